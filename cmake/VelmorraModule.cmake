@@ -1,0 +1,47 @@
+# Helpers that keep every module's CMake short and every target built the same way.
+
+# Flags for our own code only; third-party headers come in as SYSTEM includes.
+function(velmorra_target_flags target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  if(VELMORRA_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                             -fno-sanitize-recover=undefined)
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# velmorra_module(<name> SOURCES ... [DEPS ...])
+# A static library named velmorra_<name>; its headers are included as "<folder>/<File>.h"
+# relative to src/.
+function(velmorra_module name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  set(target velmorra_${name})
+  add_library(${target} STATIC ${ARG_SOURCES})
+  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  velmorra_target_flags(${target})
+endfunction()
+
+# velmorra_test(<name> SOURCES ... [DEPS ...])
+# One GoogleTest executable per module, registered test by test with CTest.
+function(velmorra_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  set(target test_${name})
+  add_executable(${target} ${ARG_SOURCES})
+  target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock velmorra_testsupport)
+  velmorra_target_flags(${target})
+  gtest_discover_tests(${target}
+    WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+    PROPERTIES ENVIRONMENT "VELMORRA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# velmorra_bench(<name> SOURCES ... [DEPS ...])
+function(velmorra_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  set(target bench_${name})
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  velmorra_target_flags(${target})
+endfunction()
