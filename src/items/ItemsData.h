@@ -8,7 +8,7 @@
 
 /// One rolled affix of an item (persisted inside ItemsData).
 struct AffixeData {
-  int32_t AffID = 0;                      ///< row key in AllAffixes
+  int32_t AffID = 0;                     ///< row key in AllAffixes
   std::vector<int32_t> RandomAddConust;  ///< one roll 0..100 per magic property
   std::vector<int32_t> RandomUpConust;   ///< one roll 0..100 per magic property
 
