@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/Ref.h"
+
+namespace engine {
+
+/// Base of every component. Override the hooks you need; the Runtime calls them:
+/// - Awake: once, when the component is created (at the end of the template or scene build
+///   step creating it), whether or not its object is active.
+/// - OnEnable / OnDisable: whenever "active and enabled" turns on / off (after Awake; before
+///   OnDestroy a live one gets OnDisable).
+/// - Start: once, before its first FixedUpdate or Update, the first time it is active and
+///   enabled.
+/// - FixedUpdate(step), Update(dt), LateUpdate(dt): each fixed step / frame while active and
+///   enabled.
+/// - OnDestroy: once, when the component or its object is destroyed (end of frame).
+/// - OnTrigger*: called by the physics module with the other collider's object.
+///
+/// Timed calls (Invoke, InvokeRepeating) belong to the behaviour: they stop when it is
+/// destroyed and can be cancelled; like in most engines they keep running while the behaviour
+/// is disabled or its object hidden. They run on scaled game time.
+class Behaviour {
+ public:
+  Behaviour() = default;
+  virtual ~Behaviour();
+  Behaviour(const Behaviour&) = delete;
+  Behaviour& operator=(const Behaviour&) = delete;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate(float step) { (void)step; }
+  virtual void Update(float dt) { (void)dt; }
+  virtual void LateUpdate(float dt) { (void)dt; }
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnTriggerEnter(Object& other) { (void)other; }
+  virtual void OnTriggerStay(Object& other) { (void)other; }
+  virtual void OnTriggerExit(Object& other) { (void)other; }
+
+  Object& GetObject() const { return *object_; }
+  Scene& GetScene() const { return object_->GetScene(); }
+  Runtime& GetRuntime() const { return object_->GetRuntime(); }
+  template <typename T>
+  T* GetComponent() const {
+    return object_->GetComponent<T>();
+  }
+
+  /// The component's own switch (independent of its object's active flag).
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  /// Enabled and the object active in hierarchy: the state the update hooks run in.
+  bool IsActiveAndEnabled() const { return enabled_ && object_->ActiveInHierarchy(); }
+
+  /// Destroys only this component at the end of the frame.
+  void Destroy();
+  bool IsDestroying() const { return destroying_ || object_->IsDestroying(); }
+  std::shared_ptr<const LifeToken> Token() const { return token_; }
+
+  /// Calls fn once after `delay` seconds of game time. The name lets CancelInvoke(name) and
+  /// IsInvoking(name) find it; several calls may share a name.
+  void Invoke(std::string name, std::function<void()> fn, float delay);
+  void Invoke(std::function<void()> fn, float delay) { Invoke({}, std::move(fn), delay); }
+  /// Calls fn after `delay`, then every `period` seconds (period <= 0: every frame).
+  void InvokeRepeating(std::string name, std::function<void()> fn, float delay, float period);
+  void InvokeRepeating(std::function<void()> fn, float delay, float period) {
+    InvokeRepeating({}, std::move(fn), delay, period);
+  }
+  void CancelInvoke();
+  void CancelInvoke(std::string_view name);
+  bool IsInvoking() const;
+  bool IsInvoking(std::string_view name) const;
+
+ private:
+  friend class Object;
+  friend class Runtime;
+
+  struct Timer {
+    std::string name;
+    std::function<void()> fn;
+    double due = 0.0;
+    double period = 0.0;
+    bool repeating = false;
+    bool cancelled = false;
+  };
+  void RunTimers(double now);
+
+  Object* object_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool live_ = false;  // last state reported through OnEnable/OnDisable
+  bool destroying_ = false;
+  bool destroyed_ = false;  // OnDestroy has run
+  std::vector<Timer> timers_;
+  std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
+};
+
+/// Components are behaviours; the word reads better for data-only ones.
+using Component = Behaviour;
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/Tween.h"
+#include "engine/Vec2.h"
+
+namespace engine {
+
+class Object;
+
+/// Runs every tween once per frame (after the timed calls, before LateUpdate). Owned by the
+/// Runtime: `runtime.GetTweens()`.
+class Tweens {
+ public:
+  /// Starts a tween of your own kind.
+  TweenHandle Add(std::shared_ptr<Tween> tween);
+
+  /// World position to `to`.
+  TweenHandle Move(Object& target, Vec2 to, float duration);
+  /// Local position to `to`.
+  TweenHandle MoveLocal(Object& target, Vec2 to, float duration);
+  TweenHandle Scale(Object& target, Vec2 to, float duration);
+  /// Local rotation to `toDegrees`.
+  TweenHandle Rotate(Object& target, float toDegrees, float duration);
+  /// Any float (audio volume, fill amounts): set(from .. to). Give it a target with
+  /// SetTarget when the setter touches an object.
+  TweenHandle Float(float from, float to, float duration, std::function<void(float)> set);
+  /// A colour (sprite tint, text colour): set(from .. to), channel by channel.
+  TweenHandle ColorTo(Color from, Color to, float duration, std::function<void(Color)> set);
+  /// Does nothing for `seconds`, then completes (for its callback, or inside sequences).
+  TweenHandle Delay(float seconds);
+  /// An empty sequence; fill it with Append / AppendInterval / AppendCallback.
+  TweenHandle Sequence();
+
+  /// Advances every tween; finished ones call their callback, ones with a dead target are
+  /// dropped silently.
+  void Update(float dt, float unscaledDt);
+  /// Kills the tweens that animate `target`; returns how many.
+  int KillTarget(const Object* target, bool complete = false);
+  void KillAll();
+  /// Running tweens (not counting parts of sequences).
+  size_t Count() const;
+
+ private:
+  std::vector<std::shared_ptr<Tween>> tweens_;
+};
+
+}  // namespace engine
