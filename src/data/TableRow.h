@@ -5,7 +5,8 @@
 // `Columns(visitor)` walk that the loader uses to read every column by its name.
 //
 //   #define VELMORRA_LEVELUPNEEDEXP_COLUMNS(COL) COL(int32_t, ID) COL(int64_t, NeedEXP)
-//   VELMORRA_TABLE_ROW(LevelUpNeedEXP, "VelmorraDate", VELMORRA_LEVELUPNEEDEXP_COLUMNS, int32_t, ID)
+//   VELMORRA_TABLE_ROW(LevelUpNeedEXP, "VelmorraDate", VELMORRA_LEVELUPNEEDEXP_COLUMNS,
+//                      int32_t, ID)
 //
 // Column records (the small records inside list and record columns) are plain structs with a
 // `Fields(visitor)` walk, declared the same way with VELMORRA_COLUMN_RECORD.
@@ -28,7 +29,9 @@ class RowBase {
 
 #define VELMORRA_ROW_FIELD(type, name) type _##name{};
 #define VELMORRA_ROW_GETTER(type, name) \
-  const type& name() const { return _##name; }
+  const type& name() const {            \
+    return _##name;                     \
+  }
 #define VELMORRA_ROW_VISIT(type, name) v(#name, _##name);
 
 #define VELMORRA_TABLE_ROW(RowName, workbook, COLUMNS, KeyType, KeyName) \

@@ -13,16 +13,16 @@ VELMORRA_COLUMN_RECORD(AddConustClass, VELMORRA_ADDCONUST_FIELDS)
 VELMORRA_COLUMN_RECORD(UpConustClass, VELMORRA_UPCONUST_FIELDS)
 
 /// One affix: a prefix, a suffix or the basic affix of low and superior items.
-#define VELMORRA_ALLAFFIXES_COLUMNS(COL)       \
-  COL(int32_t, ID)                             \
-  COL(int32_t, ZhuiID)                         \
-  COL(int32_t, SWLeiXing)                      \
-  COL(std::vector<AddConustClass>, AddConust)  \
-  COL(std::vector<UpConustClass>, UpConust)    \
-  COL(float, Time)                             \
-  COL(int32_t, Skill)                          \
-  COL(std::vector<int32_t>, ZuoYongLeiXings)   \
-  COL(int32_t, LevelMin)                       \
+#define VELMORRA_ALLAFFIXES_COLUMNS(COL)      \
+  COL(int32_t, ID)                            \
+  COL(int32_t, ZhuiID)                        \
+  COL(int32_t, SWLeiXing)                     \
+  COL(std::vector<AddConustClass>, AddConust) \
+  COL(std::vector<UpConustClass>, UpConust)   \
+  COL(float, Time)                            \
+  COL(int32_t, Skill)                         \
+  COL(std::vector<int32_t>, ZuoYongLeiXings)  \
+  COL(int32_t, LevelMin)                      \
   COL(int32_t, XiYouDuMin)
 VELMORRA_TABLE_ROW(AllAffixes, "Affixes", VELMORRA_ALLAFFIXES_COLUMNS, int32_t, ID)
 

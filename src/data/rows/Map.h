@@ -13,14 +13,14 @@ VELMORRA_COLUMN_RECORD(KuangClass, VELMORRA_SPAWN_FIELDS)
 VELMORRA_COLUMN_RECORD(YuClass, VELMORRA_SPAWN_FIELDS)
 
 /// One map, keyed by its scene ID: what spawns there and with which weight.
-#define VELMORRA_MAP_COLUMNS(COL)                \
-  COL(std::string, ID)                           \
-  COL(int32_t, Level)                            \
-  COL(std::vector<GuaisClass>, Guais)            \
-  COL(std::vector<JingYingsClass>, JingYings)    \
-  COL(std::vector<BossClass>, Boss)              \
-  COL(std::vector<CaoClass>, Cao)                \
-  COL(std::vector<KuangClass>, Kuang)            \
+#define VELMORRA_MAP_COLUMNS(COL)             \
+  COL(std::string, ID)                        \
+  COL(int32_t, Level)                         \
+  COL(std::vector<GuaisClass>, Guais)         \
+  COL(std::vector<JingYingsClass>, JingYings) \
+  COL(std::vector<BossClass>, Boss)           \
+  COL(std::vector<CaoClass>, Cao)             \
+  COL(std::vector<KuangClass>, Kuang)         \
   COL(std::vector<YuClass>, Yu)
 VELMORRA_TABLE_ROW(Map, "MapData", VELMORRA_MAP_COLUMNS, std::string, ID)
 

@@ -10,25 +10,25 @@ VELMORRA_COLUMN_RECORD(MeleeAttackClass, VELMORRA_MONSTER_RANGE_FIELDS)
 VELMORRA_COLUMN_RECORD(RangedAttackClass, VELMORRA_MONSTER_RANGE_FIELDS)
 
 /// One monster kind. The list columns are indexed by difficulty; the spawner uses index 0.
-#define VELMORRA_MONSTERSDATE_COLUMNS(COL)             \
-  COL(int32_t, ID)                                     \
-  COL(int32_t, LeiXing)                                \
-  COL(int32_t, IsZhuDong)                              \
-  COL(int32_t, JiBie)                                  \
-  COL(std::vector<int32_t>, Level)                     \
-  COL(std::vector<int64_t>, EXP)                       \
-  COL(std::vector<HPMaxClass>, HPMax)                  \
-  COL(std::vector<MeleeAttackClass>, MeleeAttack)      \
-  COL(std::vector<int32_t>, AttackRating_M)            \
-  COL(std::vector<RangedAttackClass>, RangedAttack)    \
-  COL(std::vector<int32_t>, AttackRating_R)            \
-  COL(std::vector<int32_t>, Defense)                   \
-  COL(int32_t, Block)                                  \
-  COL(std::vector<int32_t>, DamageRes)                 \
-  COL(std::vector<int32_t>, MagicRes)                  \
-  COL(std::vector<int32_t>, FireRes)                   \
-  COL(std::vector<int32_t>, ColdRes)                   \
-  COL(std::vector<int32_t>, LightningRes)              \
+#define VELMORRA_MONSTERSDATE_COLUMNS(COL)          \
+  COL(int32_t, ID)                                  \
+  COL(int32_t, LeiXing)                             \
+  COL(int32_t, IsZhuDong)                           \
+  COL(int32_t, JiBie)                               \
+  COL(std::vector<int32_t>, Level)                  \
+  COL(std::vector<int64_t>, EXP)                    \
+  COL(std::vector<HPMaxClass>, HPMax)               \
+  COL(std::vector<MeleeAttackClass>, MeleeAttack)   \
+  COL(std::vector<int32_t>, AttackRating_M)         \
+  COL(std::vector<RangedAttackClass>, RangedAttack) \
+  COL(std::vector<int32_t>, AttackRating_R)         \
+  COL(std::vector<int32_t>, Defense)                \
+  COL(int32_t, Block)                               \
+  COL(std::vector<int32_t>, DamageRes)              \
+  COL(std::vector<int32_t>, MagicRes)               \
+  COL(std::vector<int32_t>, FireRes)                \
+  COL(std::vector<int32_t>, ColdRes)                \
+  COL(std::vector<int32_t>, LightningRes)           \
   COL(std::vector<int32_t>, PoisonRes)
 VELMORRA_TABLE_ROW(MonstersDate, "VelmorraDate", VELMORRA_MONSTERSDATE_COLUMNS, int32_t, ID)
 

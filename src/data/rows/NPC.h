@@ -8,11 +8,11 @@ namespace tables {
 VELMORRA_COLUMN_RECORD(DuiBaiClass, VELMORRA_DUIBAI_FIELDS)
 
 /// One NPC (the table row, not the NPC standing in the world).
-#define VELMORRA_NPC_COLUMNS(COL)            \
-  COL(int32_t, ID)                           \
-  COL(int32_t, LeiXing)                      \
-  COL(DuiBaiClass, DuiBai)                   \
-  COL(std::vector<int32_t>, TalkeIDs)        \
+#define VELMORRA_NPC_COLUMNS(COL)     \
+  COL(int32_t, ID)                    \
+  COL(int32_t, LeiXing)               \
+  COL(DuiBaiClass, DuiBai)            \
+  COL(std::vector<int32_t>, TalkeIDs) \
   COL(std::vector<int32_t>, RenWus)
 VELMORRA_TABLE_ROW(NPC, "NPCData", VELMORRA_NPC_COLUMNS, int32_t, ID)
 

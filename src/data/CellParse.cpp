@@ -1,0 +1,223 @@
+#include "data/CellParse.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace tables::cells {
+namespace {
+
+using Json = nlohmann::json;
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+std::string Shorten(std::string text) {
+  constexpr std::size_t kMax = 40;
+  if (text.size() > kMax) text = text.substr(0, kMax) + "...";
+  return text;
+}
+
+std::string Quoted(std::string_view text) {
+  return "\"" + Shorten(std::string(text)) + "\"";
+}
+
+std::string RangeError(const char* bits, const std::string& shown) {
+  return std::string("int out of ") + bits + "-bit range: " + shown;
+}
+
+// Parses a whole integer cell; `bits` only shapes the message.
+bool ParseInteger(std::string_view text, int64_t min, int64_t max, const char* bits, int64_t& out,
+                  std::string& error) {
+  std::string_view t = Trim(text);
+  if (t.empty()) {
+    out = 0;
+    return true;
+  }
+  int64_t value = 0;
+  auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+  bool whole = end == t.data() + t.size();
+  if (ec == std::errc::result_out_of_range && whole) {
+    error = RangeError(bits, Quoted(t));
+    return false;
+  }
+  if (ec != std::errc() || !whole) {
+    error = "expected an int, got " + Quoted(t);
+    return false;
+  }
+  if (value < min || value > max) {
+    error = RangeError(bits, Quoted(t));
+    return false;
+  }
+  out = value;
+  return true;
+}
+
+const Json& Node(const void* node) {
+  return *static_cast<const Json*>(node);
+}
+
+std::string DescribeJson(const Json& j) {
+  return Shorten(j.dump());
+}
+
+bool JsonInteger(const Json& j, int64_t min, int64_t max, const char* bits, int64_t& out,
+                 std::string& error) {
+  if (j.is_number_unsigned()) {
+    uint64_t u = j.get<uint64_t>();
+    if (u > static_cast<uint64_t>(max)) {
+      error = RangeError(bits, DescribeJson(j));
+      return false;
+    }
+    out = static_cast<int64_t>(u);
+    return true;
+  }
+  if (j.is_number_integer()) {
+    int64_t v = j.get<int64_t>();
+    if (v < min || v > max) {
+      error = RangeError(bits, DescribeJson(j));
+      return false;
+    }
+    out = v;
+    return true;
+  }
+  error = "expected an int, got " + DescribeJson(j);
+  return false;
+}
+
+}  // namespace
+
+bool IsBlank(std::string_view text) {
+  return Trim(text).empty();
+}
+
+bool Parse(std::string_view text, int32_t& out, std::string& error) {
+  int64_t value = 0;
+  if (!ParseInteger(text, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(),
+                    "32", value, error)) {
+    return false;
+  }
+  out = static_cast<int32_t>(value);
+  return true;
+}
+
+bool Parse(std::string_view text, int64_t& out, std::string& error) {
+  return ParseInteger(text, std::numeric_limits<int64_t>::min(),
+                      std::numeric_limits<int64_t>::max(), "64", out, error);
+}
+
+bool Parse(std::string_view text, float& out, std::string& error) {
+  std::string_view t = Trim(text);
+  if (t.empty()) {
+    out = 0.0f;
+    return true;
+  }
+  float value = 0.0f;
+  auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+  if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(value)) {
+    error = "expected a float, got " + Quoted(t);
+    return false;
+  }
+  out = value;
+  return true;
+}
+
+bool Parse(std::string_view text, std::string& out, std::string&) {
+  out.assign(text);
+  return true;
+}
+
+struct JsonDocument::Impl {
+  Json root;
+};
+
+JsonDocument::JsonDocument() : impl_(std::make_unique<Impl>()) {}
+JsonDocument::~JsonDocument() = default;
+
+bool JsonDocument::Parse(std::string_view text, std::string& error) {
+  try {
+    impl_->root = Json::parse(text.begin(), text.end());
+    return true;
+  } catch (const Json::parse_error& e) {
+    // Drop the library's "[json.exception.parse_error.101] " tag; keep where and why.
+    std::string message = e.what();
+    std::size_t tagEnd = message.find("] ");
+    if (tagEnd != std::string::npos) message = message.substr(tagEnd + 2);
+    error = message;
+    return false;
+  }
+}
+
+JsonValue JsonDocument::Root() const {
+  return JsonValue(&impl_->root);
+}
+
+bool JsonValue::IsArray() const {
+  return node_ && Node(node_).is_array();
+}
+bool JsonValue::IsObject() const {
+  return node_ && Node(node_).is_object();
+}
+std::size_t JsonValue::Size() const {
+  return node_ ? Node(node_).size() : 0;
+}
+JsonValue JsonValue::At(std::size_t index) const {
+  return JsonValue(&Node(node_)[index]);
+}
+
+JsonValue JsonValue::Member(const char* name) const {
+  if (!IsObject()) return JsonValue(nullptr);
+  const Json& j = Node(node_);
+  auto it = j.find(name);
+  return JsonValue(it == j.end() ? nullptr : &*it);
+}
+
+bool JsonValue::Read(int32_t& out, std::string& error) const {
+  int64_t value = 0;
+  if (!JsonInteger(Node(node_), std::numeric_limits<int32_t>::min(),
+                   std::numeric_limits<int32_t>::max(), "32", value, error)) {
+    return false;
+  }
+  out = static_cast<int32_t>(value);
+  return true;
+}
+
+bool JsonValue::Read(int64_t& out, std::string& error) const {
+  return JsonInteger(Node(node_), std::numeric_limits<int64_t>::min(),
+                     std::numeric_limits<int64_t>::max(), "64", out, error);
+}
+
+bool JsonValue::Read(float& out, std::string& error) const {
+  const Json& j = Node(node_);
+  if (!j.is_number()) {
+    error = "expected a float, got " + DescribeJson(j);
+    return false;
+  }
+  float value = j.get<float>();
+  if (!std::isfinite(value)) {
+    error = "float out of range: " + DescribeJson(j);
+    return false;
+  }
+  out = value;
+  return true;
+}
+
+bool JsonValue::Read(std::string& out, std::string& error) const {
+  const Json& j = Node(node_);
+  if (!j.is_string()) {
+    error = "expected a string, got " + DescribeJson(j);
+    return false;
+  }
+  out = j.get<std::string>();
+  return true;
+}
+
+std::string JsonValue::Describe() const {
+  return node_ ? DescribeJson(Node(node_)) : "nothing";
+}
+
+}  // namespace tables::cells

@@ -1,0 +1,185 @@
+#include "data/ContentValidator.h"
+
+#include <string>
+#include <type_traits>
+
+#include "data/CellParse.h"
+#include "data/TableLoader.h"
+
+using namespace tables;
+
+namespace {
+
+// Reports against one row of one sheet.
+template <class Row>
+struct RowSpot {
+  const KeyedSheet<Row>& table;
+  int index;
+  ContentReport& report;
+
+  void Add(const std::string& column, const std::string& what) const {
+    report.Add(table.path, table.LineOf(index), column, what);
+  }
+};
+
+std::string At(size_t i, const char* field) {
+  return "[" + std::to_string(i) + "]." + field + ": ";
+}
+
+template <class Target>
+bool Has(const TableLoader& tables, int32_t key) {
+  return tables.Get<Target>(key) != nullptr;
+}
+
+template <class Target>
+std::string Missing(const char* what, int32_t key) {
+  return std::string("no ") + what + " " + std::to_string(key) + " in " + SheetName<Target>();
+}
+
+// Every list column of a monster is indexed by difficulty and the spawner reads index 0.
+struct EmptyListFinder {
+  std::vector<std::string> empty;
+  template <class F>
+  void operator()(const char* name, F& field) {
+    if constexpr (cells::IsVector<F>::value) {
+      if (field.empty()) empty.emplace_back(name);
+    }
+  }
+};
+
+void CheckMonsters(const TableLoader& tables, ContentReport& report) {
+  const auto& table = tables.Table<MonstersDate>();
+  for (int i = 0; i < table.sheet.GetDataCount(); ++i) {
+    MonstersDate row = table.sheet.GetData(i);
+    EmptyListFinder finder;
+    row.Columns(finder);
+    for (const std::string& column : finder.empty) {
+      RowSpot<MonstersDate>{table, i, report}.Add(column,
+                                                  "needs at least one entry (difficulty 0)");
+    }
+  }
+}
+
+void CheckLevels(const TableLoader& tables, ContentReport& report) {
+  const auto& table = tables.Table<LevelUpNeedEXP>();
+  for (int level = 1; level <= ContentValidator::kLastLevelWithNeed; ++level) {
+    if (!table.Find(level)) {
+      report.Add(table.path, 1, "ID",
+                 "no row for level " + std::to_string(level) + " (levels 1 to " +
+                     std::to_string(ContentValidator::kLastLevelWithNeed) + " are needed)");
+    }
+  }
+}
+
+void CheckClasses(const TableLoader& tables, ContentReport& report) {
+  const auto& table = tables.Table<PlayerData>();
+  if (!table.Find(ContentValidator::kStartingClass)) {
+    report.Add(table.path, 1, "ID",
+               "no row for class " + std::to_string(ContentValidator::kStartingClass) +
+                   ", the class of a new character");
+  }
+}
+
+// A spawn list counts only when its first weight is positive; the map ignores it otherwise.
+template <class Entry, class Check>
+void CheckSpawnList(const std::vector<Entry>& list, const char* column, const RowSpot<Map>& spot,
+                    Check check) {
+  if (list.empty() || list.front().q < 1) return;
+  for (size_t i = 0; i < list.size(); ++i) {
+    std::string problem = check(list[i].id);
+    if (!problem.empty()) spot.Add(column, At(i, "id") + problem);
+  }
+}
+
+void CheckMaps(const TableLoader& tables, ContentReport& report) {
+  const auto& table = tables.Table<Map>();
+  auto monster = [&](int32_t id) {
+    return Has<MonstersDate>(tables, id) ? std::string() : Missing<MonstersDate>("monster", id);
+  };
+  // Herb spot `id` yields item `id`; ore spot `id` yields item `id` + 199900. Fishing spots
+  // yield no item, so their IDs point at nothing checkable here.
+  auto herb = [&](int32_t id) {
+    return Has<Items>(tables, id) ? std::string() : Missing<Items>("herb item", id);
+  };
+  auto ore = [&](int32_t id) {
+    int32_t item = id + ContentValidator::kOreItemBase;
+    return Has<Items>(tables, item) ? std::string() : Missing<Items>("ore item", item);
+  };
+  for (int i = 0; i < table.sheet.GetDataCount(); ++i) {
+    const Map& row = table.sheet.GetData(i);
+    RowSpot<Map> spot{table, i, report};
+    CheckSpawnList(row.Guais(), "Guais", spot, monster);
+    CheckSpawnList(row.JingYings(), "JingYings", spot, monster);
+    CheckSpawnList(row.Boss(), "Boss", spot, monster);
+    CheckSpawnList(row.Cao(), "Cao", spot, herb);
+    CheckSpawnList(row.Kuang(), "Kuang", spot, ore);
+  }
+}
+
+// Objective kinds of a quest and what their target IDs name.
+constexpr int kKill = 0;
+constexpr int kVisit = 2;
+constexpr int kEscort = 3;
+
+void CheckQuests(const TableLoader& tables, ContentReport& report) {
+  const auto& table = tables.Table<Quest>();
+  for (int i = 0; i < table.sheet.GetDataCount(); ++i) {
+    const Quest& row = table.sheet.GetData(i);
+    RowSpot<Quest> spot{table, i, report};
+    if (row.NeedQID() != 0 && !Has<Quest>(tables, row.NeedQID())) {
+      spot.Add("NeedQID", Missing<Quest>("quest", row.NeedQID()));
+    }
+    for (size_t r = 0; r < row.JiangLi().size(); ++r) {
+      int32_t id = row.JiangLi()[r].id;
+      if (!Has<Items>(tables, id)) spot.Add("JiangLi", At(r, "id") + Missing<Items>("item", id));
+    }
+    for (size_t o = 0; o < row.NeiRong().size(); ++o) {
+      int32_t id = row.NeiRong()[o].id;
+      if (row.LeiXing() == kKill && !Has<MonstersDate>(tables, id)) {
+        spot.Add("NeiRong", At(o, "id") + Missing<MonstersDate>("monster", id));
+      } else if ((row.LeiXing() == kVisit || row.LeiXing() == kEscort) && !Has<NPC>(tables, id)) {
+        spot.Add("NeiRong", At(o, "id") + Missing<NPC>("NPC", id));
+      }
+    }
+  }
+}
+
+void CheckNpcs(const TableLoader& tables, ContentReport& report) {
+  const auto& table = tables.Table<NPC>();
+  for (int i = 0; i < table.sheet.GetDataCount(); ++i) {
+    const auto& quests = table.sheet.GetData(i).RenWus();
+    // An NPC whose quest list starts with 0 offers no quests at all.
+    if (quests.empty() || quests.front() == 0) continue;
+    for (size_t q = 0; q < quests.size(); ++q) {
+      if (!Has<Quest>(tables, quests[q])) {
+        RowSpot<NPC>{table, i, report}.Add(
+            "RenWus", "[" + std::to_string(q) + "]: " + Missing<Quest>("quest", quests[q]));
+      }
+    }
+  }
+}
+
+void CheckRecipes(const TableLoader& tables, ContentReport& report) {
+  const auto& table = tables.Table<JiaGongData>();
+  for (int i = 0; i < table.sheet.GetDataCount(); ++i) {
+    const JiaGongData& row = table.sheet.GetData(i);
+    RowSpot<JiaGongData> spot{table, i, report};
+    if (!Has<Items>(tables, row.ItemID())) spot.Add("ItemID", Missing<Items>("item", row.ItemID()));
+    for (size_t n = 0; n < row.Needs().size(); ++n) {
+      int32_t id = row.Needs()[n].i;
+      if (!Has<Items>(tables, id)) spot.Add("Needs", At(n, "i") + Missing<Items>("item", id));
+    }
+  }
+}
+
+}  // namespace
+
+void ContentValidator::Check(const TableLoader& tables, ContentReport& report) {
+  CheckLevels(tables, report);
+  CheckClasses(tables, report);
+  CheckMonsters(tables, report);
+  CheckMaps(tables, report);
+  CheckQuests(tables, report);
+  CheckNpcs(tables, report);
+  CheckRecipes(tables, report);
+}
