@@ -1,0 +1,97 @@
+#include "save/DataManager.h"
+
+#include <memory>
+
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "save/FangZuoBi.h"
+#include "save/JiSuanTools.h"
+#include "save/SaveManager.h"
+
+namespace {
+
+std::unique_ptr<DataManager> gInstance;
+
+}  // namespace
+
+DataManager& DataManager::Instance() {
+  if (!gInstance) gInstance = std::make_unique<DataManager>();
+  return *gInstance;
+}
+
+void DataManager::ResetInstance() {
+  gInstance.reset();
+}
+
+std::string DataManager::GetPlayerUID() {
+  if (!playerUID.empty()) return playerUID;
+  SaveManager& store = SaveManager::Instance();
+  if (store.IsCunZai(kUIDKey)) {
+    playerUID = store.Load<std::string>(kUIDKey);
+    return playerUID;
+  }
+  std::string seed = std::to_string(JiSuanTools::ConvertDateTimeToLong()) +
+                     std::to_string(engine::Random::Shared().Range(0, 100));
+  std::string uid = FangZuoBi::HunXiao(seed);
+  store.Save(kUIDKey, uid);
+  playerUID = uid;
+  return playerUID;
+}
+
+std::string DataManager::PlayerKey() {
+  return GetPlayerUID() + std::to_string(gameDate.PlayerDataID);
+}
+
+PlayerDate DataManager::NewPlayerDate() {
+  PlayerDate fresh;
+  fresh.SetPlayerLevel(1);
+  fresh.ZhiYeID = 1;  // ZhanShi
+  return fresh;
+}
+
+void DataManager::LoadRecords() {
+  SaveManager& store = SaveManager::Instance();
+  std::string uid = GetPlayerUID();
+  GameDate account;
+  if (store.IsCunZai(uid)) store.LoadInto(uid, account);
+  std::string playerKey = uid + std::to_string(account.PlayerDataID);
+  PlayerDate character = NewPlayerDate();
+  if (store.IsCunZai(playerKey)) {
+    character = PlayerDate();
+    store.LoadInto(playerKey, character);
+  }
+  if (!FangZuoBi::InStep(character)) {
+    account.IsZuoBi = true;
+    engine::Log::Warning("save: the character record's numbers do not match their companions");
+  }
+  // Assign in place: the records are the objects other managers will refer to.
+  gameDate = std::move(account);
+  playerData = std::move(character);
+}
+
+void DataManager::LoadGameDate() {
+  try {
+    LoadRecords();
+  } catch (const SaveStoreError& e) {
+    // The store opened but a record in it cannot be read as what it should be. Keep the file
+    // as it is and start over on a fresh one.
+    SaveManager::Instance().MoveAside(e.what());
+    playerUID.clear();
+    LoadRecords();
+  }
+}
+
+int DataManager::SaveGameDate() {
+  try {
+    SaveManager& store = SaveManager::Instance();
+    std::string uid = GetPlayerUID();
+    SaveManager::Batch batch(store);
+    store.Save(uid, gameDate);
+    store.Save(uid + std::to_string(gameDate.PlayerDataID), playerData);
+    batch.Commit();
+    return 0;
+  } catch (const SaveStoreError& e) {
+    engine::Log::Error(std::string("save: the game could not be saved: ") + e.what());
+    return -1;
+  }
+}

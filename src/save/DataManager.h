@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "save/GameDate.h"
+#include "save/PlayerDate.h"
+
+/// Knows the save keys and holds the two loaded records. Other managers keep references to
+/// the records (and shared pointers into them), so a save writes what they changed in memory.
+/// The store itself (SaveManager) must be open before LoadGameDate.
+class DataManager {
+ public:
+  static DataManager& Instance();
+  static void ResetInstance();
+
+  static constexpr int32_t IDKey = 5;  ///< kept from the record layout; not used
+  static constexpr const char* kUIDKey = "ZMRPG";
+
+  /// The player UID: the one in memory, else the one in the store, else a new one, which is
+  /// stored under "ZMRPG" at once.
+  std::string GetPlayerUID();
+
+  /// Loads both records, or makes fresh ones for a first run. A character record whose
+  /// anti-tamper companions do not match sets GameDate.IsZuoBi. When a record cannot be read
+  /// the store is moved aside (see SaveManager::MovedAsidePath) and fresh records are used.
+  void LoadGameDate();
+
+  /// Writes both records in one transaction. 0 when saved, -1 when the store refused (the
+  /// reason is logged; the records in memory are unchanged).
+  int SaveGameDate();
+
+  GameDate& GetGameDate() { return gameDate; }
+  PlayerDate& GetPlayerDate() { return playerData; }
+  const std::string& PlayerUID() const { return playerUID; }
+
+  /// The key of the current character record: the UID followed by the slot number.
+  std::string PlayerKey();
+
+  /// A new character: level 1, class ZhanShi, everything else 0 or empty.
+  static PlayerDate NewPlayerDate();
+
+ private:
+  void LoadRecords();
+
+  GameDate gameDate;
+  PlayerDate playerData;
+  std::string playerUID;
+};

@@ -1,0 +1,472 @@
+#include "save/SaveManager.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <ctime>
+#include <set>
+
+#include "engine/Log.h"
+#include "save/SaveCrypto.h"
+
+namespace {
+
+// 100k rounds cost about 30 ms once per run; the password is a setting, so more rounds would
+// only slow the start.
+constexpr int kIterations = 100000;
+constexpr int kFormat = 1;
+constexpr std::string_view kCheckText = "velmorra save store";
+constexpr std::string_view kCheckName = "\x01check";
+// Images live beside the records under names no record key can take.
+constexpr std::string_view kImagePrefix = "\x01image:";
+constexpr uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+std::unique_ptr<SaveManager> gInstance;
+
+/// The file's content is bad (as opposed to the file being unreachable): move it aside.
+class StoreDamaged : public SaveStoreError {
+ public:
+  using SaveStoreError::SaveStoreError;
+};
+
+bool IsDamage(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+[[noreturn]] void Raise(sqlite3* db, int rc, const std::string& what) {
+  std::string text = "save store: " + what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+  if (IsDamage(rc)) throw StoreDamaged(text);
+  throw SaveStoreError(text);
+}
+
+std::string_view AsText(const SaveCrypto::Bytes& b) {
+  return {reinterpret_cast<const char*>(b.data()), b.size()};
+}
+
+/// A prepared statement that resets itself after each use.
+class Statement {
+ public:
+  Statement() = default;
+  Statement(sqlite3* db, const char* sql) : db_(db) {
+    int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr);
+    if (rc != SQLITE_OK) Raise(db, rc, "prepare");
+  }
+  ~Statement() { sqlite3_finalize(stmt_); }
+  Statement(Statement&& o) noexcept : db_(o.db_), stmt_(o.stmt_) { o.stmt_ = nullptr; }
+  Statement& operator=(Statement&& o) noexcept {
+    std::swap(db_, o.db_);
+    std::swap(stmt_, o.stmt_);
+    return *this;
+  }
+
+  Statement& Bind(int index, std::string_view blob) {
+    sqlite3_bind_blob(stmt_, index, blob.data(), static_cast<int>(blob.size()), SQLITE_STATIC);
+    return *this;
+  }
+  Statement& Bind(int index, int64_t value) {
+    sqlite3_bind_int64(stmt_, index, value);
+    return *this;
+  }
+  /// True while there is a row; throws on errors.
+  bool Step(const char* what) {
+    int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    if (rc != SQLITE_DONE) Raise(db_, rc, what);
+    return false;
+  }
+  void Done() {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+  }
+  std::string_view Blob(int column) const {
+    const void* data = sqlite3_column_blob(stmt_, column);
+    int size = sqlite3_column_bytes(stmt_, column);
+    return {static_cast<const char*>(data), static_cast<size_t>(size)};
+  }
+  std::string Text(int column) const {
+    const unsigned char* t = sqlite3_column_text(stmt_, column);
+    return t ? reinterpret_cast<const char*>(t) : "";
+  }
+  int64_t Int(int column) const { return sqlite3_column_int64(stmt_, column); }
+  int Type(int column) const { return sqlite3_column_type(stmt_, column); }
+
+ private:
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+std::string DateStamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& p, const std::string& suffix) {
+  return std::filesystem::path(p.string() + suffix);
+}
+
+/// A name next to the original that is not taken yet, with or without journal files.
+std::filesystem::path AsideName(const std::filesystem::path& file, const std::string& kind) {
+  std::string base = file.string() + "." + kind + "-" + DateStamp();
+  for (int n = 1;; ++n) {
+    std::filesystem::path candidate = n == 1 ? base : base + "-" + std::to_string(n);
+    if (!std::filesystem::exists(candidate) &&
+        !std::filesystem::exists(WithSuffix(candidate, "-wal"))) {
+      return candidate;
+    }
+  }
+}
+
+/// Makes the renames themselves durable before anything new is written.
+void SyncFolder(const std::filesystem::path& folder) {
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+void Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::error_code ec;
+  std::filesystem::rename(from, to, ec);
+  if (ec) {
+    throw SaveStoreError("save store: could not move " + from.string() + " to " + to.string() +
+                         ": " + ec.message());
+  }
+}
+
+}  // namespace
+
+struct SaveManager::Store {
+  sqlite3* db = nullptr;
+  std::unique_ptr<SaveCrypto> crypto;
+  Statement put, get, has, clear;
+  int batchDepth = 0;
+  bool batchFailed = false;
+
+  ~Store() {
+    put = Statement();
+    get = Statement();
+    has = Statement();
+    clear = Statement();
+    sqlite3_close_v2(db);
+  }
+
+  /// While the store is unchecked, closing must not fold the journal into the file: an
+  /// unreadable store is moved aside byte for byte.
+  void KeepJournalOnClose(bool keep) {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, keep ? 1 : 0, nullptr);
+  }
+
+  void Exec(const char* sql) {
+    int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) Raise(db, rc, sql);
+  }
+
+  void Put(std::string_view name, std::string_view plain) {
+    SaveCrypto::Bytes k = crypto->HashName(name);
+    SaveCrypto::Bytes n = crypto->Seal(name, AsText(k));
+    SaveCrypto::Bytes v = crypto->Seal(plain, name);
+    put.Bind(1, AsText(k)).Bind(2, AsText(n)).Bind(3, AsText(v));
+    put.Step("write");
+  }
+
+  std::optional<std::string> Get(std::string_view name) {
+    SaveCrypto::Bytes k = crypto->HashName(name);
+    get.Bind(1, AsText(k));
+    if (!get.Step("read")) return std::nullopt;
+    std::string_view sealed = get.Blob(0);
+    std::string plain;
+    bool ok =
+        crypto->Unseal(reinterpret_cast<const uint8_t*>(sealed.data()), sealed.size(), name, plain);
+    get.Done();
+    if (!ok) throw StoreDamaged("save store: a saved value is damaged or sealed under another key");
+    return plain;
+  }
+
+  bool Has(std::string_view name) {
+    SaveCrypto::Bytes k = crypto->HashName(name);
+    has.Bind(1, AsText(k));
+    bool found = has.Step("look up");
+    if (found) has.Done();
+    return found;
+  }
+};
+
+namespace {
+
+using Store = SaveManager::Store;
+
+std::set<std::string> TableNames(Store& s) {
+  Statement q(s.db, "SELECT name FROM sqlite_master WHERE type = 'table'");
+  std::set<std::string> names;
+  while (q.Step("read the schema")) names.insert(q.Text(0));
+  return names;
+}
+
+void Create(Store& s, std::string_view password) {
+  s.Exec("PRAGMA journal_mode = WAL");
+  s.Exec("PRAGMA synchronous = FULL");
+  SaveCrypto::Bytes salt = SaveCrypto::RandomBytes(SaveCrypto::kSaltSize);
+  s.crypto = std::make_unique<SaveCrypto>(password, salt, kIterations);
+  SaveCrypto::Bytes check = s.crypto->Seal(kCheckText, kCheckName);
+  // Schema and key data in one transaction: a run killed here leaves no half-made store.
+  s.Exec("BEGIN IMMEDIATE");
+  s.Exec("CREATE TABLE meta(name TEXT PRIMARY KEY, value BLOB NOT NULL)");
+  s.Exec("CREATE TABLE kv(k BLOB PRIMARY KEY, n BLOB NOT NULL, v BLOB NOT NULL)");
+  Statement meta(s.db, "INSERT INTO meta(name, value) VALUES(?, ?)");
+  meta.Bind(1, std::string_view("format")).Bind(2, int64_t{kFormat}).Step("write");
+  meta.Bind(1, std::string_view("iterations")).Bind(2, int64_t{kIterations}).Step("write");
+  meta.Bind(1, std::string_view("salt")).Bind(2, AsText(salt)).Step("write");
+  meta.Bind(1, std::string_view("check")).Bind(2, AsText(check)).Step("write");
+  s.Exec("COMMIT");
+}
+
+/// Checks a store that exists: its database, its key data, and that every value opens.
+void Check(Store& s, std::string_view password) {
+  {
+    Statement q(s.db, "PRAGMA quick_check");
+    std::string first = q.Step("check the database") ? q.Text(0) : "";
+    q.Done();
+    if (first != "ok") throw StoreDamaged("save store: database check failed: " + first);
+  }
+  int64_t format = 0, iterations = 0;
+  SaveCrypto::Bytes salt, check;
+  Statement meta(s.db, "SELECT name, value FROM meta");
+  while (meta.Step("read the key data")) {
+    std::string name = meta.Text(0);
+    std::string_view blob = meta.Blob(1);
+    if (name == "format") format = meta.Int(1);
+    if (name == "iterations") iterations = meta.Int(1);
+    if (name == "salt") salt.assign(blob.begin(), blob.end());
+    if (name == "check") check.assign(blob.begin(), blob.end());
+  }
+  if (format != kFormat || iterations < 1 || iterations > 10'000'000 ||
+      salt.size() != SaveCrypto::kSaltSize || check.empty()) {
+    throw StoreDamaged("save store: the key data is missing or damaged");
+  }
+  s.crypto = std::make_unique<SaveCrypto>(password, salt, static_cast<int>(iterations));
+  std::string plain;
+  if (!s.crypto->Unseal(check.data(), check.size(), kCheckName, plain) || plain != kCheckText) {
+    throw StoreDamaged("save store: wrong password, or the key data is damaged");
+  }
+  Statement rows(s.db, "SELECT k, n, v FROM kv");
+  while (rows.Step("read the values")) {
+    std::string_view k = rows.Blob(0), n = rows.Blob(1), v = rows.Blob(2);
+    std::string name, value;
+    bool ok = s.crypto->Unseal(reinterpret_cast<const uint8_t*>(n.data()), n.size(), k, name) &&
+              AsText(s.crypto->HashName(name)) == k &&
+              s.crypto->Unseal(reinterpret_cast<const uint8_t*>(v.data()), v.size(), name, value);
+    if (!ok) throw StoreDamaged("save store: a saved value is damaged");
+    if (!name.starts_with(kImagePrefix) && !RecordJson::IsJson(value)) {
+      throw StoreDamaged("save store: a saved record is not valid JSON");
+    }
+  }
+}
+
+std::unique_ptr<Store> OpenStore(const std::filesystem::path& file, std::string_view password,
+                                 SaveManager::OpenResult& result) {
+  auto s = std::make_unique<Store>();
+  int rc =
+      sqlite3_open_v2(file.c_str(), &s->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) Raise(s->db, rc, "cannot open " + file.string());
+  sqlite3_extended_result_codes(s->db, 1);
+  s->KeepJournalOnClose(true);
+  sqlite3_busy_timeout(s->db, 2000);
+  if (sqlite3_db_readonly(s->db, "main") == 1) {
+    throw SaveStoreError("save store: " + file.string() + " is read-only");
+  }
+  std::set<std::string> tables = TableNames(*s);
+  if (tables.empty()) {
+    Create(*s, password);
+    result = SaveManager::OpenResult::Created;
+  } else if (tables != std::set<std::string>{"kv", "meta"}) {
+    throw StoreDamaged("save store: the file is not a save store of this game");
+  } else {
+    Check(*s, password);
+    s->Exec("PRAGMA journal_mode = WAL");
+    s->Exec("PRAGMA synchronous = FULL");
+    result = SaveManager::OpenResult::Opened;
+  }
+  s->KeepJournalOnClose(false);
+  s->put = Statement(s->db,
+                     "INSERT INTO kv(k, n, v) VALUES(?, ?, ?) "
+                     "ON CONFLICT(k) DO UPDATE SET n = excluded.n, v = excluded.v");
+  s->get = Statement(s->db, "SELECT v FROM kv WHERE k = ?");
+  s->has = Statement(s->db, "SELECT 1 FROM kv WHERE k = ?");
+  s->clear = Statement(s->db, "DELETE FROM kv");
+  return s;
+}
+
+}  // namespace
+
+SaveManager& SaveManager::Instance() {
+  if (!gInstance) gInstance = std::make_unique<SaveManager>();
+  return *gInstance;
+}
+
+void SaveManager::ResetInstance() {
+  gInstance.reset();
+}
+
+SaveManager::SaveManager() = default;
+SaveManager::~SaveManager() {
+  Close();
+}
+
+bool SaveManager::IsOpen() const {
+  return store_ != nullptr;
+}
+
+void SaveManager::Close() {
+  store_.reset();
+  std::fill(password_.begin(), password_.end(), '\0');
+  password_.clear();
+}
+
+SaveManager::OpenResult SaveManager::Open(std::filesystem::path dbFile, std::string password) {
+  Close();
+  movedAside_.reset();
+  movedAsideReason_.clear();
+  file_ = std::move(dbFile);
+  password_ = std::move(password);
+  std::error_code ec;
+  if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
+  if (ec) throw SaveStoreError("save store: cannot create " + file_.parent_path().string());
+
+  // A journal without its database belongs to a store that was being moved aside when the
+  // run stopped; the database would discard it, so it is kept aside instead.
+  std::filesystem::path journal = WithSuffix(file_, "-wal");
+  if (!std::filesystem::exists(file_) && std::filesystem::exists(journal) &&
+      std::filesystem::file_size(journal, ec) > 0) {
+    std::filesystem::path aside = AsideName(file_, "orphan");
+    Rename(journal, WithSuffix(aside, "-wal"));
+    SyncFolder(file_.parent_path());
+    engine::Log::Warning("save: a journal without its store was kept as " +
+                         WithSuffix(aside, "-wal").string());
+  }
+
+  OpenResult result = OpenResult::Opened;
+  try {
+    store_ = OpenStore(file_, password_, result);
+    engine::Log::Info(std::string("save: ") +
+                      (result == OpenResult::Created ? "created " : "opened ") + file_.string());
+    return result;
+  } catch (const StoreDamaged& e) {
+    MoveFilesAside(e.what());
+  }
+  try {
+    store_ = OpenStore(file_, password_, result);
+  } catch (const StoreDamaged& e) {
+    throw SaveStoreError(e.what());
+  }
+  return OpenResult::MovedAside;
+}
+
+void SaveManager::MoveFilesAside(const std::string& reason) {
+  std::filesystem::path aside = AsideName(file_, "unreadable");
+  if (std::filesystem::exists(file_)) Rename(file_, aside);
+  for (const char* suffix : {"-wal", "-shm"}) {
+    std::filesystem::path from = WithSuffix(file_, suffix);
+    if (std::filesystem::exists(from)) Rename(from, WithSuffix(aside, suffix));
+  }
+  SyncFolder(file_.parent_path());
+  movedAside_ = aside;
+  movedAsideReason_ = reason;
+  engine::Log::Error("save: the store " + file_.string() + " cannot be read (" + reason +
+                     "); it was moved to " + aside.string() + " and a new store is started");
+}
+
+void SaveManager::MoveAside(const std::string& reason) {
+  if (file_.empty()) throw SaveStoreError("save store: never opened");
+  if (store_) {
+    store_->KeepJournalOnClose(true);
+    store_.reset();
+  }
+  MoveFilesAside(reason);
+  OpenResult result;
+  try {
+    store_ = OpenStore(file_, password_, result);
+  } catch (const StoreDamaged& e) {
+    throw SaveStoreError(e.what());
+  }
+}
+
+SaveManager::Store& SaveManager::Require() {
+  if (!store_) throw SaveStoreError("save store: not open");
+  return *store_;
+}
+
+bool SaveManager::IsCunZai(const std::string& key) {
+  return Require().Has(key);
+}
+
+void SaveManager::PutRecord(const std::string& key, const std::string& json) {
+  Require().Put(key, json);
+}
+
+std::optional<std::string> SaveManager::GetRecord(const std::string& key) {
+  return Require().Get(key);
+}
+
+bool SaveManager::SaveImage(const std::vector<uint8_t>& png, const std::string& name) {
+  if (png.size() < sizeof kPngSignature ||
+      !std::equal(std::begin(kPngSignature), std::end(kPngSignature), png.begin())) {
+    return false;
+  }
+  Require().Put(std::string(kImagePrefix) + name,
+                {reinterpret_cast<const char*>(png.data()), png.size()});
+  return true;
+}
+
+std::optional<std::vector<uint8_t>> SaveManager::LoadImage(const std::string& name) {
+  std::optional<std::string> bytes = Require().Get(std::string(kImagePrefix) + name);
+  if (!bytes) return std::nullopt;
+  return std::vector<uint8_t>(bytes->begin(), bytes->end());
+}
+
+void SaveManager::Clear() {
+  Require().clear.Step("clear");
+}
+
+SaveManager::Batch::Batch(SaveManager& manager) : manager_(manager) {
+  Store& s = manager_.Require();
+  if (s.batchDepth == 0) {
+    s.Exec("BEGIN IMMEDIATE");
+    s.batchFailed = false;
+  }
+  ++s.batchDepth;
+}
+
+void SaveManager::Batch::Commit() {
+  Store& s = manager_.Require();
+  done_ = true;
+  if (--s.batchDepth > 0) return;
+  if (s.batchFailed) {
+    sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw SaveStoreError("save store: part of the batch failed; nothing was written");
+  }
+  int rc = sqlite3_exec(s.db, "COMMIT", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
+    sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
+    Raise(s.db, rc, "commit");
+  }
+}
+
+SaveManager::Batch::~Batch() {
+  if (done_ || !manager_.store_) return;
+  Store& s = *manager_.store_;
+  if (s.batchDepth <= 0) return;  // the store was replaced while the batch was open
+  if (--s.batchDepth > 0) {
+    s.batchFailed = true;  // the outer batch must not commit half of it
+    return;
+  }
+  sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
+}

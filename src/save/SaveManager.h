@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "save/RecordJson.h"
+#include "save/SaveStoreError.h"
+
+/// The encrypted key-value save store: one SQLite file, one sealed value per key.
+///
+/// Values are the records' JSON text sealed with AES-256-GCM (a fresh nonce per write, the key
+/// name as associated data) under a key derived once per Open from the password and a random
+/// salt kept in the file. Key names are stored only as a keyed hash. A store that cannot be
+/// read is never written to: it is moved aside under a dated name next to the original and a
+/// fresh store takes its place; MovedAsidePath() tells the caller so the player can be told.
+class SaveManager {
+ public:
+  static SaveManager& Instance();
+  static void ResetInstance();
+  SaveManager();
+  ~SaveManager();
+  SaveManager(const SaveManager&) = delete;
+  SaveManager& operator=(const SaveManager&) = delete;
+
+  enum class OpenResult {
+    Opened = 0,      ///< an existing store, checked and readable
+    Created = 1,     ///< there was none; a fresh store was made
+    MovedAside = 2,  ///< the store could not be read; it was moved aside and a fresh one made
+  };
+
+  /// Opens (or creates) the store at `dbFile`, checking every value in it. Throws
+  /// SaveStoreError only when no usable store can be had at all (folder not writable, file
+  /// locked by another run, the damaged file could not be moved).
+  OpenResult Open(std::filesystem::path dbFile, std::string password);
+  /// Closes the store (a clean close folds the journal into the file).
+  void Close();
+  bool IsOpen() const;
+  const std::filesystem::path& File() const { return file_; }
+
+  /// Where the last unreadable store was moved, since the last Open.
+  const std::optional<std::filesystem::path>& MovedAsidePath() const { return movedAside_; }
+  /// Why it could not be read (empty when nothing was moved).
+  const std::string& MovedAsideReason() const { return movedAsideReason_; }
+
+  /// Used when a record turns out unreadable after Open: moves the store aside like Open does
+  /// and continues with a fresh one.
+  void MoveAside(const std::string& reason);
+
+  bool IsCunZai(const std::string& key);
+
+  template <class T>
+  void Save(const std::string& key, const T& value) {
+    PutRecord(key, RecordJson::Write(value));
+  }
+  void Save(const std::string& key, float value) { PutRecord(key, RecordJson::Write(value)); }
+  void Save(const std::string& key, const char* value) { Save(key, std::string(value)); }
+
+  /// The record under `key`, or a default-made one when the key is missing. Throws
+  /// SaveStoreError when the value cannot be read as a T.
+  template <class T>
+  T Load(const std::string& key) {
+    T value{};
+    LoadInto(key, value);
+    return value;
+  }
+  /// The float under `key`, or `fallback` when the key is missing.
+  float LoadFloat(const std::string& key, float fallback = 0.0f) {
+    float value = fallback;
+    LoadInto(key, value);
+    return value;
+  }
+  /// Fills `target` with the members saved under `key`; false (target untouched) when the key
+  /// is missing.
+  template <class T>
+  bool LoadInto(const std::string& key, T& target) {
+    std::optional<std::string> text = GetRecord(key);
+    if (!text) return false;
+    RecordJson::Read(*text, target);
+    return true;
+  }
+
+  /// Stores PNG bytes under a name of their own (apart from the record keys). False when the
+  /// bytes are not a PNG.
+  bool SaveImage(const std::vector<uint8_t>& png, const std::string& name);
+  std::optional<std::vector<uint8_t>> LoadImage(const std::string& name);
+
+  /// Deletes every key and image; the store stays open and usable.
+  void Clear();
+
+  /// Groups writes into one transaction: all of them reach the file, or none. Nested batches
+  /// join the outermost one. Without Commit() the destructor rolls everything back.
+  class Batch {
+   public:
+    explicit Batch(SaveManager& manager);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    void Commit();
+
+   private:
+    SaveManager& manager_;
+    bool done_ = false;
+  };
+
+  /// The open database (defined in SaveManager.cpp only).
+  struct Store;
+
+ private:
+  void PutRecord(const std::string& key, const std::string& json);
+  std::optional<std::string> GetRecord(const std::string& key);
+  Store& Require();
+  void MoveFilesAside(const std::string& reason);
+
+  std::unique_ptr<Store> store_;
+  std::filesystem::path file_;
+  std::string password_;
+  std::optional<std::filesystem::path> movedAside_;
+  std::string movedAsideReason_;
+};
