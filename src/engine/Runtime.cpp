@@ -127,7 +127,8 @@ void Runtime::FixedSteps() {
   }
   if (accumulator_ + kStepSlack >= step) {
     // A stall: keep less than one step and drop the rest instead of spiralling.
-    const double kept = std::fmod(accumulator_, step);
+    double kept = std::fmod(accumulator_, step);
+    if (kept + kStepSlack >= step) kept = 0.0;
     droppedTime_ += accumulator_ - kept;
     accumulator_ = kept;
   }

@@ -1,0 +1,61 @@
+#include "engine/Platform.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <thread>
+
+#include "engine/Log.h"
+
+extern char** environ;
+
+namespace engine {
+namespace {
+
+struct PlatformState {
+  bool screenKeptOn = false;
+  Vec2 screenSize{1280.0f, 720.0f};
+};
+
+PlatformState& State() {
+  static PlatformState state;
+  return state;
+}
+
+bool IsWebAddress(const std::string& url) {
+  return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
+}
+
+}  // namespace
+
+void Platform::KeepScreenOn() { State().screenKeptOn = true; }
+
+bool Platform::IsScreenKeptOn() { return State().screenKeptOn; }
+
+Vec2 Platform::ScreenSize() { return State().screenSize; }
+
+void Platform::SetScreenSize(Vec2 size) { State().screenSize = size; }
+
+bool Platform::OpenUrl(const std::string& url) {
+  if (!IsWebAddress(url)) {
+    Log::Warning("not opening \"" + url + "\": only http and https addresses are opened");
+    return false;
+  }
+  Log::Info("opening " + url);
+  std::string program = "xdg-open";
+  std::string address = url;
+  char* argv[] = {program.data(), address.data(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+    Log::Warning("no browser could be started for " + url);
+    return false;
+  }
+  // Reap the opener off the main thread so the frame never waits for it.
+  std::thread([pid] {
+    int status = 0;
+    waitpid(pid, &status, 0);
+  }).detach();
+  return true;
+}
+
+}  // namespace engine

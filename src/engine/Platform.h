@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Vec2.h"
+
+namespace engine {
+
+/// What the game asks of the device: the screen, its sleep setting, the browser.
+class Platform {
+ public:
+  /// Keeps the display on while the game runs.
+  static void KeepScreenOn();
+  static bool IsScreenKeptOn();
+
+  /// The screen (window) size in pixels; the renderer reports changes.
+  static Vec2 ScreenSize();
+  static void SetScreenSize(Vec2 size);
+
+  /// Opens a web address in the system's browser. Only http and https addresses are opened,
+  /// and the address is handed over as one argument, never through a shell. Returns false
+  /// when the address was refused or the browser could not be started.
+  static bool OpenUrl(const std::string& url);
+};
+
+}  // namespace engine
