@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+/// The five UI languages, in the column order of the text tables.
+enum class Language : int32_t {
+  Chinese = 0,
+  ChineseTraditional = 1,
+  English = 2,
+  Japanese = 3,
+  Korean = 4,
+};
+
+/// A label that shows a text of the general table and must be relabelled when the language
+/// changes. UI components implement it next to their engine behaviour; the manager finds
+/// them with the engine's scene query over every loaded scene, inactive objects included,
+/// so a panel opened later already shows the new language.
+class ILanguageLabel {
+ public:
+  virtual ~ILanguageLabel() = default;
+  /// Looks the label's key up again and shows the text when there is one.
+  virtual void SetLanguageTextName() = 0;
+};
+
+/// Where the language choice is kept between runs: an int under "YuYan_Key" in the device
+/// preferences.
+struct LanguagePreference {
+  /// The stored value, or nothing when none is stored.
+  std::function<std::optional<int32_t>()> load;
+  std::function<void(int32_t)> store;
+};
+
+/// The current language and the three text lookups. Every text the player sees comes
+/// through here; a key without a row gives "" and the log line "没有找到该文本！".
+class LanguageDataManager {
+ public:
+  static constexpr const char* kPreferenceKey = "YuYan_Key";
+  static constexpr const char* kMissingText = "没有找到该文本！";
+  static constexpr const char* kLabelCountText = "当前场景文本的数量为:";
+
+  /// The manager, created on first access with the stored language (Chinese when none).
+  static LanguageDataManager& Instance();
+  /// Drops the manager; the next Instance() reads the preference again.
+  static void ResetInstance();
+
+  /// Replaces the preference access (the device preferences by default). Takes effect for
+  /// the next manager created and for every later store.
+  static void SetPreference(LanguagePreference preference);
+  /// Back to the device preferences.
+  static void ResetPreference();
+
+  /// The current language as its int value (may lie outside 0..4 if set so).
+  int32_t CurrentLanguage() const { return currentLanguage; }
+
+  /// The text of `key` in the current language from the general, quest and NPC table.
+  std::string GetLanguageText(const std::string& key) const;
+  std::string GetQuestLanguageText(const std::string& key) const;
+  std::string GetNPCLanguageText(const std::string& key) const;
+
+  /// Switches the language, relabels every label of the loaded scenes (inactive ones too),
+  /// logs how many there were, and stores the choice.
+  void SetCurrentLanguageValue(int32_t language);
+
+ private:
+  template <class Row>
+  std::string Lookup(const std::string& key) const;
+
+  int32_t currentLanguage = 0;
+};
