@@ -282,19 +282,18 @@ void Runtime::OnComponentAdded(Behaviour* b) {
 
 void Runtime::FlushAwake() {
   if (buildDepth_ > 0) return;
-  std::vector<Behaviour*> waiting;  // components of scenes still loading
-  while (!pendingAwake_.empty()) {
-    std::vector<Behaviour*> batch = std::move(pendingAwake_);
-    pendingAwake_.clear();
-    for (Behaviour* b : batch) {
-      if (b->object_->scene_->state_ == Scene::State::Loading) {
-        waiting.push_back(b);
-      } else {
-        Wake(b);
-      }
-    }
+  // Components of scenes still loading stay queued until their scene goes live. An Awake may
+  // create more components (or flush again itself), so take batches until none is left.
+  for (;;) {
+    std::vector<Behaviour*> batch;
+    std::erase_if(pendingAwake_, [&](Behaviour* b) {
+      if (b->object_->scene_->state_ == Scene::State::Loading) return false;
+      batch.push_back(b);
+      return true;
+    });
+    if (batch.empty()) return;
+    for (Behaviour* b : batch) Wake(b);
   }
-  pendingAwake_ = std::move(waiting);
 }
 
 void Runtime::Wake(Behaviour* b) {
