@@ -28,13 +28,21 @@ bool IsWebAddress(const std::string& url) {
 
 }  // namespace
 
-void Platform::KeepScreenOn() { State().screenKeptOn = true; }
+void Platform::KeepScreenOn() {
+  State().screenKeptOn = true;
+}
 
-bool Platform::IsScreenKeptOn() { return State().screenKeptOn; }
+bool Platform::IsScreenKeptOn() {
+  return State().screenKeptOn;
+}
 
-Vec2 Platform::ScreenSize() { return State().screenSize; }
+Vec2 Platform::ScreenSize() {
+  return State().screenSize;
+}
 
-void Platform::SetScreenSize(Vec2 size) { State().screenSize = size; }
+void Platform::SetScreenSize(Vec2 size) {
+  State().screenSize = size;
+}
 
 bool Platform::OpenUrl(const std::string& url) {
   if (!IsWebAddress(url)) {

@@ -1,0 +1,95 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace {
+
+bool ParseSeconds(const std::string& text, double& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && out >= 0.0;
+}
+
+bool ParseSeed(const std::string& text, uint64_t& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLineResult r;
+  CommandLine& o = r.options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    // Options that take a value read the next argument.
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        r.error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--check-content") {
+      o.checkContent = true;
+    } else if (a == "--version") {
+      o.version = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--loot-report") {
+      o.lootReport = true;
+      o.lootReportArgs.assign(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
+      break;
+    } else if (a == "--sim-seconds") {
+      double s = 0;
+      if (!value(v)) break;
+      if (!ParseSeconds(v, s)) {
+        r.error = "--sim-seconds needs a number of seconds, not \"" + v + "\"";
+        break;
+      }
+      o.simSeconds = s;
+    } else if (a == "--seed") {
+      uint64_t s = 0;
+      if (!value(v)) break;
+      if (!ParseSeed(v, s)) {
+        r.error = "--seed needs a whole number, not \"" + v + "\"";
+        break;
+      }
+      o.seed = s;
+    } else if (a == "--data-dir") {
+      if (!value(v)) break;
+      o.dataDir = v;
+    } else if (a == "--content") {
+      if (!value(v)) break;
+      o.contentDir = v;
+    } else if (a == "--settings") {
+      if (!value(v)) break;
+      o.settingsFile = v;
+    } else {
+      r.error = "unknown option \"" + a + "\"";
+      break;
+    }
+  }
+  return r;
+}
+
+std::string UsageText() {
+  return R"(usage: velmorra [options]
+
+  --headless           run without a window (the default until the renderer lands)
+  --sim-seconds N      advance N simulated seconds as fast as possible, then exit
+  --data-dir DIR       keep saves, preferences and the log in DIR
+  --content DIR        read the game's content (tables, maps, settings) from DIR
+  --settings FILE      read the settings from FILE instead of DIR/settings.json
+  --seed N             seed the game's random numbers
+  --check-content      load and validate all content, print the row count of every sheet
+  --loot-report ...    roll loot and compare it with the drop chances (--loot-report --help)
+  --version            print the version
+  --help               print this text
+)";
+}

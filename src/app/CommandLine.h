@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// What the player (or a script) asked for on the command line.
+struct CommandLine {
+  bool headless = false;
+  std::optional<double> simSeconds;  ///< advance this much simulated time, then exit 0
+  std::optional<std::filesystem::path> dataDir;
+  std::optional<std::filesystem::path> contentDir;
+  std::optional<std::filesystem::path> settingsFile;
+  std::optional<uint64_t> seed;
+  bool checkContent = false;
+  bool version = false;
+  bool help = false;
+  bool lootReport = false;
+  std::vector<std::string> lootReportArgs;  ///< everything after --loot-report
+};
+
+struct CommandLineResult {
+  CommandLine options;
+  std::string error;  ///< empty when the command line was understood
+};
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
+
+/// The --help text.
+std::string UsageText();

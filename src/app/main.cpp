@@ -1,0 +1,110 @@
+#include <atomic>
+#include <csignal>
+#include <iostream>
+#include <thread>
+
+#include "app/AppPaths.h"
+#include "app/CommandLine.h"
+#include "core/GameManager.h"
+#include "core/Managers.h"
+#include "core/StartScene.h"
+#include "data/CheckContent.h"
+#include "engine/Http.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Runtime.h"
+
+namespace {
+
+std::atomic<bool> stopRequested{false};
+
+void OnStopSignal(int) {
+  stopRequested = true;
+}
+
+int ExitCode() {
+  GameManager* game = GameManager::Instance();
+  return game ? game->FatalExitCode() : 0;
+}
+
+/// --sim-seconds: as fast as the machine allows, a second of game time at a time so that a
+/// failed start stops the run at once.
+int RunSimulated(engine::Runtime& runtime, double seconds) {
+  double done = 0.0;
+  while (done < seconds && ExitCode() == 0 && !stopRequested) {
+    const double chunk = std::min(1.0, seconds - done);
+    runtime.Advance(chunk);
+    done += chunk;
+  }
+  return ExitCode();
+}
+
+/// Real time until asked to stop (Ctrl+C, SIGTERM) or until start-up fails.
+int RunRealTime(engine::Runtime& runtime) {
+  std::signal(SIGINT, OnStopSignal);
+  std::signal(SIGTERM, OnStopSignal);
+  runtime.ResetClock();
+  while (!stopRequested && ExitCode() == 0) {
+    runtime.Tick();
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+  }
+  return ExitCode();
+}
+
+int RunGame(const CommandLine& options, const AppPaths& paths) {
+  GameConfig config;
+  try {
+    config.settings = Settings::Load(paths.settings);
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << '\n';
+    return 1;
+  }
+  config.contentDir = paths.content;
+  config.dataDir = paths.data;
+  config.prefsFile = paths.prefs;
+  config.installedVersion = VELMORRA_VERSION;
+
+  engine::Log::SetEchoLevel(engine::LogLevel::Info);
+  if (!engine::Log::OpenFile(paths.data / "velmorra.log")) {
+    std::cerr << "cannot write the log in " << paths.data << '\n';
+    return 1;
+  }
+  engine::Log::Info("Velmorra " + config.installedVersion + " starting; content " +
+                    paths.content.string() + ", data " + paths.data.string());
+  if (options.seed) engine::Random::Shared().Seed(*options.seed);
+  if (!options.headless) engine::Log::Info("no window yet: running headless");
+
+  engine::Runtime& runtime = engine::Runtime::Instance();
+  BuildStartScene(runtime, config);
+  const int code =
+      options.simSeconds ? RunSimulated(runtime, *options.simSeconds) : RunRealTime(runtime);
+  engine::Log::Info("stopping after " + std::to_string(runtime.Time()) + " s of game time");
+  engine::Runtime::ResetInstance();
+  engine::Http::ResetInstance();
+  Managers::Reset();
+  engine::Log::CloseFile();
+  return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const CommandLineResult parsed =
+      ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) {
+    std::cerr << "velmorra: " << parsed.error << "\n\n" << UsageText();
+    return 2;
+  }
+  const CommandLine& options = parsed.options;
+  if (options.help) {
+    std::cout << UsageText();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "velmorra " << VELMORRA_VERSION << '\n';
+    return 0;
+  }
+  const AppPaths paths = ResolvePaths(options, std::filesystem::absolute(argv[0]));
+  if (options.checkContent) return CheckContent(paths.content, std::cout, std::cerr);
+  return RunGame(options, paths);
+}

@@ -1,0 +1,224 @@
+#include "core/GameManager.h"
+
+#include "core/LoadSceneManager.h"
+#include "core/Managers.h"
+#include "core/VersionCheck.h"
+#include "creatures/ChongWu.h"
+#include "creatures/Player.h"
+#include "data/ContentError.h"
+#include "data/ExcelDataManager.h"
+#include "data/rows/Map.h"
+#include "engine/Http.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Platform.h"
+#include "engine/Runtime.h"
+#include "items/AffixesManager.h"
+#include "items/ItemManager.h"
+#include "player/PlayerManager.h"
+#include "quests/QuestDataManager.h"
+#include "save/DataManager.h"
+#include "save/SaveManager.h"
+#include "save/SaveStoreError.h"
+#include "ui/GameUIManager.h"
+#include "ui/TiShiManager.h"
+#include "world/CameraFollw.h"
+#include "world/ChangJingManager.h"
+#include "world/MapScenes.h"
+
+namespace {
+GameManager* instance = nullptr;
+}
+
+GameManager* GameManager::Instance() {
+  return instance;
+}
+
+void GameManager::Awake() {
+  instance = this;
+}
+
+void GameManager::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void GameManager::Start() {
+  engine::Platform::KeepScreenOn();
+  StartVersionCheck();
+}
+
+// ---- version check -------------------------------------------------------------------------
+
+void GameManager::StartVersionCheck() {
+  if (config.settings.update_base_url.empty()) {
+    engine::Log::Info("version check skipped: no update server is set");
+    GameStart();
+    return;
+  }
+  if (checking) return;
+  checking = true;
+  const std::string url = config.settings.update_base_url + std::string(kVersionDocumentPath);
+  engine::Log::Info("checking the published version at " + url);
+  engine::Ref<GameManager> self(this);
+  engine::Http::Instance().Get(url, [self](const engine::HttpResult& reply) {
+    if (GameManager* gm = self.Get()) {
+      if (reply.IsConnectionError()) engine::Log::Warning("version request: " + reply.error);
+      gm->OnVersionReply(!reply.IsConnectionError(), reply.status, reply.body);
+    }
+  });
+}
+
+void GameManager::OnVersionReply(bool transportOk, long status, const std::string& body) {
+  checking = false;
+  switch (JudgeVersionReply(transportOk, status, body, config.installedVersion)) {
+    case VersionVerdict::Start:
+      GameStart();
+      return;
+    case VersionVerdict::Update:
+      engine::Log::Warning("a newer version is published; installed " + config.installedVersion);
+      if (TiShiManager* tishi = TiShiManager::Instance()) {
+        tishi->SetQiangZhiTiShi("更新游戏", "作者很快就又加了新内容了，快去更新。", "更新",
+                                [this] { GengXinGame(); });
+      }
+      return;
+    case VersionVerdict::Network:
+      engine::Log::Warning("version check failed (status " + std::to_string(status) + ")");
+      ShowNetworkPrompt();
+      return;
+  }
+}
+
+void GameManager::ShowNetworkPrompt() {
+  if (TiShiManager* tishi = TiShiManager::Instance()) {
+    tishi->SetQiangZhiTiShi("需要网络", "您的网络不稳定，请链接网络后重新尝试。", "重新尝试",
+                            [this] { ChongXinYanZheng(); });
+  }
+}
+
+void GameManager::ChongXinYanZheng() {
+  if (TiShiManager* tishi = TiShiManager::Instance()) tishi->CloseQiangZhiTiShi();
+  StartVersionCheck();
+}
+
+void GameManager::GengXinGame() {
+  engine::Platform::OpenUrl(config.settings.store_page_url);
+}
+
+// ---- start-up ------------------------------------------------------------------------------
+
+void GameManager::GameStart() {
+  gameIsStart = false;
+  try {
+    Managers::m_Excel->Load(config.contentDir);
+    RegisterMapScenes(GetRuntime().Loader());
+
+    SaveManager& save = *Managers::m_Save;
+    save.Open(config.dataDir / "save.db", config.settings.save_password);
+    if (const auto& moved = save.MovedAsidePath()) {
+      const std::string note = "the save store could not be read (" + save.MovedAsideReason() +
+                               "); it was kept as " + moved->string() + " and a new one begun";
+      engine::Log::Error(note);
+      if (TiShiManager* tishi = TiShiManager::Instance()) tishi->SetCuoWuTiShi(note);
+    }
+    Managers::m_Data->LoadGameDate();
+
+    Managers::m_Item->Init();
+    Managers::m_Affixes->Init();
+    Managers::m_Player->Init();
+    Managers::m_Quest->Init();
+  } catch (const ContentError& e) {
+    for (const std::string& line : e.Lines()) engine::Log::Error(line);
+    engine::Log::Error("the content is broken; the game cannot start");
+    fatalExitCode = 1;
+    return;
+  } catch (const SaveStoreError& e) {
+    engine::Log::Error(std::string("the save store cannot be used: ") + e.what());
+    fatalExitCode = 1;
+    return;
+  }
+  gameIsStart = true;
+  engine::Log::Info("services started");
+  if (GameUIManager* ui = GameUIManager::Instance()) ui->OpenCloseStartUI(true);
+}
+
+// ---- autosave ------------------------------------------------------------------------------
+
+void GameManager::Update(float dt) {
+  if (!gameIsStart) return;
+  time += dt;
+  if (time >= saveGameTime) {
+    Autosave();
+    time = 0.0f;
+  }
+}
+
+void GameManager::Autosave() {
+  Managers::m_Data->SaveGameDate();
+  ++autosaveCount;
+  engine::Log::Info("autosaved (" + std::to_string(autosaveCount) + ")");
+}
+
+// ---- maps ----------------------------------------------------------------------------------
+
+void GameManager::JinRuGame() {
+  if (GameUIManager* ui = GameUIManager::Instance()) ui->XiaoHuiDengLu();
+  LoadMap("Map0", 0);
+}
+
+void GameManager::LoadMap(const std::string& mapName, int weiZhiID) {
+  // Only names of the map table reach the scene loader.
+  if (!Managers::m_Excel->Get<tables::Map>(mapName)) {
+    engine::Log::Error("no map named \"" + mapName + "\" in the map table");
+    return;
+  }
+  if (engine::Object* player = PlayerObject.Get(); player && player->ActiveSelf()) {
+    player->SetActive(false);
+  }
+  if (GameUIManager* ui = GameUIManager::Instance()) ui->OpenCloseLoading(true);
+  playerZuoBiao = weiZhiID;
+  Managers::m_Scene->LoadScene(mapName, [this](float f) { LoadJinDu(f); });
+}
+
+void GameManager::LoadJinDu(float f) {
+  if (f < 1.0f) {
+    if (GameUIManager* ui = GameUIManager::Instance()) ui->GetLoadingUI().SetLoadingTiao(f);
+    return;
+  }
+  FinishLoad(true);
+}
+
+void GameManager::JinRuChangJing() {
+  FinishLoad(false);
+}
+
+void GameManager::FinishLoad(bool placePet) {
+  if (GameUIManager* ui = GameUIManager::Instance()) ui->OpenCloseLoading(false);
+  if (CameraFollw* camera = CameraManager.Get()) camera->OpenCloseZheZhao(true);
+  ChangJingManager* map = ChangJingManager::Instance();
+  if (!map) {
+    engine::Log::Error("the loaded map has no scene manager");
+    return;
+  }
+  PlaceCharacter(map->JinRuMap(playerZuoBiao), placePet);
+  if (engine::Object* player = PlayerObject.Get()) player->SetActive(true);
+  if (GameUIManager* ui = GameUIManager::Instance()) ui->OpenClosePlayerUI(true);
+  if (Player* character = Player::Instance()) character->Init();
+}
+
+void GameManager::PlaceCharacter(engine::Vec2 position, bool placePet) {
+  engine::Object* player = PlayerObject.Get();
+  if (!player) return;
+  player->SetPosition(position);
+  if (!placePet) return;
+  if (ChongWu* pet = ChongWu::Instance()) pet->ChuShiHuaZuoBiao(player->Position());
+}
+
+void GameManager::SetPlayerZuoBiao() {
+  engine::Object* player = PlayerObject.Get();
+  ChangJingManager* map = ChangJingManager::Instance();
+  if (player && map) player->SetPosition(map->GetPlayerV3(0));
+}
+
+engine::Vec2 GameManager::GetPingMuSize() const {
+  return engine::Platform::ScreenSize();
+}

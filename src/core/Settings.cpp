@@ -1,0 +1,44 @@
+#include "core/Settings.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+std::runtime_error Problem(const std::filesystem::path& path, const std::string& what) {
+  return std::runtime_error(path.string() + ": " + what);
+}
+
+}  // namespace
+
+Settings Settings::Load(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw Problem(path, "cannot be read");
+  std::stringstream text;
+  text << in.rdbuf();
+
+  nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+  if (doc.is_discarded()) throw Problem(path, "is not valid JSON");
+  if (!doc.is_object()) throw Problem(path, "must hold a JSON object");
+
+  Settings s;
+  const std::pair<const char*, std::string*> members[] = {
+      {"update_base_url", &s.update_base_url},
+      {"store_page_url", &s.store_page_url},
+      {"community_group_url", &s.community_group_url},
+      {"save_password", &s.save_password},
+      {"store_login_client_id", &s.store_login_client_id},
+  };
+  for (auto& [key, value] : doc.items()) {
+    std::string* target = nullptr;
+    for (auto& [name, field] : members) {
+      if (key == name) target = field;
+    }
+    if (!target) throw Problem(path, "unknown setting \"" + key + "\"");
+    if (!value.is_string()) throw Problem(path, "setting \"" + key + "\" must be a string");
+    *target = value.get<std::string>();
+  }
+  return s;
+}

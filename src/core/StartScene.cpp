@@ -1,0 +1,45 @@
+#include "core/StartScene.h"
+
+#include "core/GameManager.h"
+#include "core/LoadSceneManager.h"
+#include "core/MusicManager.h"
+#include "creatures/ChongWu.h"
+#include "creatures/Player.h"
+#include "engine/Http.h"
+#include "engine/Object.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "ui/GameUIManager.h"
+#include "ui/TiShiManager.h"
+#include "world/CameraFollw.h"
+
+void BuildStartScene(engine::Runtime& runtime, const GameConfig& config) {
+  engine::Http::AttachTo(runtime);             // the version request is polled every frame
+  engine::Runtime::BuildScope scope(runtime);  // everything wakes together at the end
+  engine::Scene& scene = runtime.StartScene();
+
+  // The registry copies these two when it is first used, so they come first.
+  scene.CreateObject("MusicManager").AddComponent<MusicManager>();
+  scene.CreateObject("LoadSceneManager").AddComponent<LoadSceneManager>();
+
+  engine::Object& ui = scene.CreateObject("UI");
+  ui.AddComponent<GameUIManager>();
+  ui.AddComponent<TiShiManager>();
+
+  engine::Object& camera = scene.CreateObject("Main Camera");
+  CameraFollw* cameraFollw = camera.AddComponent<CameraFollw>();
+
+  engine::Object& player = scene.CreateObject("Player");
+  player.SetTag("Player");
+  player.AddComponent<Player>();
+
+  engine::Object& pet = scene.CreateObject("ChongWu");
+  pet.SetTag("ChongWu");
+  pet.AddComponent<ChongWu>();
+
+  engine::Object& flow = scene.CreateObject("GameManager");
+  GameManager* game = flow.AddComponent<GameManager>();
+  game->Configure(config);
+  game->PlayerObject = engine::Ref<engine::Object>(&player);
+  game->CameraManager = engine::Ref<CameraFollw>(cameraFollw);
+}

@@ -1,0 +1,33 @@
+#include "world/ChangJingManager.h"
+
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Scene.h"
+
+namespace {
+ChangJingManager* instance = nullptr;
+}
+
+ChangJingManager* ChangJingManager::Instance() {
+  return instance;
+}
+
+void ChangJingManager::Awake() {
+  instance = this;
+}
+
+void ChangJingManager::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+engine::Vec2 ChangJingManager::JinRuMap(int weiZhiID) {
+  ++enteredCount;
+  engine::Log::Info("entered map " + GetScene().Name() + " at spawn point " +
+                    std::to_string(weiZhiID));
+  return GetPlayerV3(weiZhiID);
+}
+
+engine::Vec2 ChangJingManager::GetPlayerV3(int) const {
+  // Maps without spawn markers put the character at the map's origin.
+  return GetObject().Position();
+}

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+CommandLineResult Parse(std::vector<std::string> args) {
+  return ParseCommandLine(args);
+}
+
+TEST(CommandLine, ReadsEveryOption) {
+  auto r = Parse({"--headless", "--sim-seconds", "130", "--data-dir", "/tmp/d", "--content", "c",
+                  "--settings", "s.json", "--seed", "42", "--check-content"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_TRUE(r.options.headless);
+  EXPECT_EQ(r.options.simSeconds, 130.0);
+  EXPECT_EQ(r.options.dataDir, std::filesystem::path("/tmp/d"));
+  EXPECT_EQ(r.options.contentDir, std::filesystem::path("c"));
+  EXPECT_EQ(r.options.settingsFile, std::filesystem::path("s.json"));
+  EXPECT_EQ(r.options.seed, 42u);
+  EXPECT_TRUE(r.options.checkContent);
+}
+
+TEST(CommandLine, TheLootReportTakesTheRestOfTheLine) {
+  auto r = Parse({"--content", "c", "--loot-report", "--level", "30", "--seed", "1"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_TRUE(r.options.lootReport);
+  EXPECT_EQ(r.options.lootReportArgs, (std::vector<std::string>{"--level", "30", "--seed", "1"}));
+  EXPECT_FALSE(r.options.seed);
+}
+
+TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
+  const std::vector<std::vector<std::string>> bad = {{"--fly"},
+                                                     {"--sim-seconds"},
+                                                     {"--sim-seconds", "ten"},
+                                                     {"--sim-seconds", "-5"},
+                                                     {"--seed", "1.5"},
+                                                     {"--data-dir"},
+                                                     {"map0"}};
+  for (const auto& args : bad) EXPECT_NE(Parse(args).error, "") << args[0];
+}
+
+}  // namespace

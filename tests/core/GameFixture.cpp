@@ -1,0 +1,67 @@
+#include "GameFixture.h"
+
+#include <thread>
+
+#include "core/GameManager.h"
+#include "core/Managers.h"
+#include "core/StartScene.h"
+#include "engine/Http.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/Templates.h"
+#include "ui/GameUIManager.h"
+#include "ui/TiShiManager.h"
+
+namespace {
+
+void ResetAll() {
+  engine::Runtime::ResetInstance();
+  engine::Http::ResetInstance();
+  engine::Templates::ResetInstance();
+  Managers::Reset();
+}
+
+}  // namespace
+
+GameFixture::GameFixture() {
+  ResetAll();
+  engine::Log::SetEchoLevel(engine::LogLevel::Error);
+  config.contentDir = testsupport::FixtureContent();
+  config.dataDir = dataDir.Path();
+  config.prefsFile = dataDir.Path() / "prefs.json";
+  config.installedVersion = "1.2.0";
+}
+
+GameFixture::~GameFixture() {
+  ResetAll();
+}
+
+void GameFixture::Reset() {
+  ResetAll();
+}
+
+void GameFixture::Boot() {
+  BuildStartScene(Runtime(), config);
+  StepFrames(Runtime(), 1);
+}
+
+engine::Runtime& GameFixture::Runtime() {
+  return engine::Runtime::Instance();
+}
+GameManager& GameFixture::Game() {
+  return *GameManager::Instance();
+}
+TiShiManager& GameFixture::TiShi() {
+  return *TiShiManager::Instance();
+}
+GameUIManager& GameFixture::UI() {
+  return *GameUIManager::Instance();
+}
+
+void StepFrames(engine::Runtime& runtime, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    runtime.Frame(1.0f / 60.0f);
+    // The version request is answered by a server thread; give it a moment between frames.
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+}
