@@ -5,26 +5,12 @@
 #include "data/ExcelDataManager.h"
 #include "engine/Behaviour.h"
 #include "engine/Log.h"
+#include "engine/Prefs.h"
 #include "engine/Runtime.h"
 
 namespace {
 
 std::unique_ptr<LanguageDataManager> instance;
-
-// Until the device preferences are wired in, the choice lives for the process only.
-struct MemoryPreference {
-  std::optional<int32_t> value;
-};
-MemoryPreference memory;
-
-LanguagePreference DefaultPreference() {
-  return {[] { return memory.value; }, [](int32_t v) { memory.value = v; }};
-}
-
-LanguagePreference& Preference() {
-  static LanguagePreference preference = DefaultPreference();
-  return preference;
-}
 
 template <class Row>
 const std::string& Column(const Row& row, int32_t language) {
@@ -48,23 +34,14 @@ const std::string& Column(const Row& row, int32_t language) {
 LanguageDataManager& LanguageDataManager::Instance() {
   if (!instance) {
     instance = std::make_unique<LanguageDataManager>();
-    std::optional<int32_t> stored = Preference().load ? Preference().load() : std::nullopt;
-    instance->currentLanguage = stored.value_or(static_cast<int32_t>(Language::Chinese));
+    instance->currentLanguage =
+        engine::Prefs::Instance().GetInt(kPreferenceKey, static_cast<int32_t>(Language::Chinese));
   }
   return *instance;
 }
 
 void LanguageDataManager::ResetInstance() {
   instance.reset();
-}
-
-void LanguageDataManager::SetPreference(LanguagePreference preference) {
-  Preference() = std::move(preference);
-}
-
-void LanguageDataManager::ResetPreference() {
-  memory.value.reset();
-  Preference() = DefaultPreference();
 }
 
 template <class Row>
@@ -99,5 +76,7 @@ void LanguageDataManager::SetCurrentLanguageValue(int32_t language) {
       engine::Runtime::Instance().FindComponents<ILanguageLabel>(/*includeInactive=*/true);
   for (ILanguageLabel* label : labels) label->SetLanguageTextName();
   engine::Log::Info(std::string(kLabelCountText) + std::to_string(labels.size()));
-  if (Preference().store) Preference().store(currentLanguage);
+  engine::Prefs& prefs = engine::Prefs::Instance();
+  prefs.SetInt(kPreferenceKey, currentLanguage);
+  prefs.Save();
 }

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <string>
 
 /// The five UI languages, in the column order of the text tables.
@@ -25,16 +23,9 @@ class ILanguageLabel {
   virtual void SetLanguageTextName() = 0;
 };
 
-/// Where the language choice is kept between runs: an int under "YuYan_Key" in the device
-/// preferences.
-struct LanguagePreference {
-  /// The stored value, or nothing when none is stored.
-  std::function<std::optional<int32_t>()> load;
-  std::function<void(int32_t)> store;
-};
-
 /// The current language and the three text lookups. Every text the player sees comes
 /// through here; a key without a row gives "" and the log line "没有找到该文本！".
+/// The choice is kept as an int under "YuYan_Key" in the device preferences (engine::Prefs).
 class LanguageDataManager {
  public:
   static constexpr const char* kPreferenceKey = "YuYan_Key";
@@ -45,12 +36,6 @@ class LanguageDataManager {
   static LanguageDataManager& Instance();
   /// Drops the manager; the next Instance() reads the preference again.
   static void ResetInstance();
-
-  /// Replaces the preference access (the device preferences by default). Takes effect for
-  /// the next manager created and for every later store.
-  static void SetPreference(LanguagePreference preference);
-  /// Back to the device preferences.
-  static void ResetPreference();
 
   /// The current language as its int value (may lie outside 0..4 if set so).
   int32_t CurrentLanguage() const { return currentLanguage; }

@@ -7,6 +7,7 @@
 #include "data/LanguageDataManager.h"
 #include "engine/Behaviour.h"
 #include "engine/Log.h"
+#include "engine/Prefs.h"
 #include "engine/Runtime.h"
 #include "support/TestSupport.h"
 
@@ -29,21 +30,19 @@ class LanguageTexts : public testing::Test {
     ExcelDataManager::ResetInstance();
     ExcelDataManager::Instance().Load(testsupport::FixtureContent());
     LanguageDataManager::ResetInstance();
-    LanguageDataManager::SetPreference(
-        {[this] { return stored; }, [this](int32_t v) { stored = v; }});
+    engine::Prefs::ResetInstance();
     logHandle = engine::Log::Subscribe(
         [this](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
   }
   void TearDown() override {
     engine::Log::Unsubscribe(logHandle);
-    LanguageDataManager::ResetPreference();
     LanguageDataManager::ResetInstance();
+    engine::Prefs::ResetInstance();
     ExcelDataManager::ResetInstance();
     engine::Runtime::ResetInstance();
   }
   LanguageDataManager& Texts() { return LanguageDataManager::Instance(); }
 
-  std::optional<int32_t> stored;
   std::vector<std::string> log;
   int logHandle = 0;
 };
@@ -96,10 +95,22 @@ TEST_F(LanguageTexts, ALanguageOutsideTheFiveGivesEmptyWithoutLogging) {
   }
 }
 
-TEST_F(LanguageTexts, TheChoiceIsStoredAndReadOnTheNextStart) {
+TEST_F(LanguageTexts, TheStoredPreferenceIsTheStartingLanguage) {
+  engine::Prefs::Instance().SetInt("YuYan_Key", static_cast<int32_t>(Language::Korean));
+  EXPECT_EQ(Texts().CurrentLanguage(), 4);
+  EXPECT_EQ(Texts().GetLanguageText("Level"), "레벨");
+}
+
+TEST_F(LanguageTexts, AfterChoosingEnglishAndRestartingTextsAreEnglish) {
+  testsupport::TempDir dir;
+  std::filesystem::path file = dir.Path() / "prefs.json";
+  engine::Prefs::Instance().Open(file);
   Texts().SetCurrentLanguageValue(static_cast<int32_t>(Language::English));
-  EXPECT_EQ(stored, 2);
+
+  // A new run: fresh preferences read back from the file, a fresh manager.
   LanguageDataManager::ResetInstance();
+  engine::Prefs::ResetInstance();
+  engine::Prefs::Instance().Open(file);
   EXPECT_EQ(Texts().CurrentLanguage(), 2);
   EXPECT_EQ(Texts().GetLanguageText("Level"), "Level");
 }
