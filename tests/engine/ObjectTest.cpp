@@ -37,6 +37,8 @@ TEST_F(ObjectTest, RefReadsAbsentOnlyOnceTheFrameHasDestroyedTheObject) {
   }
   EXPECT_EQ(childRef.Get(), nullptr);
   EXPECT_EQ(markerRef.Get(), nullptr);
+  EXPECT_TRUE(childRef == never);  // absent is absent, however it came about
+  EXPECT_TRUE(childRef == nullptr);
   EXPECT_TRUE(scene.Objects().empty());
 }
 
@@ -46,6 +48,8 @@ TEST_F(ObjectTest, HiddenObjectIsNotAbsentAndDestroyedComponentLeavesItsObject) 
   Marker* b = o.AddComponent<Marker>();
   Ref<Object> ref(o);
   Ref<Marker> refA(a);
+  EXPECT_TRUE(ref == &o);
+  EXPECT_FALSE(ref == Ref<Object>());
   o.SetActive(false);
   rt.Frame(0.01f);
   ASSERT_TRUE(ref);
