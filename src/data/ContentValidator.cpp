@@ -41,7 +41,7 @@ struct EmptyListFinder {
   std::vector<std::string> empty;
   template <class F>
   void operator()(const char* name, F& field) {
-    if constexpr (cells::IsVector<F>::value) {
+    if constexpr (cells::IsVector<std::remove_const_t<F>>::value) {
       if (field.empty()) empty.emplace_back(name);
     }
   }
@@ -50,9 +50,8 @@ struct EmptyListFinder {
 void CheckMonsters(const TableLoader& tables, ContentReport& report) {
   const auto& table = tables.Table<MonstersDate>();
   for (int i = 0; i < table.sheet.GetDataCount(); ++i) {
-    MonstersDate row = table.sheet.GetData(i);
     EmptyListFinder finder;
-    row.Columns(finder);
+    table.sheet.GetData(i).Columns(finder);
     for (const std::string& column : finder.empty) {
       RowSpot<MonstersDate>{table, i, report}.Add(column,
                                                   "needs at least one entry (difficulty 0)");

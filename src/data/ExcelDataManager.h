@@ -8,7 +8,8 @@
 #include "data/TableLoader.h"
 
 /// The table holder: loads every sheet once at start-up and hands out rows by key or whole
-/// sheets in sheet order. Read-only after Load; before it every lookup finds nothing.
+/// sheets in sheet order. Read-only after Load; before it every lookup finds nothing. Rows
+/// handed out stay valid until the next successful Load or ResetInstance.
 ///
 ///   const tables::Items* gold = ExcelDataManager::Instance().Get<tables::Items>(999);
 ///   for (const tables::Items& row : ExcelDataManager::Instance().GetList<tables::Items>()) ...

@@ -47,6 +47,11 @@ class RowBase {
     void Columns(V& v) {                                                 \
       COLUMNS(VELMORRA_ROW_VISIT)                                        \
     }                                                                    \
+    /* The same walk, read-only (fields arrive as const references). */  \
+    template <class V>                                                   \
+    void Columns(V& v) const {                                           \
+      COLUMNS(VELMORRA_ROW_VISIT)                                        \
+    }                                                                    \
                                                                          \
    private:                                                              \
     COLUMNS(VELMORRA_ROW_FIELD)                                          \
@@ -60,6 +65,10 @@ class RowBase {
     FIELDS(VELMORRA_RECORD_FIELD)            \
     template <class V>                       \
     void Fields(V& v) {                      \
+      FIELDS(VELMORRA_RECORD_VISIT)          \
+    }                                        \
+    template <class V>                       \
+    void Fields(V& v) const {                \
       FIELDS(VELMORRA_RECORD_VISIT)          \
     }                                        \
   };
