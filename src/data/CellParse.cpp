@@ -5,6 +5,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "data/TextJoin.h"
+
 namespace tables::cells {
 namespace {
 
@@ -23,11 +25,11 @@ std::string Shorten(std::string text) {
 }
 
 std::string Quoted(std::string_view text) {
-  return "\"" + Shorten(std::string(text)) + "\"";
+  return Concat({"\"", Shorten(std::string(text)), "\""});
 }
 
 std::string RangeError(const char* bits, const std::string& shown) {
-  return std::string("int out of ") + bits + "-bit range: " + shown;
+  return Concat({"int out of ", bits, "-bit range: ", shown});
 }
 
 // Parses a whole integer cell; `bits` only shapes the message.
@@ -46,7 +48,7 @@ bool ParseInteger(std::string_view text, int64_t min, int64_t max, const char* b
     return false;
   }
   if (ec != std::errc() || !whole) {
-    error = "expected an int, got " + Quoted(t);
+    error = Concat({"expected an int, got ", Quoted(t)});
     return false;
   }
   if (value < min || value > max) {
@@ -85,7 +87,7 @@ bool JsonInteger(const Json& j, int64_t min, int64_t max, const char* bits, int6
     out = v;
     return true;
   }
-  error = "expected an int, got " + DescribeJson(j);
+  error = Concat({"expected an int, got ", DescribeJson(j)});
   return false;
 }
 
@@ -119,7 +121,7 @@ bool Parse(std::string_view text, float& out, std::string& error) {
   float value = 0.0f;
   auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
   if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(value)) {
-    error = "expected a float, got " + Quoted(t);
+    error = Concat({"expected a float, got ", Quoted(t)});
     return false;
   }
   out = value;
@@ -194,12 +196,12 @@ bool JsonValue::Read(int64_t& out, std::string& error) const {
 bool JsonValue::Read(float& out, std::string& error) const {
   const Json& j = Node(node_);
   if (!j.is_number()) {
-    error = "expected a float, got " + DescribeJson(j);
+    error = Concat({"expected a float, got ", DescribeJson(j)});
     return false;
   }
   float value = j.get<float>();
   if (!std::isfinite(value)) {
-    error = "float out of range: " + DescribeJson(j);
+    error = Concat({"float out of range: ", DescribeJson(j)});
     return false;
   }
   out = value;
@@ -209,7 +211,7 @@ bool JsonValue::Read(float& out, std::string& error) const {
 bool JsonValue::Read(std::string& out, std::string& error) const {
   const Json& j = Node(node_);
   if (!j.is_string()) {
-    error = "expected a string, got " + DescribeJson(j);
+    error = Concat({"expected a string, got ", DescribeJson(j)});
     return false;
   }
   out = j.get<std::string>();

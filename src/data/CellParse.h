@@ -12,6 +12,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "data/TextJoin.h"
+
 namespace tables::cells {
 
 /// Text cells. An empty (or blank) numeric cell reads as 0; strings are taken as they stand.
@@ -77,7 +79,7 @@ constexpr bool kIsScalar = std::is_same_v<T, int32_t> || std::is_same_v<T, int64
 struct JsonError {
   std::string at;
   std::string what;
-  std::string Text() const { return at.empty() ? what : at + ": " + what; }
+  std::string Text() const { return at.empty() ? what : Concat({at, ": ", what}); }
 };
 
 template <class T>
@@ -93,13 +95,13 @@ class RecordFieldReader {
     if (!ok_) return;
     JsonValue member = object_.Member(name);
     if (!member.Exists()) {
-      error_.what = std::string("missing field \"") + name + "\"";
+      error_.what = Concat({"missing field \"", name, "\""});
       ok_ = false;
       return;
     }
     JsonError inner;
     if (!FromJson(member, field, inner)) {
-      error_.at += "." + std::string(name) + inner.at;
+      error_.at += Concat({".", name, inner.at});
       error_.what = inner.what;
       ok_ = false;
     }
@@ -118,7 +120,7 @@ bool FromJson(const JsonValue& value, T& out, JsonError& error) {
     return value.Read(out, error.what);
   } else if constexpr (IsVector<T>::value) {
     if (!value.IsArray()) {
-      error.what = "expected a list, got " + value.Describe();
+      error.what = Concat({"expected a list, got ", value.Describe()});
       return false;
     }
     out.clear();
@@ -126,7 +128,7 @@ bool FromJson(const JsonValue& value, T& out, JsonError& error) {
     for (std::size_t i = 0; i < out.size(); ++i) {
       JsonError inner;
       if (!FromJson(value.At(i), out[i], inner)) {
-        error.at += "[" + std::to_string(i) + "]" + inner.at;
+        error.at += Concat({"[", std::to_string(i), "]", inner.at});
         error.what = inner.what;
         return false;
       }
@@ -134,7 +136,7 @@ bool FromJson(const JsonValue& value, T& out, JsonError& error) {
     return true;
   } else {
     if (!value.IsObject()) {
-      error.what = "expected a record, got " + value.Describe();
+      error.what = Concat({"expected a record, got ", value.Describe()});
       return false;
     }
     out = T{};
@@ -159,7 +161,7 @@ bool ReadCell(std::string_view text, T& out, std::string& error) {
     JsonDocument document;
     std::string parseError;
     if (!document.Parse(text, parseError)) {
-      error = "bad JSON: " + parseError;
+      error = Concat({"bad JSON: ", parseError});
       return false;
     }
     JsonError jsonError;

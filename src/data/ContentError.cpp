@@ -1,5 +1,7 @@
 #include "data/ContentError.h"
 
+#include "data/TextJoin.h"
+
 namespace {
 
 std::string JoinLines(const std::vector<std::string>& lines) {
@@ -18,5 +20,5 @@ ContentError::ContentError(std::vector<std::string> lines)
 
 void ContentReport::Add(const std::string& path, int row, const std::string& column,
                         const std::string& what) {
-  lines_.push_back(path + ":" + std::to_string(row) + ":" + column + ": " + what);
+  lines_.push_back(tables::Concat({path, ":", std::to_string(row), ":", column, ": ", what}));
 }

@@ -5,6 +5,7 @@
 
 #include "data/CellParse.h"
 #include "data/TableLoader.h"
+#include "data/TextJoin.h"
 
 using namespace tables;
 
@@ -23,7 +24,7 @@ struct RowSpot {
 };
 
 std::string At(size_t i, const char* field) {
-  return "[" + std::to_string(i) + "]." + field + ": ";
+  return Concat({"[", std::to_string(i), "].", field, ": "});
 }
 
 template <class Target>
@@ -33,7 +34,7 @@ bool Has(const TableLoader& tables, int32_t key) {
 
 template <class Target>
 std::string Missing(const char* what, int32_t key) {
-  return std::string("no ") + what + " " + std::to_string(key) + " in " + SheetName<Target>();
+  return Concat({"no ", what, " ", std::to_string(key), " in ", SheetName<Target>()});
 }
 
 // Every list column of a monster is indexed by difficulty and the spawner reads index 0.
@@ -64,8 +65,8 @@ void CheckLevels(const TableLoader& tables, ContentReport& report) {
   for (int level = 1; level <= ContentValidator::kLastLevelWithNeed; ++level) {
     if (!table.Find(level)) {
       report.Add(table.path, 1, "ID",
-                 "no row for level " + std::to_string(level) + " (levels 1 to " +
-                     std::to_string(ContentValidator::kLastLevelWithNeed) + " are needed)");
+                 Concat({"no row for level ", std::to_string(level), " (levels 1 to ",
+                         std::to_string(ContentValidator::kLastLevelWithNeed), " are needed)"}));
     }
   }
 }
@@ -74,8 +75,8 @@ void CheckClasses(const TableLoader& tables, ContentReport& report) {
   const auto& table = tables.Table<PlayerData>();
   if (!table.Find(ContentValidator::kStartingClass)) {
     report.Add(table.path, 1, "ID",
-               "no row for class " + std::to_string(ContentValidator::kStartingClass) +
-                   ", the class of a new character");
+               Concat({"no row for class ", std::to_string(ContentValidator::kStartingClass),
+                       ", the class of a new character"}));
   }
 }
 
@@ -86,7 +87,7 @@ void CheckSpawnList(const std::vector<Entry>& list, const char* column, const Ro
   if (list.empty() || list.front().q < 1) return;
   for (size_t i = 0; i < list.size(); ++i) {
     std::string problem = check(list[i].id);
-    if (!problem.empty()) spot.Add(column, At(i, "id") + problem);
+    if (!problem.empty()) spot.Add(column, Concat({At(i, "id"), problem}));
   }
 }
 
@@ -152,7 +153,7 @@ void CheckNpcs(const TableLoader& tables, ContentReport& report) {
     for (size_t q = 0; q < quests.size(); ++q) {
       if (!Has<Quest>(tables, quests[q])) {
         RowSpot<NPC>{table, i, report}.Add(
-            "RenWus", "[" + std::to_string(q) + "]: " + Missing<Quest>("quest", quests[q]));
+            "RenWus", Concat({"[", std::to_string(q), "]: ", Missing<Quest>("quest", quests[q])}));
       }
     }
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/TableRow.h"
+#include "data/TextJoin.h"
 
 namespace tables {
 
@@ -40,7 +41,7 @@ class Sheet : public SheetBase {
   /// The row at `index`; an index outside the sheet is a programming error and throws.
   const Row& GetData(int index) const {
     if (index < 0 || index >= GetDataCount()) {
-      throw std::out_of_range(std::string(Row::kSheet) + ": no row " + std::to_string(index));
+      throw std::out_of_range(Concat({Row::kSheet, ": no row ", std::to_string(index)}));
     }
     return elements[static_cast<size_t>(index)];
   }

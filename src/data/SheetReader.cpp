@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/TextJoin.h"
+
 namespace tables::reading {
 
 std::string KeyText(int32_t key) {
@@ -18,7 +20,7 @@ std::unordered_map<std::string, int> ReadHeader(const csv::Record& header,
   for (size_t i = 0; i < header.cells.size(); ++i) {
     const std::string& name = header.cells[i];
     if (name.empty()) {
-      report.Add(path, header.line, "#" + std::to_string(i + 1), "empty column name");
+      report.Add(path, header.line, Concat({"#", std::to_string(i + 1)}), "empty column name");
       continue;
     }
     if (std::find(columns.begin(), columns.end(), name) == columns.end()) {
@@ -42,7 +44,7 @@ void ReportCsvProblems(const std::vector<csv::Problem>& problems,
     size_t cell = static_cast<size_t>(problem.cell);
     std::string column = cell < header.size() && !header[cell].empty()
                              ? header[cell]
-                             : "#" + std::to_string(cell + 1);
+                             : Concat({"#", std::to_string(cell + 1)});
     report.Add(path, problem.line, column, problem.what);
   }
 }

@@ -107,8 +107,8 @@ KeyedSheet<Row> ReadSheet(std::string_view text, const std::string& path, Conten
     const csv::Record& record = records[r];
     if (record.cells.size() != width) {
       report.Add(path, record.line, "-",
-                 "row has " + std::to_string(record.cells.size()) + " cells, the header has " +
-                     std::to_string(width));
+                 Concat({"row has ", std::to_string(record.cells.size()), " cells, the header has ",
+                         std::to_string(width)}));
     }
     Row row;
     reading::RowFiller<Row> filler(record, header, path, report);
@@ -119,8 +119,8 @@ KeyedSheet<Row> ReadSheet(std::string_view text, const std::string& path, Conten
         result.index.emplace(row.KeyValue(), static_cast<int>(result.sheet.elements.size()));
       } else {
         report.Add(path, record.line, Row::kKeyColumn,
-                   "duplicate key " + reading::KeyText(row.KeyValue()) + " (first at line " +
-                       std::to_string(it->second) + ")");
+                   Concat({"duplicate key ", reading::KeyText(row.KeyValue()), " (first at line ",
+                           std::to_string(it->second), ")"}));
       }
     }
     result.sheet.elements.push_back(std::move(row));

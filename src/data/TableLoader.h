@@ -12,6 +12,7 @@
 #include "data/ContentError.h"
 #include "data/KeyedSheet.h"
 #include "data/Sheets.h"
+#include "data/TextJoin.h"
 
 namespace tables {
 
@@ -94,7 +95,7 @@ class TableLoader {
 /// "Workbook/Sheet" of a row type.
 template <class Row>
 std::string SheetName() {
-  return std::string(Row::kWorkbook) + "/" + Row::kSheet;
+  return Concat({Row::kWorkbook, "/", Row::kSheet});
 }
 
 }  // namespace tables
