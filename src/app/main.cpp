@@ -11,6 +11,7 @@
 #include "data/CheckContent.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
+#include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 
@@ -81,6 +82,7 @@ int RunGame(const CommandLine& options, const AppPaths& paths) {
   engine::Log::Info("stopping after " + std::to_string(runtime.Time()) + " s of game time");
   engine::Runtime::ResetInstance();
   engine::Http::ResetInstance();
+  engine::Prefs::ResetInstance();
   Managers::Reset();
   engine::Log::CloseFile();
   return code;

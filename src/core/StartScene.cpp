@@ -7,6 +7,7 @@
 #include "creatures/Player.h"
 #include "engine/Http.h"
 #include "engine/Object.h"
+#include "engine/Prefs.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "ui/GameUIManager.h"
@@ -14,6 +15,8 @@
 #include "world/CameraFollw.h"
 
 void BuildStartScene(engine::Runtime& runtime, const GameConfig& config) {
+  // Device preferences first: the language manager reads its choice when it is created.
+  engine::Prefs::Instance().Open(config.prefsFile);
   engine::Http::AttachTo(runtime);             // the version request is polled every frame
   engine::Runtime::BuildScope scope(runtime);  // everything wakes together at the end
   engine::Scene& scene = runtime.StartScene();

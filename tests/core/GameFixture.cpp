@@ -7,6 +7,7 @@
 #include "core/StartScene.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
+#include "engine/Prefs.h"
 #include "engine/Runtime.h"
 #include "engine/Templates.h"
 #include "ui/GameUIManager.h"
@@ -17,6 +18,7 @@ namespace {
 void ResetAll() {
   engine::Runtime::ResetInstance();
   engine::Http::ResetInstance();
+  engine::Prefs::ResetInstance();
   engine::Templates::ResetInstance();
   Managers::Reset();
 }
