@@ -2,16 +2,13 @@
 
 #include <limits>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <type_traits>
 
+#include "save/JsonText.h"
 #include "save/SaveStoreError.h"
 
 namespace {
-
-using OutJson = nlohmann::ordered_json;  // keeps declaration order in the saved text
-using InJson = nlohmann::json;
 
 // ---- member lists: the one place that names the saved members of each record ----
 
@@ -137,193 +134,194 @@ struct IsOptional : std::false_type {};
 template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
 
+template <class T>
+struct IsShared : std::false_type {};
+template <class T>
+struct IsShared<std::shared_ptr<T>> : std::true_type {};
+
 // ---- writing ----
 
-OutJson ToJson(const std::string& s) {
-  return s;
+void Put(JsonOut& o, const std::string& s) {
+  o.String(s);
 }
-OutJson ToJson(bool b) {
-  return b;
+void Put(JsonOut& o, bool b) {
+  o.Bool(b);
 }
-OutJson ToJson(int32_t i) {
-  return i;
+void Put(JsonOut& o, int32_t i) {
+  o.Int(i);
 }
-OutJson ToJson(int64_t i) {
-  return i;
+void Put(JsonOut& o, int64_t i) {
+  o.Int(i);
 }
-OutJson ToJson(float f) {
-  return f;
+void Put(JsonOut& o, float f) {
+  o.Float(f);
 }
-OutJson ToJson(double d) {
-  return d;
+void Put(JsonOut& o, double d) {
+  o.Double(d);
 }
 
 template <class T>
-OutJson ToJson(const std::vector<T>& list);
+void Put(JsonOut& o, const std::vector<T>& list);
 template <class T>
-OutJson ToJson(const std::shared_ptr<T>& p);
+void Put(JsonOut& o, const std::shared_ptr<T>& p);
 template <class T, class = std::enable_if_t<IsRecord<T>::value>>
-OutJson ToJson(const T& record);
+void Put(JsonOut& o, const T& record);
 
 struct Writer {
-  OutJson& out;
+  JsonOut& out;
+  bool first = true;
   template <class M>
   void operator()(const char* name, const M& member) {
     if constexpr (IsOptional<M>::value) {
       if (!member) return;  // absent stays absent
-      out.emplace(name, ToJson(*member));
+    }
+    if (!first) out.Comma();
+    first = false;
+    out.Key(name);
+    if constexpr (IsOptional<M>::value) {
+      Put(out, *member);
     } else {
-      out.emplace(name, ToJson(member));
+      Put(out, member);
     }
   }
 };
 
 template <class T>
-OutJson ToJson(const std::vector<T>& list) {
-  OutJson a = OutJson::array();
-  a.get_ref<OutJson::array_t&>().reserve(list.size());
-  for (const T& e : list) a.push_back(ToJson(e));
-  return a;
+void Put(JsonOut& o, const std::vector<T>& list) {
+  o.Raw('[');
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (i > 0) o.Comma();
+    Put(o, list[i]);
+  }
+  o.Raw(']');
 }
 
 template <class T>
-OutJson ToJson(const std::shared_ptr<T>& p) {
-  if (!p) return nullptr;
-  return ToJson(*p);
+void Put(JsonOut& o, const std::shared_ptr<T>& p) {
+  if (!p) return o.Null();
+  Put(o, *p);
 }
 
 template <class T, class>
-OutJson ToJson(const T& record) {
-  OutJson o = OutJson::object();
+void Put(JsonOut& o, const T& record) {
+  o.Raw('{');
   Writer w{o};
   Members(const_cast<T&>(record), w);  // the writer only reads
-  return o;
+  o.Raw('}');
 }
 
 template <class T>
 std::string Dump(const T& value) {
-  // Invalid UTF-8 in a name must not make every later save fail; it is replaced instead.
-  return ToJson(value).dump(-1, ' ', false, OutJson::error_handler_t::replace);
+  // Reused between saves: the character record is written after every inventory change.
+  thread_local size_t lastSize = 256;
+  std::string text;
+  text.reserve(lastSize + lastSize / 8);
+  JsonOut out(text);
+  Put(out, value);
+  lastSize = text.size();
+  return text;
 }
 
 // ---- reading ----
 
-[[noreturn]] void Fail(const char* what) {
-  throw SaveStoreError(std::string("saved record: ") + what);
+void Get(JsonIn& in, bool& out) {
+  out = in.Bool();
 }
-
-template <class I>
-void FromJson(
-    const InJson& j, I& out,
-    std::enable_if_t<std::is_same_v<I, int32_t> || std::is_same_v<I, int64_t>>* = nullptr) {
-  if (j.is_number_unsigned()) {
-    auto u = j.get<uint64_t>();
-    if (u > static_cast<uint64_t>(std::numeric_limits<I>::max())) Fail("integer out of range");
-    out = static_cast<I>(u);
-  } else if (j.is_number_integer()) {
-    auto s = j.get<int64_t>();
-    if (s < std::numeric_limits<I>::min() || s > std::numeric_limits<I>::max()) {
-      Fail("integer out of range");
-    }
-    out = static_cast<I>(s);
-  } else {
-    Fail("expected an integer");
-  }
+void Get(JsonIn& in, int32_t& out) {
+  out = static_cast<int32_t>(
+      in.Int(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
-
-void FromJson(const InJson& j, bool& out) {
-  if (!j.is_boolean()) Fail("expected true or false");
-  out = j.get<bool>();
+void Get(JsonIn& in, int64_t& out) {
+  out = in.Int(std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
 }
-
-void FromJson(const InJson& j, float& out) {
-  if (!j.is_number()) Fail("expected a number");
-  out = static_cast<float>(j.get<double>());
+void Get(JsonIn& in, float& out) {
+  out = in.Float();
 }
-
-void FromJson(const InJson& j, double& out) {
-  if (!j.is_number()) Fail("expected a number");
-  out = j.get<double>();
+void Get(JsonIn& in, double& out) {
+  out = in.Double();
 }
-
-void FromJson(const InJson& j, std::string& out) {
-  if (!j.is_string()) Fail("expected a string");
-  out = j.get_ref<const std::string&>();
+void Get(JsonIn& in, std::string& out) {
+  out = in.String();
 }
 
 template <class T>
-void FromJson(const InJson& j, std::vector<T>& out);
+void Get(JsonIn& in, std::vector<T>& out);
 template <class T>
-void FromJson(const InJson& j, std::shared_ptr<T>& out);
+void Get(JsonIn& in, std::shared_ptr<T>& out);
 template <class T>
-void FromJson(const InJson& j, std::optional<T>& out);
+void Get(JsonIn& in, std::optional<T>& out);
 template <class T, class = std::enable_if_t<IsRecord<T>::value>>
-void FromJson(const InJson& j, T& record);
+void Get(JsonIn& in, T& record);
 
+// Finds the member named `key` in the record's list and reads its value into it.
 struct Reader {
-  const InJson& in;
+  JsonIn& in;
+  const std::string& key;
+  bool found = false;
   template <class M>
   void operator()(const char* name, M& member) {
-    auto it = in.find(name);
-    if (it == in.end()) return;  // missing: keep the default
-    if (it->is_null()) {
-      if constexpr (IsOptional<M>::value) member.reset();
-      if constexpr (std::is_same_v<M, ItemsDataPtr> || std::is_same_v<M, QuestDataPtr>) {
-        member.reset();
-      }
-      return;
+    if (found || key != name) return;
+    found = true;
+    if constexpr (IsOptional<M>::value || IsShared<M>::value) {
+      Get(in, member);  // null resets these
+    } else {
+      if (in.TakeNull()) return;  // null where a value belongs: keep the default
+      Get(in, member);
     }
-    FromJson(*it, member);
   }
 };
 
 template <class T>
-void FromJson(const InJson& j, std::vector<T>& out) {
-  if (!j.is_array()) Fail("expected an array");
+void Get(JsonIn& in, std::vector<T>& out) {
+  if (in.TakeNull()) return;
+  in.BeginArray();
   out.clear();
-  out.reserve(j.size());
-  for (const InJson& e : j) {
+  while (in.NextElement()) {
     T value{};
-    FromJson(e, value);
+    Get(in, value);
     out.push_back(std::move(value));
   }
 }
 
 template <class T>
-void FromJson(const InJson& j, std::shared_ptr<T>& out) {
-  if (j.is_null()) {
+void Get(JsonIn& in, std::shared_ptr<T>& out) {
+  if (in.TakeNull()) {
     out.reset();
     return;
   }
   // A shared record is read as a new object: others may still hold the old one.
   auto fresh = std::make_shared<T>();
-  FromJson(j, *fresh);
+  Get(in, *fresh);
   out = std::move(fresh);
 }
 
 template <class T>
-void FromJson(const InJson& j, std::optional<T>& out) {
-  if (j.is_null()) {
+void Get(JsonIn& in, std::optional<T>& out) {
+  if (in.TakeNull()) {
     out.reset();
     return;
   }
   T value{};
-  FromJson(j, value);
+  Get(in, value);
   out = std::move(value);
 }
 
 template <class T, class>
-void FromJson(const InJson& j, T& record) {
-  if (!j.is_object()) Fail("expected an object");
-  Reader r{j};
-  Members(record, r);
+void Get(JsonIn& in, T& record) {
+  in.BeginObject();
+  std::string key;
+  while (in.NextKey(key)) {
+    Reader r{in, key};
+    Members(record, r);
+    if (!r.found) in.Skip();  // a member of a newer build
+  }
 }
 
 template <class T>
 void Parse(std::string_view text, T& out) {
-  InJson j = InJson::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-  if (j.is_discarded()) Fail("not valid JSON");
-  FromJson(j, out);
+  JsonIn in(text);
+  Get(in, out);
+  in.Finish();
 }
 
 }  // namespace
@@ -423,7 +421,14 @@ void Read(std::string_view j, double& out) {
 }
 
 bool IsJson(std::string_view json) {
-  return InJson::accept(json.begin(), json.end());
+  try {
+    JsonIn in(json);
+    in.Skip();
+    in.Finish();
+    return true;
+  } catch (const SaveStoreError&) {
+    return false;
+  }
 }
 
 }  // namespace RecordJson

@@ -13,9 +13,6 @@
 
 namespace {
 
-// 100k rounds cost about 30 ms once per run; the password is a setting, so more rounds would
-// only slow the start.
-constexpr int kIterations = 100000;
 constexpr int kFormat = 1;
 constexpr std::string_view kCheckText = "velmorra save store";
 constexpr std::string_view kCheckName = "\x01check";
@@ -64,6 +61,10 @@ class Statement {
 
   Statement& Bind(int index, std::string_view blob) {
     sqlite3_bind_blob(stmt_, index, blob.data(), static_cast<int>(blob.size()), SQLITE_STATIC);
+    return *this;
+  }
+  Statement& BindText(int index, std::string_view text) {
+    sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     return *this;
   }
   Statement& Bind(int index, int64_t value) {
@@ -211,21 +212,21 @@ std::set<std::string> TableNames(Store& s) {
   return names;
 }
 
-void Create(Store& s, std::string_view password) {
+void Create(Store& s, std::string_view password, int iterations) {
   s.Exec("PRAGMA journal_mode = WAL");
   s.Exec("PRAGMA synchronous = FULL");
   SaveCrypto::Bytes salt = SaveCrypto::RandomBytes(SaveCrypto::kSaltSize);
-  s.crypto = std::make_unique<SaveCrypto>(password, salt, kIterations);
+  s.crypto = std::make_unique<SaveCrypto>(password, salt, iterations);
   SaveCrypto::Bytes check = s.crypto->Seal(kCheckText, kCheckName);
   // Schema and key data in one transaction: a run killed here leaves no half-made store.
   s.Exec("BEGIN IMMEDIATE");
   s.Exec("CREATE TABLE meta(name TEXT PRIMARY KEY, value BLOB NOT NULL)");
   s.Exec("CREATE TABLE kv(k BLOB PRIMARY KEY, n BLOB NOT NULL, v BLOB NOT NULL)");
   Statement meta(s.db, "INSERT INTO meta(name, value) VALUES(?, ?)");
-  meta.Bind(1, std::string_view("format")).Bind(2, int64_t{kFormat}).Step("write");
-  meta.Bind(1, std::string_view("iterations")).Bind(2, int64_t{kIterations}).Step("write");
-  meta.Bind(1, std::string_view("salt")).Bind(2, AsText(salt)).Step("write");
-  meta.Bind(1, std::string_view("check")).Bind(2, AsText(check)).Step("write");
+  meta.BindText(1, "format").Bind(2, int64_t{kFormat}).Step("write");
+  meta.BindText(1, "iterations").Bind(2, int64_t{iterations}).Step("write");
+  meta.BindText(1, "salt").Bind(2, AsText(salt)).Step("write");
+  meta.BindText(1, "check").Bind(2, AsText(check)).Step("write");
   s.Exec("COMMIT");
 }
 
@@ -272,7 +273,7 @@ void Check(Store& s, std::string_view password) {
 }
 
 std::unique_ptr<Store> OpenStore(const std::filesystem::path& file, std::string_view password,
-                                 SaveManager::OpenResult& result) {
+                                 int newStoreIterations, SaveManager::OpenResult& result) {
   auto s = std::make_unique<Store>();
   int rc =
       sqlite3_open_v2(file.c_str(), &s->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -285,7 +286,7 @@ std::unique_ptr<Store> OpenStore(const std::filesystem::path& file, std::string_
   }
   std::set<std::string> tables = TableNames(*s);
   if (tables.empty()) {
-    Create(*s, password);
+    Create(*s, password, newStoreIterations);
     result = SaveManager::OpenResult::Created;
   } else if (tables != std::set<std::string>{"kv", "meta"}) {
     throw StoreDamaged("save store: the file is not a save store of this game");
@@ -331,8 +332,10 @@ void SaveManager::Close() {
   password_.clear();
 }
 
-SaveManager::OpenResult SaveManager::Open(std::filesystem::path dbFile, std::string password) {
+SaveManager::OpenResult SaveManager::Open(std::filesystem::path dbFile, std::string password,
+                                          int newStoreIterations) {
   Close();
+  newStoreIterations_ = std::max(1, newStoreIterations);
   movedAside_.reset();
   movedAsideReason_.clear();
   file_ = std::move(dbFile);
@@ -355,7 +358,7 @@ SaveManager::OpenResult SaveManager::Open(std::filesystem::path dbFile, std::str
 
   OpenResult result = OpenResult::Opened;
   try {
-    store_ = OpenStore(file_, password_, result);
+    store_ = OpenStore(file_, password_, newStoreIterations_, result);
     engine::Log::Info(std::string("save: ") +
                       (result == OpenResult::Created ? "created " : "opened ") + file_.string());
     return result;
@@ -363,7 +366,7 @@ SaveManager::OpenResult SaveManager::Open(std::filesystem::path dbFile, std::str
     MoveFilesAside(e.what());
   }
   try {
-    store_ = OpenStore(file_, password_, result);
+    store_ = OpenStore(file_, password_, newStoreIterations_, result);
   } catch (const StoreDamaged& e) {
     throw SaveStoreError(e.what());
   }
@@ -393,7 +396,7 @@ void SaveManager::MoveAside(const std::string& reason) {
   MoveFilesAside(reason);
   OpenResult result;
   try {
-    store_ = OpenStore(file_, password_, result);
+    store_ = OpenStore(file_, password_, newStoreIterations_, result);
   } catch (const StoreDamaged& e) {
     throw SaveStoreError(e.what());
   }

@@ -32,10 +32,15 @@ class SaveManager {
     MovedAside = 2,  ///< the store could not be read; it was moved aside and a fresh one made
   };
 
+  /// Key-derivation rounds of a new store: about 30 ms once per run.
+  static constexpr int kDefaultIterations = 100000;
+
   /// Opens (or creates) the store at `dbFile`, checking every value in it. Throws
   /// SaveStoreError only when no usable store can be had at all (folder not writable, file
-  /// locked by another run, the damaged file could not be moved).
-  OpenResult Open(std::filesystem::path dbFile, std::string password);
+  /// locked by another run, the damaged file could not be moved). `newStoreIterations` applies
+  /// only to a store made now; an existing store keeps the count it was made with.
+  OpenResult Open(std::filesystem::path dbFile, std::string password,
+                  int newStoreIterations = kDefaultIterations);
   /// Closes the store (a clean close folds the journal into the file).
   void Close();
   bool IsOpen() const;
@@ -118,6 +123,7 @@ class SaveManager {
   std::unique_ptr<Store> store_;
   std::filesystem::path file_;
   std::string password_;
+  int newStoreIterations_ = kDefaultIterations;
   std::optional<std::filesystem::path> movedAside_;
   std::string movedAsideReason_;
 };

@@ -171,3 +171,46 @@ TEST(RecordJson, NumbersAndTextRoundTripExactly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RecordJson, TextEdgeCases) {
+  // Escapes other writers use, and a name that is not UTF-8 (written, never refused).
+  PlayerDate p;
+  RecordJson::Read(R"({"PlayerName": "\u00c6\u52c7\ud83d\ude00\/\b\f", "PlayerZuoBiao": -0})", p);
+  EXPECT_EQ(p.PlayerName, "Æ勇😀/\b\f");
+  EXPECT_EQ(p.PlayerZuoBiao, 0);
+
+  PlayerDate bad;
+  bad.PlayerName = std::string("ok\xff\xc0\x80", 5) + "\xe2\x82";  // stray, overlong, cut off
+  PlayerDate back;
+  RecordJson::Read(RecordJson::Write(bad), back);
+  EXPECT_EQ(back.PlayerName, "ok\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+  EXPECT_TRUE(nlohmann::json::accept(RecordJson::Write(bad)));
+
+  auto item = std::make_shared<ItemsData>();
+  item->FuHuaTime = 1e-45f;  // the smallest float
+  PlayerDate tiny;
+  tiny.BeiBaoDatas = {item};
+  PlayerDate tinyBack;
+  RecordJson::Read(RecordJson::Write(tiny), tinyBack);
+  EXPECT_EQ(tinyBack.BeiBaoDatas[0]->FuHuaTime, 1e-45f);
+
+  const std::string refused[] = {
+      R"({"JinBiConst": 1} x)",  // text after the record
+      R"({"JinBiConst": 01})",
+      R"({"JinBiConst": 1,})",
+      R"({"PlayerName": "a)",
+      "{\"PlayerName\": \"a\nb\"}",  // raw control character
+      std::string(200, '[') + std::string(200, ']'),
+      R"({"Future": [[[[)" + std::string(100, '[') + "}",
+  };
+  for (const std::string& text : refused) {
+    PlayerDate r;
+    EXPECT_THROW(RecordJson::Read(text, r), SaveStoreError) << text.substr(0, 40);
+    EXPECT_FALSE(RecordJson::IsJson(text)) << text.substr(0, 40);
+  }
+  EXPECT_TRUE(RecordJson::IsJson(R"({"Future": [1, {"a": null}], "x": -1.5e3})"));
+}
+
+}  // namespace
