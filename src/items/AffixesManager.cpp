@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "data/ContentError.h"
+#include "data/ExcelDataManager.h"
 #include "data/rows/AllAffixes.h"
 #include "engine/Random.h"
 #include "items/ItemEnums.h"
@@ -103,13 +104,22 @@ int AffixesManager::Slot(int32_t leiXingID) {
 }
 
 void AffixesManager::Init() {
-  Init(itemtables::AffixRows());
+  const auto& sheet = ExcelDataManager::Instance().Loader().Table<tables::AllAffixes>();
+  ContentReport report;
+  CheckAffixRows(
+      sheet.sheet.elements, sheet.path, [&](size_t i) { return sheet.LineOf(static_cast<int>(i)); },
+      report);
+  if (!report.Empty()) throw ContentError(report.TakeLines());
+  Build(sheet.sheet.elements);
 }
 
 void AffixesManager::Init(const std::vector<tables::AllAffixes>& rows) {
-  std::vector<std::string> problems = CheckAffixRows(rows, "tables/Affixes/AllAffixes.csv");
+  std::vector<std::string> problems = CheckAffixRows(rows, "AllAffixes.csv");
   if (!problems.empty()) throw ContentError(std::move(problems));
+  Build(rows);
+}
 
+void AffixesManager::Build(const std::vector<tables::AllAffixes>& rows) {
   jiBenList.clear();
   preList.clear();
   suffList.clear();
@@ -199,12 +209,11 @@ std::optional<std::vector<AffixeData>> AffixesManager::GetAffixeData_JiBen(
   return std::vector<AffixeData>{std::move(d)};
 }
 
-std::vector<std::string> CheckAffixRows(const std::vector<tables::AllAffixes>& rows,
-                                        const std::string& path) {
-  ContentReport report;
+void CheckAffixRows(const std::vector<tables::AllAffixes>& rows, const std::string& path,
+                    const std::function<int(size_t)>& lineOf, ContentReport& report) {
   for (size_t i = 0; i < rows.size(); ++i) {
     const tables::AllAffixes& row = rows[i];
-    const int line = static_cast<int>(i) + 2;
+    const int line = lineOf(i);
     if (row.AddConust().empty()) {
       report.Add(path, line, "AddConust", "an affix needs at least one property");
     }
@@ -219,5 +228,12 @@ std::vector<std::string> CheckAffixRows(const std::vector<tables::AllAffixes>& r
       }
     }
   }
+}
+
+std::vector<std::string> CheckAffixRows(const std::vector<tables::AllAffixes>& rows,
+                                        const std::string& path) {
+  ContentReport report;
+  CheckAffixRows(
+      rows, path, [](size_t i) { return static_cast<int>(i) + 2; }, report);
   return report.TakeLines();
 }

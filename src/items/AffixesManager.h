@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "items/AffixesLeiXing.h"
 #include "items/ItemsData.h"
 
+class ContentReport;
 namespace tables {
 class AllAffixes;
 }
@@ -68,13 +70,17 @@ class AffixesManager {
   /// The pool slot of a category (0-17, 100-110, 200, 201, 300), -1 for any other.
   static int Slot(int32_t leiXingID);
 
+  void Build(const std::vector<tables::AllAffixes>& rows);
   void BuildPools(int slot, int32_t key);
 
   std::vector<const tables::AllAffixes*> jiBenList, preList, suffList;
   std::array<Pools, kSlotCount> pools;
 };
 
-/// Problems of affix rows that the rolls cannot live with, as `path:row:column: what` lines
-/// (`path` names the affix sheet file; row 2 is the first data row).
+/// Problems of affix rows that the rolls cannot live with, as `path:row:column: what` lines;
+/// `lineOf` gives the file line of a row index.
+void CheckAffixRows(const std::vector<tables::AllAffixes>& rows, const std::string& path,
+                    const std::function<int(size_t)>& lineOf, ContentReport& report);
+/// The same for rows that each take one line after the header (row 2 is the first).
 std::vector<std::string> CheckAffixRows(const std::vector<tables::AllAffixes>& rows,
                                         const std::string& path);

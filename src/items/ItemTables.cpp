@@ -1,8 +1,7 @@
 #include "items/ItemTables.h"
 
 #include "data/ExcelDataManager.h"
-#include "data/rows/TextData.h"
-#include "engine/Log.h"
+#include "data/LanguageDataManager.h"
 
 namespace itemtables {
 
@@ -18,17 +17,8 @@ const std::vector<tables::Items>& ItemRows() {
   return ExcelDataManager::Instance().GetList<tables::Items>();
 }
 
-const std::vector<tables::AllAffixes>& AffixRows() {
-  return ExcelDataManager::Instance().GetList<tables::AllAffixes>();
-}
-
 std::string Text(const std::string& key) {
-  const tables::TextData* row = ExcelDataManager::Instance().Get<tables::TextData>(key);
-  if (!row) {
-    engine::Log::Info("没有找到该文本！");
-    return {};
-  }
-  return row->Chinese();
+  return LanguageDataManager::Instance().GetLanguageText(key);
 }
 
 }  // namespace itemtables

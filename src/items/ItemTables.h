@@ -18,8 +18,6 @@ const tables::Items* FindItem(int32_t id);
 const tables::AllAffixes* FindAffix(int32_t id);
 /// Every item row, in sheet order.
 const std::vector<tables::Items>& ItemRows();
-/// Every affix row, in sheet order.
-const std::vector<tables::AllAffixes>& AffixRows();
 /// The general text of `key` in the current language ("" and a log line when missing).
 std::string Text(const std::string& key);
 

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "data/ExcelDataManager.h"
+#include "data/LanguageDataManager.h"
 #include "engine/Random.h"
 #include "items/AffixesManager.h"
 #include "items/ItemManager.h"
@@ -95,6 +96,7 @@ void Reset() {
   ItemManager::ResetInstance();
   AffixesManager::ResetInstance();
   ExcelDataManager::ResetInstance();
+  LanguageDataManager::ResetInstance();
   engine::Random::Shared().Seed(1);
 }
 
