@@ -72,7 +72,7 @@ void DataManager::LoadRecords() {
 void DataManager::LoadGameDate() {
   try {
     LoadRecords();
-  } catch (const SaveStoreError& e) {
+  } catch (const SaveUnreadableError& e) {
     // The store opened but a record in it cannot be read as what it should be. Keep the file
     // as it is and start over on a fresh one.
     SaveManager::Instance().MoveAside(e.what());

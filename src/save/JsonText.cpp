@@ -124,7 +124,8 @@ void JsonOut::String(std::string_view s) {
 // ---- JsonIn ----
 
 void JsonIn::Fail(const char* what) const {
-  throw SaveStoreError("saved record: " + std::string(what) + " at byte " + std::to_string(pos_));
+  throw SaveUnreadableError("saved record: " + std::string(what) + " at byte " +
+                            std::to_string(pos_));
 }
 
 void JsonIn::Space() {

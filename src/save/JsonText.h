@@ -27,7 +27,7 @@ class JsonOut {
   std::string& out_;
 };
 
-/// Reads JSON text; throws SaveStoreError at the first thing that is not JSON or not the kind
+/// Reads JSON text; throws SaveUnreadableError at the first thing that is not JSON or not the kind
 /// asked for.
 class JsonIn {
  public:

@@ -426,7 +426,7 @@ bool IsJson(std::string_view json) {
     in.Skip();
     in.Finish();
     return true;
-  } catch (const SaveStoreError&) {
+  } catch (const SaveUnreadableError&) {
     return false;
   }
 }

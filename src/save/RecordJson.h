@@ -16,7 +16,7 @@
 /// The text form of the saved records: JSON objects, member by member under the member names,
 /// in declaration order. An absent optional member is left out; a null item slot is written
 /// as null. Reading fills the members that are present and leaves the others as they are
-/// (defaults for a new object), ignores members it does not know, and throws SaveStoreError
+/// (defaults for a new object), ignores members it does not know, and throws SaveUnreadableError
 /// for text that is not JSON or a member of the wrong kind.
 namespace RecordJson {
 

@@ -22,11 +22,8 @@ constexpr uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'
 
 std::unique_ptr<SaveManager> gInstance;
 
-/// The file's content is bad (as opposed to the file being unreachable): move it aside.
-class StoreDamaged : public SaveStoreError {
- public:
-  using SaveStoreError::SaveStoreError;
-};
+// The file's content is bad (as opposed to the file being unreachable): move it aside.
+using StoreDamaged = SaveUnreadableError;
 
 bool IsDamage(int rc) {
   int primary = rc & 0xff;

@@ -65,7 +65,7 @@ class SaveManager {
   void Save(const std::string& key, const char* value) { Save(key, std::string(value)); }
 
   /// The record under `key`, or a default-made one when the key is missing. Throws
-  /// SaveStoreError when the value cannot be read as a T.
+  /// SaveUnreadableError when the value cannot be read as a T.
   template <class T>
   T Load(const std::string& key) {
     T value{};

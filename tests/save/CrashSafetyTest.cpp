@@ -110,4 +110,32 @@ TEST(SaveCrashSafety, KillAtRandomMomentsKeepsTheLastCommittedSave) {
   }
 }
 
+// A run killed mid-play leaves its last saves in the journal. If that store is then judged
+// unreadable (here: opened with another password), the journal must go aside with it.
+TEST(SaveCrashSafety, JournalOfAKilledRunMovesAsideWithItsStore) {
+  StoreFolder folder;
+  folder.Open();
+  SaveManager::ResetInstance();
+  Child child = Spawn(folder.File());
+  ASSERT_GT(child.pid, 0);
+  std::string reports = ReadSome(child.out, 30000);
+  ASSERT_FALSE(reports.empty());
+  kill(child.pid, SIGKILL);
+  waitpid(child.pid, nullptr, 0);
+  for (std::string more; !(more = ReadSome(child.out, 1000)).empty();) reports += more;
+  close(child.out);
+  int64_t reported = LastReported(reports);
+  ASSERT_GT(std::filesystem::file_size(folder.File().string() + "-wal"), 0u);
+
+  ASSERT_EQ(folder.NewRun("another password"), SaveManager::OpenResult::MovedAside);
+  std::filesystem::path aside = *SaveManager::Instance().MovedAsidePath();
+  SaveManager::ResetInstance();
+  SaveManager old;
+  ASSERT_EQ(old.Open(aside, savefixtures::kPassword), SaveManager::OpenResult::Opened);
+  std::string uid = old.Load<std::string>("ZMRPG");
+  int64_t found = old.Load<GameDate>(uid).GameTongJiDate.JinBiZongConst;
+  EXPECT_TRUE(found == reported || found == reported + 1) << found << " vs " << reported;
+  EXPECT_EQ(old.Load<PlayerDate>(uid + "0"), savefixtures::FullCharacter(static_cast<int>(found)));
+}
+
 }  // namespace

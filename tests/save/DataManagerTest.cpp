@@ -159,7 +159,8 @@ TEST(DataManager, RecordOfTheWrongShapeMovesTheStoreAsideAndKeepsIt) {
   EXPECT_EQ(old.Load<PlayerDate>(uid + "0"), savefixtures::FullCharacter(3));
 }
 
-TEST(DataManager, SaveWithoutAStoreReportsFailure) {
+// A store that cannot be reached is not a store that cannot be read: nothing is moved.
+TEST(DataManager, StoreOutOfReachFailsWithoutMovingAnything) {
   StoreFolder folder;
   folder.Open();
   DataManager::Instance().LoadGameDate();
@@ -167,6 +168,10 @@ TEST(DataManager, SaveWithoutAStoreReportsFailure) {
   EXPECT_EQ(DataManager::Instance().SaveGameDate(), -1);
   ASSERT_FALSE(folder.Lines().empty());
   EXPECT_NE(folder.Lines().back().find("could not be saved"), std::string::npos);
+  DataManager::ResetInstance();
+  EXPECT_THROW(DataManager::Instance().LoadGameDate(), SaveStoreError);
+  EXPECT_TRUE(folder.AsideFiles().empty());
+  EXPECT_TRUE(std::filesystem::exists(folder.File()));
 }
 
 }  // namespace

@@ -147,7 +147,7 @@ TEST(RecordJson, ValuesThatAreNotTheRecordAreRefused) {
   };
   for (const char* text : cases) {
     PlayerDate p;
-    EXPECT_THROW(RecordJson::Read(text, p), SaveStoreError) << text;
+    EXPECT_THROW(RecordJson::Read(text, p), SaveUnreadableError) << text;
   }
 }
 
@@ -207,7 +207,7 @@ TEST(RecordJson, TextEdgeCases) {
   };
   for (const std::string& text : refused) {
     PlayerDate r;
-    EXPECT_THROW(RecordJson::Read(text, r), SaveStoreError) << text.substr(0, 40);
+    EXPECT_THROW(RecordJson::Read(text, r), SaveUnreadableError) << text.substr(0, 40);
     EXPECT_FALSE(RecordJson::IsJson(text)) << text.substr(0, 40);
   }
   EXPECT_TRUE(RecordJson::IsJson(R"({"Future": [1, {"a": null}], "x": -1.5e3})"));

@@ -291,4 +291,17 @@ TEST(SaveManager, StoreMovedAsideForTheWrongPasswordStillOpensWithTheRightOne) {
   EXPECT_EQ(old.Load<PlayerDate>(uid + "0"), savefixtures::FullCharacter(2));
 }
 
+// A journal whose store is gone (a run stopped between moving the two aside) would be thrown
+// away by the database; it is kept instead.
+TEST(SaveManager, JournalWithoutItsStoreIsKept) {
+  StoreFolder folder;
+  std::string journal(5000, '\x5a');
+  testsupport::WriteFile(folder.File().string() + "-wal", journal);
+  EXPECT_EQ(folder.Open(), SaveManager::OpenResult::Created);
+  std::vector<std::filesystem::path> kept = folder.AsideFiles();
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(testsupport::ReadFile(kept[0]), journal);
+  EXPECT_NE(kept[0].filename().string().find("orphan"), std::string::npos);
+}
+
 }  // namespace
