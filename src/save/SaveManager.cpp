@@ -385,11 +385,8 @@ void SaveManager::MoveFilesAside(const std::string& reason) {
 }
 
 void SaveManager::MoveAside(const std::string& reason) {
-  if (file_.empty()) throw SaveStoreError("save store: never opened");
-  if (store_) {
-    store_->KeepJournalOnClose(true);
-    store_.reset();
-  }
+  Require().KeepJournalOnClose(true);
+  store_.reset();
   MoveFilesAside(reason);
   OpenResult result;
   try {

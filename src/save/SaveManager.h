@@ -51,8 +51,8 @@ class SaveManager {
   /// Why it could not be read (empty when nothing was moved).
   const std::string& MovedAsideReason() const { return movedAsideReason_; }
 
-  /// Used when a record turns out unreadable after Open: moves the store aside like Open does
-  /// and continues with a fresh one.
+  /// Used when a record turns out unreadable after Open: moves the open store aside like Open
+  /// does and continues with a fresh one.
   void MoveAside(const std::string& reason);
 
   bool IsCunZai(const std::string& key);
