@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "ItemTestTables.h"
+#include "data/LanguageDataManager.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "items/ItemClass.h"
 #include "items/ItemServices.h"
@@ -281,6 +283,41 @@ TEST_F(ItemClassTest, AffixNameComesFromTheBasicOrTheFirstPrefixAndSuffix) {
   low->AffixesDatas_Q = std::vector<AffixeData>{Rolled(1)};
   EXPECT_EQ(ItemClass(low).CiZhuiName(), "粗糙的");
   EXPECT_EQ(ItemClass(Record(1, kNoraml)).CiZhuiName(), "");
+}
+
+TEST_F(ItemClassTest, NamesFollowTheCurrentLanguage) {
+  itemtest::Load(
+      {{.id = 1, .leiXing = 9}, {.id = 2, .leiXing = 9}},
+      {Fixed(1, 0, "AddStr", 1), Fixed(2, 1, "AddDex", 1)},
+      {"PrefixesName_1,锋利的,鋒利的,Sharp ,鋭い,날카로운 ",
+       "SuffixesName_2,巨熊之,巨熊之,Bear's ,大熊の,큰곰의 ", "ItemName_1,剑,劍,Sword,剣,검"});
+  int missing = 0;
+  const int handle = engine::Log::Subscribe([&](engine::LogLevel, std::string_view line) {
+    missing += line == LanguageDataManager::kMissingText;
+  });
+  auto build = [](int32_t id) {
+    ItemsDataPtr d = Record(id, kMagic);
+    d->AffixesDatas_Q = std::vector<AffixeData>{Rolled(1)};
+    d->AffixesDatas_H = std::vector<AffixeData>{Rolled(2)};
+    return std::make_shared<ItemClass>(d);
+  };
+  struct Case {
+    int32_t language;
+    std::string name, ciZhui;
+    int missingLines;  // item 2 has no name text
+  };
+  for (const Case& c : {Case{0, "剑", "锋利的巨熊之", 1}, Case{2, "Sword", "Sharp Bear's ", 1},
+                        Case{4, "검", "날카로운 큰곰의 ", 1}, Case{5, "", "", 0}}) {
+    LanguageDataManager::Instance().SetCurrentLanguageValue(c.language);
+    missing = 0;
+    ItemPtr named = build(1);
+    ItemPtr unnamed = build(2);
+    EXPECT_EQ(named->ItemName(), c.name) << c.language;
+    EXPECT_EQ(named->CiZhuiName(), c.ciZhui) << c.language;
+    EXPECT_EQ(unnamed->ItemName(), "") << c.language;
+    EXPECT_EQ(missing, c.missingLines) << c.language;
+  }
+  engine::Log::Unsubscribe(handle);
 }
 
 TEST_F(ItemClassTest, LockNameAndIncubationOnlyForThePlayersItems) {

@@ -4,6 +4,7 @@
 
 #include "data/ExcelDataManager.h"
 #include "data/LanguageDataManager.h"
+#include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "items/AffixesManager.h"
 #include "items/ItemManager.h"
@@ -97,6 +98,7 @@ void Reset() {
   AffixesManager::ResetInstance();
   ExcelDataManager::ResetInstance();
   LanguageDataManager::ResetInstance();
+  engine::Prefs::ResetInstance();
   engine::Random::Shared().Seed(1);
 }
 
