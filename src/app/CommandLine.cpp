@@ -88,7 +88,10 @@ std::string UsageText() {
   --settings FILE      read the settings from FILE instead of DIR/settings.json
   --seed N             seed the game's random numbers
   --check-content      load and validate all content, print the row count of every sheet
-  --loot-report ...    roll loot and compare it with the drop chances (--loot-report --help)
+  --loot-report ...    roll loot through the real drop code and print it beside the drop
+                       chances; takes the rest of the line: [--level L] [--drops N]
+                       [--seed S] [--gather KIND ID] [--shop LEVEL] (KIND 0 ore, 1 herbs,
+                       2 fishing)
   --version            print the version
   --help               print this text
 )";

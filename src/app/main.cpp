@@ -5,15 +5,16 @@
 
 #include "app/AppPaths.h"
 #include "app/CommandLine.h"
+#include "core/ContentCheck.h"
 #include "core/GameManager.h"
 #include "core/Managers.h"
 #include "core/StartScene.h"
-#include "data/CheckContent.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
+#include "items/LootReport.h"
 
 namespace {
 
@@ -50,6 +51,18 @@ int RunRealTime(engine::Runtime& runtime) {
     std::this_thread::sleep_for(std::chrono::milliseconds(16));
   }
   return ExitCode();
+}
+
+int RunLootReportCommand(const CommandLine& options, const AppPaths& paths) {
+  LootReportOptions loot;
+  loot.contentDir = paths.content;
+  if (options.seed) loot.seed = *options.seed;
+  std::string error;
+  if (!ParseLootReportOptions(options.lootReportArgs, loot, error)) {
+    std::cerr << "velmorra --loot-report: " << error << '\n';
+    return 2;
+  }
+  return RunLootReport(loot, std::cout, std::cerr);
 }
 
 int RunGame(const CommandLine& options, const AppPaths& paths) {
@@ -107,6 +120,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   const AppPaths paths = ResolvePaths(options, std::filesystem::absolute(argv[0]));
-  if (options.checkContent) return CheckContent(paths.content, std::cout, std::cerr);
+  if (options.checkContent) return RunContentCheck(paths.content, std::cout, std::cerr);
+  if (options.lootReport) return RunLootReportCommand(options, paths);
   return RunGame(options, paths);
 }

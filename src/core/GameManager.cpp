@@ -1,5 +1,6 @@
 #include "core/GameManager.h"
 
+#include "core/ContentCheck.h"
 #include "core/LoadSceneManager.h"
 #include "core/Managers.h"
 #include "core/VersionCheck.h"
@@ -7,6 +8,7 @@
 #include "creatures/Player.h"
 #include "data/ContentError.h"
 #include "data/ExcelDataManager.h"
+#include "data/TableLoader.h"
 #include "data/rows/Map.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
@@ -110,6 +112,9 @@ void GameManager::GameStart() {
   gameIsStart = false;
   try {
     Managers::m_Excel->Load(config.contentDir);
+    ContentReport report;
+    CheckGameContent(Managers::m_Excel->Loader(), report);
+    if (!report.Empty()) throw ContentError(report.TakeLines());
     RegisterMapScenes(GetRuntime().Loader());
 
     SaveManager& save = *Managers::m_Save;
