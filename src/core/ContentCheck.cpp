@@ -7,7 +7,7 @@
 #include "items/ItemContentChecks.h"
 
 void CheckGameContent(const tables::TableLoader& tables, ContentReport& report) {
-  CheckItemContent(tables, report);
+  CheckAffixContent(tables, report);
 }
 
 int RunContentCheck(const std::filesystem::path& contentDir, std::ostream& out, std::ostream& err) {
@@ -16,7 +16,10 @@ int RunContentCheck(const std::filesystem::path& contentDir, std::ostream& out, 
   ContentReport report;
   const tables::TableLoader loader = tables::TableLoader::ReadAndCheck(source, report);
   // Later checks assume sound tables; on broken ones they would only repeat the faults.
-  if (report.Empty()) CheckGameContent(loader, report);
+  if (report.Empty()) {
+    CheckGameContent(loader, report);
+    CheckItemTextKeys(loader, report);
+  }
 
   for (const tables::SheetCount& count : loader.SheetCounts()) {
     out << count.name << ": " << count.rows << " rows\n";

@@ -8,12 +8,14 @@ namespace tables {
 class TableLoader;
 }
 
-/// The checks of the game's content beyond the tables' own references: item and affix rows,
-/// and the text keys they need. Start-up and --check-content run the same checks, so content
-/// that fails the check never starts a game.
+/// The checks of the game's content beyond the tables' own references that the game cannot
+/// run without (affix rows the rolls cannot use). Start-up refuses content that fails them.
 void CheckGameContent(const tables::TableLoader& tables, ContentReport& report);
 
-/// `velmorra --check-content`: reads every table under `contentDir`, prints
-/// "Workbook/Sheet: N rows" per sheet to `out`, every problem to `err`, one per line.
-/// Returns 0 when the content is sound, 1 otherwise.
+/// `velmorra --check-content`: reads every table under `contentDir` and runs every check:
+/// the tables' references, CheckGameContent, and the completeness of the texts the rows need
+/// in every language (a missing text shows as an empty string in the game, so start-up lets it
+/// pass, but content is not done while one is missing). Prints "Workbook/Sheet: N rows" per
+/// sheet to `out` and every problem to `err`, one per line. Returns 0 when the content is
+/// sound, 1 otherwise.
 int RunContentCheck(const std::filesystem::path& contentDir, std::ostream& out, std::ostream& err);
