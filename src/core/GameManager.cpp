@@ -126,6 +126,7 @@ void GameManager::GameStart() {
       if (TiShiManager* tishi = TiShiManager::Instance()) tishi->SetCuoWuTiShi(note);
     }
     Managers::m_Data->LoadGameDate();
+    LogLoadedRecords();
 
     Managers::m_Item->Init();
     Managers::m_Affixes->Init();
@@ -146,6 +147,16 @@ void GameManager::GameStart() {
   if (GameUIManager* ui = GameUIManager::Instance()) ui->OpenCloseStartUI(true);
 }
 
+void GameManager::LogLoadedRecords() {
+  DataManager& data = *Managers::m_Data;
+  const PlayerDate& player = data.GetPlayerDate();
+  // Only the start of the UID: the store keeps it hidden, the log should not spell it out.
+  const std::string uid = data.PlayerUID().substr(0, 6) + "...";
+  engine::Log::Info("account " + uid + ": character level " + std::to_string(player.PlayerLevel) +
+                    ", gold " + std::to_string(player.JinBiConst) + ", experience " +
+                    std::to_string(player.PlayerEXP));
+}
+
 // ---- autosave ------------------------------------------------------------------------------
 
 void GameManager::Update(float dt) {
@@ -158,7 +169,7 @@ void GameManager::Update(float dt) {
 }
 
 void GameManager::Autosave() {
-  Managers::m_Data->SaveGameDate();
+  if (Managers::m_Data->SaveGameDate() != 0) return;  // the store logged why
   ++autosaveCount;
   engine::Log::Info("autosaved (" + std::to_string(autosaveCount) + ")");
 }

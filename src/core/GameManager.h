@@ -66,6 +66,7 @@ class GameManager : public engine::Behaviour {
   void FinishLoad(bool placePet);
   void PlaceCharacter(engine::Vec2 position, bool placePet);
   void Autosave();
+  void LogLoadedRecords();
 
   GameConfig config;
   bool gameIsStart = false;
