@@ -119,13 +119,14 @@ void GameManager::GameStart() {
 
     SaveManager& save = *Managers::m_Save;
     save.Open(config.dataDir / "save.db", config.settings.save_password);
+    Managers::m_Data->LoadGameDate();
+    // Either step may have found the store unreadable and moved it aside.
     if (const auto& moved = save.MovedAsidePath()) {
       const std::string note = "the save store could not be read (" + save.MovedAsideReason() +
                                "); it was kept as " + moved->string() + " and a new one begun";
       engine::Log::Error(note);
       if (TiShiManager* tishi = TiShiManager::Instance()) tishi->SetCuoWuTiShi(note);
     }
-    Managers::m_Data->LoadGameDate();
     LogLoadedRecords();
 
     Managers::m_Item->Init();

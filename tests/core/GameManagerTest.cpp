@@ -183,3 +183,29 @@ TEST_F(MapLoadTest, AMapNameOutsideTheMapTableIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+class SaveStoreStartTest : public GameFixture {};
+
+TEST_F(SaveStoreStartTest, AnUnreadableStoreIsKeptAsideAndThePlayerIsTold) {
+  const std::string garbage = "this is not a save store, but it is somebody's file";
+  testsupport::WriteFile(dataDir.Path() / "save.db", garbage);
+
+  Boot();
+
+  EXPECT_TRUE(Game().GameIsStart());
+  EXPECT_NE(TiShi().CuoWuTiShi().find("could not be read"), std::string::npos);
+  int keptAside = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dataDir.Path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("save.db.unreadable-", 0) == 0 && name.find("-wal") == std::string::npos &&
+        name.find("-shm") == std::string::npos) {
+      EXPECT_EQ(testsupport::ReadFile(entry.path()), garbage);
+      ++keptAside;
+    }
+  }
+  EXPECT_EQ(keptAside, 1);
+}
+
+}  // namespace
