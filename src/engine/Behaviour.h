@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Collider2D;
+
 /// Base of every component. Override the hooks you need; the Runtime calls them:
 /// - Awake: once, when the component is created (at the end of the template or scene build
 ///   step creating it), whether or not its object is active.
@@ -45,8 +47,15 @@ class Behaviour {
   virtual void OnTriggerEnter(Object& other) { (void)other; }
   virtual void OnTriggerStay(Object& other) { (void)other; }
   virtual void OnTriggerExit(Object& other) { (void)other; }
+  /// The same events with the other collider itself (its object, tag, whether it is a
+  /// trigger); the physics calls both forms, the Object& one first.
+  virtual void OnTriggerEnter2D(Collider2D& other) { (void)other; }
+  virtual void OnTriggerStay2D(Collider2D& other) { (void)other; }
+  virtual void OnTriggerExit2D(Collider2D& other) { (void)other; }
 
   Object& GetObject() const { return *object_; }
+  /// False only inside the constructor, before the component is added to its object.
+  bool IsAttached() const { return object_ != nullptr; }
   Scene& GetScene() const { return object_->GetScene(); }
   Runtime& GetRuntime() const { return object_->GetRuntime(); }
   template <typename T>

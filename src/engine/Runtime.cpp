@@ -63,6 +63,9 @@ void Runtime::Teardown() {
     if (all.empty()) break;
     DestroyNow(all);
   }
+  // Services go after the objects (whose hooks may still use them), the newest first.
+  while (!services_.empty()) services_.pop_back();
+  hooks_.clear();
   scenes_.clear();
 }
 

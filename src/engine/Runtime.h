@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Scene.h"
@@ -20,6 +21,14 @@ class SceneLoader;
 class Tweens;
 
 /// Points of the frame where other engine modules plug in (physics, http, input).
+/// Base of the engine services that live exactly as long as one runtime (physics, path
+/// finding). Made on first use by Runtime::Service<T>() with the runtime as the argument and
+/// destroyed after the runtime's objects, so components may reach them until the end.
+class RuntimeService {
+ public:
+  virtual ~RuntimeService() = default;
+};
+
 enum class FramePhase {
   FrameStart,      ///< first thing in a frame (input, network polling)
   AfterFixedStep,  ///< after the FixedUpdate hooks of every fixed step (physics)
@@ -111,6 +120,25 @@ class Runtime {
   int AddHook(FramePhase phase, std::function<void()> hook);
   void RemoveHook(int id);
 
+  /// The runtime's one service of type T (derived from RuntimeService), made on first use.
+  template <typename T>
+  T& Service() {
+    static_assert(std::is_base_of_v<RuntimeService, T>, "services derive from RuntimeService");
+    if (T* found = FindService<T>()) return *found;
+    auto made = std::make_unique<T>(*this);
+    T& ref = *made;
+    services_.push_back(std::move(made));
+    return ref;
+  }
+  /// The service of type T when it was made already, else nullptr.
+  template <typename T>
+  T* FindService() const {
+    for (const auto& s : services_) {
+      if (T* t = dynamic_cast<T*>(s.get())) return t;
+    }
+    return nullptr;
+  }
+
   /// The render and audio seams; null devices until a backend is installed.
   void SetRenderDevice(std::unique_ptr<RenderDevice> device);
   RenderDevice& Renderer() { return *renderer_; }
@@ -168,6 +196,7 @@ class Runtime {
   std::vector<Object*> destroyQueue_;
   std::vector<Behaviour*> componentDestroyQueue_;
   std::vector<Hook> hooks_;
+  std::vector<std::unique_ptr<RuntimeService>> services_;
   int nextHookId_ = 1;
   int buildDepth_ = 0;
   bool tearingDown_ = false;
