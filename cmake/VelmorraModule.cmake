@@ -3,6 +3,11 @@
 # Flags for our own code only; third-party headers come in as SYSTEM includes.
 function(velmorra_target_flags target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # g++ 12 reports false -Wrestrict overlaps inside std::string at -O2 and above (GCC bug
+  # 105329); keep the warning, but do not fail the build on it.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-error=restrict)
+  endif()
   if(VELMORRA_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
                                              -fno-sanitize-recover=undefined)
