@@ -19,3 +19,15 @@ void Player::OnDestroy() {
 void Player::Init() {
   ++initCount;
 }
+
+void Player::GetPlayerDate() {
+  ++getPlayerDateCount;
+}
+
+void Player::TongBuHP() {
+  ++tongBuHPCount;
+}
+
+void Player::TongBuMP() {
+  ++tongBuMPCount;
+}

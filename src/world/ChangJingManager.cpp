@@ -31,3 +31,9 @@ engine::Vec2 ChangJingManager::GetPlayerV3(int) const {
   // Maps without spawn markers put the character at the map's origin.
   return GetObject().Position();
 }
+
+void ChangJingManager::GengXinNPCZhuangTai() {
+  // The map's NPCs arrive with their own objects; until then only the request is recorded.
+  ++npcRefreshCount;
+  engine::Log::Debug("NPC quest markers refreshed");
+}

@@ -17,8 +17,13 @@ class ChangJingManager : public engine::Behaviour {
   /// Position of the character's spawn point `index`.
   engine::Vec2 GetPlayerV3(int index) const;
 
+  /// Every NPC of the map recomputes its quest markers (after a level-up and quest changes).
+  void GengXinNPCZhuangTai();
+
   int EnteredCount() const { return enteredCount; }
+  int NPCRefreshCount() const { return npcRefreshCount; }
 
  private:
   int enteredCount = 0;
+  int npcRefreshCount = 0;
 };
