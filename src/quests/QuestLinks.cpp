@@ -1,0 +1,67 @@
+#include "quests/QuestLinks.h"
+
+#include "creatures/Player.h"
+#include "engine/Log.h"
+#include "player/PlayerManager.h"
+#include "quests/RenWuTiShiUI.h"
+#include "save/DataManager.h"
+#include "ui/TiShiManager.h"
+#include "world/ChangJingManager.h"
+
+namespace questlinks {
+
+void SetRenWuTiShi(const std::string& text) {
+  if (TiShiManager* tiShi = TiShiManager::Instance()) tiShi->SetRenWuTiShi(text);
+}
+
+void SetTiShi(const std::string& text) {
+  if (TiShiManager* tiShi = TiShiManager::Instance()) tiShi->SetTiShi(text);
+}
+
+void SetCuoWuTiShi(const std::string& text) {
+  if (TiShiManager* tiShi = TiShiManager::Instance()) tiShi->SetCuoWuTiShi(text);
+}
+
+void SetTiShi_R(const ItemPtr& item) {
+  // The item notice of the UI shell is not there yet; the gain still reaches the log.
+  engine::Log::Info("item notice: " + std::to_string(item->ItemID()) + " x" +
+                    std::to_string(item->ItemConut()));
+}
+
+void GengXinNPCZhuangTai() {
+  if (ChangJingManager* map = ChangJingManager::Instance()) map->GengXinNPCZhuangTai();
+}
+
+void GengXinRenWuYuLian(bool open) {
+  RenWuTiShiUI* tracker = RenWuTiShiUI::Instance();
+  if (!tracker) return;
+  tracker->GengXinNeiRong();
+  if (open) tracker->TanChuRenWuTiShi();
+}
+
+void TongBuEXP() {
+  // Re-reading every stat includes the experience the HUD bar shows.
+  if (Player* player = Player::Instance()) player->GetPlayerDate();
+}
+
+int32_t PlayerLevel() {
+  return PlayerManager::Instance().PlayerLevel();
+}
+
+int32_t PlayerZhiYe() {
+  return PlayerManager::Instance().PlayerZhiYe();
+}
+
+int32_t BeiBaoShengYuGe() {
+  return PlayerManager::Instance().GetBeiBaoShengYuGe();
+}
+
+bool AddBeiBaoItem(const ItemPtr& item) {
+  return PlayerManager::Instance().AddBeiBaoItem(item);
+}
+
+void SaveGameDate() {
+  DataManager::Instance().SaveGameDate();
+}
+
+}  // namespace questlinks
