@@ -191,7 +191,7 @@ std::vector<ItemRow> KitRows() {
       armour(kRing, 201, 3, 0),  // a ring's own defence never counts
       {.id = kAmulet, .leiXing = 200},
       {.id = kPet, .leiXing = 111},
-      armour(kMount, 112, 5, 0),
+      armour(kMount, 112, 5, 10),
       {.id = kPotion, .leiXing = 1000, .counstMax = 10, .effect = R"([{"id":0,"c":30}])"},
       {.id = kManaPotion, .leiXing = 1000, .counstMax = 10, .effect = R"([{"id":1,"c":20}])"},
       {.id = kOre, .leiXing = 2001, .counstMax = 20},
