@@ -2,6 +2,7 @@
 
 #include <string>
 #include <type_traits>
+#include <unordered_set>
 
 #include "data/CellParse.h"
 #include "data/TableLoader.h"
@@ -118,25 +119,55 @@ void CheckMaps(const TableLoader& tables, ContentReport& report) {
 
 // Objective kinds of a quest and what their target IDs name.
 constexpr int kKill = 0;
+constexpr int kGather = 1;
 constexpr int kVisit = 2;
 constexpr int kEscort = 3;
 
+// Gatherables have no table of their own: one exists where a map places it.
+std::unordered_set<int32_t> PlacedGatherables(const TableLoader& tables) {
+  std::unordered_set<int32_t> placed;
+  auto add = [&](const auto& list) {
+    if (list.empty() || list.front().q < 1) return;  // a list the map ignores
+    for (const auto& entry : list) placed.insert(entry.id);
+  };
+  for (const Map& map : tables.Table<Map>().sheet.elements) {
+    add(map.Cao());
+    add(map.Kuang());
+    add(map.Yu());
+  }
+  return placed;
+}
+
 void CheckQuests(const TableLoader& tables, ContentReport& report) {
   const auto& table = tables.Table<Quest>();
+  const std::unordered_set<int32_t> gatherables = PlacedGatherables(tables);
   for (int i = 0; i < table.sheet.GetDataCount(); ++i) {
     const Quest& row = table.sheet.GetData(i);
     RowSpot<Quest> spot{table, i, report};
     if (row.NeedQID() != 0 && !Has<Quest>(tables, row.NeedQID())) {
       spot.Add("NeedQID", Missing<Quest>("quest", row.NeedQID()));
     }
+    // NeedZhiYeID is the class ID plus one.
+    if (row.NeedZhiYeID() != 0 && !Has<PlayerData>(tables, row.NeedZhiYeID() - 1)) {
+      spot.Add("NeedZhiYeID", Missing<PlayerData>("class", row.NeedZhiYeID() - 1) +
+                                  " (NeedZhiYeID is the class plus one)");
+    }
     for (size_t r = 0; r < row.JiangLi().size(); ++r) {
       int32_t id = row.JiangLi()[r].id;
       if (!Has<Items>(tables, id)) spot.Add("JiangLi", At(r, "id") + Missing<Items>("item", id));
+    }
+    if (row.LeiXing() < kKill || row.LeiXing() > kEscort) {
+      spot.Add("LeiXing", Concat({"no objective kind ", std::to_string(row.LeiXing()),
+                                  " (0 kill, 1 gather, 2 visit, 3 escort)"}));
+      continue;
     }
     for (size_t o = 0; o < row.NeiRong().size(); ++o) {
       int32_t id = row.NeiRong()[o].id;
       if (row.LeiXing() == kKill && !Has<MonstersDate>(tables, id)) {
         spot.Add("NeiRong", At(o, "id") + Missing<MonstersDate>("monster", id));
+      } else if (row.LeiXing() == kGather && !gatherables.count(id)) {
+        spot.Add("NeiRong", Concat({At(o, "id"), "no gatherable ", std::to_string(id),
+                                    " on any map (Cao, Kuang or Yu of ", SheetName<Map>(), ")"}));
       } else if ((row.LeiXing() == kVisit || row.LeiXing() == kEscort) && !Has<NPC>(tables, id)) {
         spot.Add("NeiRong", At(o, "id") + Missing<NPC>("NPC", id));
       }

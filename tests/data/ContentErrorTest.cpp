@@ -1,6 +1,7 @@
 // Broken content: every kind of problem is reported as `path:row:column: what`, all of them
 // in one go, and the load fails.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -231,6 +232,19 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"quest_escort_target", "QuestData/Quest",
                     Row({"9", "3", "0", "1", "0", "", "[{\"id\":5,\"c\":1}]", ""}),
                     ":1:NeiRong: [0].id: no NPC 5 in NPCData/NPC", true},
+        ProblemCase{
+            "quest_gather_target", "QuestData/Quest",
+            Row({"9", "1", "0", "1", "0", "", "[{\"id\":3101,\"c\":2},{\"id\":77,\"c\":1}]", ""}),
+            ":1:NeiRong: [1].id: no gatherable 77 on any map (Cao, Kuang or Yu of "
+            "MapData/Map)",
+            true},
+        ProblemCase{"quest_class", "QuestData/Quest", Row({"9", "0", "3", "1", "0", "", "", ""}),
+                    ":1:NeedZhiYeID: no class 2 in VelmorraDate/PlayerData (NeedZhiYeID is the "
+                    "class plus one)",
+                    true},
+        ProblemCase{"quest_objective_kind", "QuestData/Quest",
+                    Row({"9", "4", "0", "1", "0", "", "[{\"id\":1,\"c\":1}]", ""}),
+                    ":1:LeiXing: no objective kind 4 (0 kill, 1 gather, 2 visit, 3 escort)", true},
         ProblemCase{"npc_quest", "NPCData/NPC", Row({"9", "0", "", "", "[1,9]"}),
                     ":1:RenWus: [1]: no quest 9 in QuestData/Quest", true},
         ProblemCase{"recipe_product", "NPCData/JiaGongData", Row({"9", "1", "7777", ""}),
@@ -252,12 +266,24 @@ INSTANTIATE_TEST_SUITE_P(
                           }
                           return rows;
                         }(),
-                    ":1:ID: no row for level 17 (levels 1 to 29 are needed)"},
-        ProblemCase{"missing_starting_class", "VelmorraDate/PlayerData",
-                    std::string(kPlayer) + "5,20,25,20,25,15,8,55,15,2,1.5,3,1.5\n"
-                                           "7,15,20,25,20,15,4,50,25,1.75,1.5,2.5,1.75\n",
-                    ":1:ID: no row for class 1, the class of a new character"}),
+                    ":1:ID: no row for level 17 (levels 1 to 29 are needed)"}),
     [](const testing::TestParamInfo<ProblemCase>& info) { return info.param.name; });
+
+// The fixture's quest 3 is for class 1 only, so it is reported along with the start.
+TEST(ContentProblems, AMissingClassIsReportedForNewCharactersAndForItsQuests) {
+  BrokenContent content("VelmorraDate/PlayerData",
+                        std::string(kPlayer) +
+                            "5,20,25,20,25,15,8,55,15,2,1.5,3,1.5\n"
+                            "7,15,20,25,20,15,4,50,25,1.75,1.5,2.5,1.75\n");
+  EXPECT_THAT(
+      content.LoadProblems(),
+      testing::UnorderedElementsAre(
+          content.SheetPath("VelmorraDate/PlayerData").string() +
+              ":1:ID: no row for class 1, the class of a new character",
+          content.SheetPath("QuestData/Quest").string() +
+              ":4:NeedZhiYeID: no class 1 in VelmorraDate/PlayerData (NeedZhiYeID is the class "
+              "plus one)"));
+}
 
 TEST(ContentProblems, ListsTheGameIgnoresAreNotChecked) {
   BrokenContent map("MapData/Map",
