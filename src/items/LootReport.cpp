@@ -10,6 +10,7 @@
 
 #include "data/ContentError.h"
 #include "data/ExcelDataManager.h"
+#include "data/rows/Items.h"
 #include "engine/Random.h"
 #include "items/AffixesManager.h"
 #include "items/ItemManager.h"
@@ -285,9 +286,19 @@ int RunLootReport(const LootReportOptions& o, std::ostream& out, std::ostream& e
     case LootReportOptions::Mode::Shop:
       ShopReport(o, out);
       break;
-    case LootReportOptions::Mode::Gather:
+    case LootReportOptions::Mode::Gather: {
+      // A spot's yield must be an item of the table (the map checks make sure of it for the
+      // spots the maps place; here the ID comes from the command line).
+      const bool yields = o.gatherKind == 0 || o.gatherKind == 1;
+      const int32_t itemID = o.gatherKind == 0 ? o.gatherID + 199900 : o.gatherID;
+      if (yields && !ExcelDataManager::Instance().Get<tables::Items>(itemID)) {
+        err << "spot kind " << o.gatherKind << " ID " << o.gatherID << " would yield item "
+            << itemID << ", which is not in the item table\n";
+        return 1;
+      }
       GatherReport(o, out);
       break;
+    }
   }
   return 0;
 }

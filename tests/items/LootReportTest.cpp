@@ -70,7 +70,18 @@ TEST_F(LootReportTest, SameSeedSameReportForEveryMode) {
             std::string::npos);
 }
 
-TEST_F(LootReportTest, BrokenContentIsReportedNotRolled) {
+TEST_F(LootReportTest, BrokenContentOrAnUnknownSpotIsReportedNotRolled) {
+  LootReportOptions spot;
+  spot.contentDir = testsupport::RealContent();
+  spot.mode = LootReportOptions::Mode::Gather;
+  spot.gatherKind = 0;
+  spot.gatherID = 100;
+  std::ostringstream spotOut, spotErr;
+  EXPECT_EQ(RunLootReport(spot, spotOut, spotErr), 1);
+  EXPECT_NE(spotErr.str().find("item 200000, which is not in the item table"), std::string::npos);
+  EXPECT_EQ(spotOut.str(), "");
+
+  itemtest::Reset();
   testsupport::TempDir dir;
   LootReportOptions o;
   o.contentDir = dir.Path();
