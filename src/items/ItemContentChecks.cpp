@@ -130,7 +130,21 @@ void CheckItemTextKeys(const tables::TableLoader& tables, ContentReport& report)
   for (const char* key : kFixedKeys) check.Need(key, check.TextPath(), 1, "ID");
 }
 
+void CheckRequiredItems(const tables::TableLoader& tables, ContentReport& report) {
+  const auto& items = tables.Table<tables::Items>();
+  const std::pair<int32_t, const char*> required[] = {
+      {kJinBiItemID, "gold, which loot and rewards hand out"},
+      {kJingYanItemID, "experience, which rewards hand out"},
+      {kFenJieItemID, "the material decomposition yields"}};
+  for (const auto& [id, what] : required) {
+    if (!items.Find(id)) {
+      report.Add(items.path, 1, "ID", "no item " + std::to_string(id) + " (" + what + ")");
+    }
+  }
+}
+
 void CheckItemContent(const tables::TableLoader& tables, ContentReport& report) {
+  CheckRequiredItems(tables, report);
   CheckAffixContent(tables, report);
   CheckItemTextKeys(tables, report);
 }

@@ -15,5 +15,9 @@ void CheckAffixContent(const tables::TableLoader& tables, ContentReport& report)
 /// that needs the key.
 void CheckItemTextKeys(const tables::TableLoader& tables, ContentReport& report);
 
-/// Both checks, for `--check-content`.
+/// The items the game hands out by number: gold 999, experience 998, decomposition
+/// material 200100.
+void CheckRequiredItems(const tables::TableLoader& tables, ContentReport& report);
+
+/// All three checks, for `--check-content`.
 void CheckItemContent(const tables::TableLoader& tables, ContentReport& report);

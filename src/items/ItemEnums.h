@@ -110,3 +110,5 @@ enum class CaiJiLeiXing : int32_t {
 /// Items with a meaning of their own wherever items are handed out.
 inline constexpr int32_t kJinBiItemID = 999;
 inline constexpr int32_t kJingYanItemID = 998;
+/// What decomposing equipment yields.
+inline constexpr int32_t kFenJieItemID = 200100;

@@ -62,6 +62,9 @@ TEST_F(ContentTest, ReportsEveryTextKeyARowNeedsOncePerMissingLanguage) {
         "LanguageData/TextData.csv:1:ID: text \"Item_SX_Kong\" is missing"}) {
     EXPECT_TRUE(Contains(lines, expected)) << expected;
   }
+  for (const char* item : {"no item 999 (gold", "no item 998 (experience", "no item 200100 ("}) {
+    EXPECT_TRUE(Contains(lines, std::string("ItemsData/Items.csv:1:ID: ") + item)) << item;
+  }
   EXPECT_FALSE(Contains(lines, "SuffixesName_4"));
   int effectLines = 0;  // needed by two rows, said once
   for (const std::string& l : lines) effectLines += l.find("ItemXGName_1") != std::string::npos;
