@@ -1,0 +1,88 @@
+#include "creatures/BuffIcon.h"
+
+#include <algorithm>
+#include <string>
+
+#include "creatures/ShengWuClass.h"
+#include "engine/Object.h"
+#include "engine/Runtime.h"
+#include "engine/Sprite.h"
+#include "world/PoolManager.h"
+
+void BuffIcon::SetBuff(ShengWuClass* creature, const BuffClass& buff, bool hidden) {
+  duiXiang = engine::Ref<ShengWuClass>(creature);
+  buffClass = buff;
+  isYinCang = hidden;
+  timeMax = buffClass.ChiXuTimeMax;
+  SetIcon();
+  BuffStart();
+}
+
+void BuffIcon::SetIcon() {
+  engine::Sprite* image = IconImage.Get();
+  if (!image) return;
+  if (isYinCang) {
+    image->SetVisible(false);
+    return;
+  }
+  image->SetPath("BuffIcons/Icon_Buff_" + std::to_string(static_cast<int32_t>(buffClass.LeiXing)));
+  image->SetVisible(true);
+}
+
+void BuffIcon::DieJiaBuff(const BuffClass& buff) {
+  buffClass.AddBuff(buff);
+  BuffStart();
+}
+
+void BuffIcon::BuffStart() {
+  isStart = true;
+  SetZhuangTai(true);
+  if (buffClass.Damage > 0) {
+    time = 0.0f;
+    jianGeTime = buffClass.ChiXuTimeMax / static_cast<float>(buffClass.Damage);
+  }
+}
+
+void BuffIcon::SetZhuangTai(bool on) {
+  ShengWuClass* creature = duiXiang.Get();
+  if (!creature) return;
+  switch (buffClass.LeiXing) {
+    case BuffEnum::ZhongDu:
+      creature->SetZhongDu(on);
+      break;
+    case BuffEnum::BingDong:
+      creature->SetBingDong(on);
+      break;
+    default:
+      break;
+  }
+}
+
+void BuffIcon::Update(float) {
+  if (!isStart) return;
+  // One physics step per rendered frame, whatever the frame's length.
+  buffClass.ChiXuTimeMax -= engine::Runtime::kFixedStep;
+  if (!isYinCang)
+    guangFill = timeMax > 0.0f ? std::min(buffClass.ChiXuTimeMax / timeMax, 1.0f) : 0.0f;
+  ShengWuClass* creature = duiXiang.Get();
+  if (buffClass.Damage > 0 && creature) {
+    time += engine::Runtime::kFixedStep;
+    if (time >= jianGeTime) {
+      time = 0.0f;
+      creature->RemoveHP(creature, buffClass.DamageLeiXing, 1);
+      buffClass.Damage -= 1;
+    }
+  }
+  if (buffClass.ChiXuTimeMax <= 0.0f || !creature || creature->IsDead()) BuffOver();
+}
+
+void BuffIcon::BuffOver() {
+  if (!isStart) return;
+  isStart = false;
+  SetZhuangTai(false);
+  if (ShengWuClass* creature = duiXiang.Get()) creature->RemoveBuff(buffClass);
+  duiXiang.Reset();
+  buffClass = {};
+  PoolManager::Instance().AddPool(kPool, GetObject());
+  GetObject().SetActive(false);
+}

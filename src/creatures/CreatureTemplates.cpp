@@ -1,0 +1,118 @@
+#include "creatures/CreatureTemplates.h"
+
+#include <string>
+
+#include "creatures/BuffController.h"
+#include "creatures/BuffIcon.h"
+#include "creatures/CaiJiWuClass.h"
+#include "creatures/CreatureViews.h"
+#include "creatures/DiaoLuoItem.h"
+#include "creatures/FeiXingWu.h"
+#include "creatures/GuaiWu.h"
+#include "creatures/TX_TextPool.h"
+#include "creatures/TeXiao.h"
+#include "engine/Collider2D.h"
+#include "engine/Object.h"
+#include "engine/Physics2D.h"
+#include "engine/Random.h"
+#include "engine/Rigidbody2D.h"
+#include "engine/Runtime.h"
+#include "engine/Sprite.h"
+#include "engine/Templates.h"
+#include "engine/Tweens.h"
+#include "world/PoolManager.h"
+
+namespace {
+
+// A plain floating number: colour and text on a label, a sideways jump of a second, then
+// back to its pool.
+class FloatingText : public engine::Behaviour, public ITextTeXiao {
+ public:
+  void SetText(bool isL, const std::string& text, engine::Color colour) override {
+    engine::Label* label = GetComponent<engine::Label>();
+    if (label) {
+      label->SetText(text);
+      label->SetColor(colour);
+    }
+    engine::Object& o = GetObject();
+    const engine::Vec2 p = o.LocalPosition();
+    // Its own draws: the game's rolls stay as the game scripted them.
+    static engine::Random random(0x7e47ULL);
+    const float side = (isL ? -25.0f : 25.0f) + random.Range(0.0f, 10.0f);
+    const engine::Vec2 to{p.x + side, p.y + 30.0f + random.Range(0.0f, 5.0f)};
+    engine::Ref<engine::Object> self(o);
+    GetRuntime().GetTweens().JumpLocal(o, to, 10.0f, 1, 1.0f).OnComplete([self] {
+      if (engine::Object* x = self.Get()) {
+        PoolManager::Instance().AddPool(TX_TextPool::kPool, *x);
+        x->SetActive(false);
+      }
+    });
+  }
+};
+
+void RegisterIfMissing(const std::string& name, engine::Templates::Builder builder) {
+  engine::Templates& t = engine::Templates::Instance();
+  if (!t.Has(name)) t.Register(name, std::move(builder));
+}
+
+engine::Sprite* AddSpriteChild(engine::Object& root, const std::string& path) {
+  engine::Object& child = root.GetScene().CreateObject("Sprite", &root);
+  auto* s = child.AddComponent<engine::Sprite>();
+  s->SetPath(path);
+  return s;
+}
+
+}  // namespace
+
+CreatureLayers GetCreatureLayers() {
+  CreatureLayers l{
+      engine::Physics2D::NameToLayer("ShengWu"), engine::Physics2D::NameToLayer("FanWei"),
+      engine::Physics2D::NameToLayer("ZuDang"), engine::Physics2D::NameToLayer("WuTi")};
+  return l;
+}
+
+void RegisterCreatureTemplates() {
+  RegisterIfMissing(TX_TextPool::kTemplate, [](engine::Object& root) {
+    root.AddComponent<engine::Label>();
+    root.AddComponent<FloatingText>();
+  });
+  for (const char* effect : {"TX_Hit", "TX_Fire", "TX_Cold", "TX_Lighting", "TX_Poison"}) {
+    const std::string name = effect;
+    RegisterIfMissing("TeXiao/" + name, [name](engine::Object& root) {
+      root.AddComponent<engine::Sprite>()->SetPath("TeXiao/" + name);
+      root.AddComponent<TeXiao>()->PoolID = name;
+    });
+  }
+  RegisterIfMissing(BuffController::BuffIcon_Template, [](engine::Object& root) {
+    auto* icon = root.AddComponent<BuffIcon>();
+    icon->IconImage = engine::Ref<engine::Sprite>(AddSpriteChild(root, ""));
+  });
+  RegisterIfMissing(FeiXingWu::kPool, [](engine::Object& root) {
+    root.SetLayer(GetCreatureLayers().object);
+    auto* shot = root.AddComponent<FeiXingWu>();
+    shot->Sprite = engine::Ref<engine::Sprite>(AddSpriteChild(root, "TouZhiWu/Ci_00"));
+    shot->Trigger = engine::Ref<engine::CircleCollider2D>(
+        root.AddComponent<engine::CircleCollider2D>(4.0f, true));
+  });
+  // Stand-ins until the living world brings the real monster, gatherable and drop.
+  RegisterIfMissing(GuaiWu::kPool, [](engine::Object& root) {
+    root.SetTag("GuaiWu");
+    root.SetLayer(GetCreatureLayers().body);
+    root.AddComponent<engine::Rigidbody2D>();
+    root.AddComponent<engine::CircleCollider2D>(10.0f, false);
+    auto* monster = root.AddComponent<GuaiWu>();
+    monster->Sprite = engine::Ref<engine::Sprite>(AddSpriteChild(root, "GuaiWuSprites/Guai_1"));
+  });
+  RegisterIfMissing(CaiJiWuClass::kPool, [](engine::Object& root) {
+    root.SetTag("CaiJiWu");
+    root.SetLayer(GetCreatureLayers().object);
+    root.AddComponent<engine::CircleCollider2D>(16.0f, true);
+    root.AddComponent<CaiJiWuClass>();
+  });
+  RegisterIfMissing(DiaoLuoItem::kPool, [](engine::Object& root) {
+    root.SetTag("Item");
+    root.SetLayer(GetCreatureLayers().object);
+    root.AddComponent<engine::CircleCollider2D>(8.0f, true);
+    root.AddComponent<DiaoLuoItem>();
+  });
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+/// Registers the plain templates of the creature companions that are not yet registered:
+/// floating text "TeXiao/TX_Text", the hit effects "TeXiao/TX_Hit", "TX_Fire", "TX_Cold",
+/// "TX_Lighting", "TX_Poison", the buff icon "BuffIcon", the projectile "TouZhiWu", and
+/// placeholders for the monster "GuaiWu", gatherable "CaiJiWuPin" and drop "DiaoLuoWu".
+/// Templates registered earlier (the HUD's, the living world's) are kept.
+void RegisterCreatureTemplates();
+
+/// The physics layers of creatures and world objects, and which of them meet.
+struct CreatureLayers {
+  int body;      ///< creature bodies ("ShengWu")
+  int area;      ///< creature trigger areas ("FanWei"): they meet bodies and world objects only
+  int obstacle;  ///< "ZuDang"
+  int object;    ///< projectiles, drops, gatherables ("WuTi")
+};
+CreatureLayers GetCreatureLayers();

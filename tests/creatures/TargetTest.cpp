@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "CreatureFixture.h"
+#include "creatures/Trigger.h"
+#include "engine/Collider2D.h"
+#include "engine/Object.h"
+#include "engine/Rigidbody2D.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+
+namespace {
+
+class TargetTest : public CreatureTest {
+ protected:
+  // A monster with a detection area of 100 and an attack area of 30 reporting "Player".
+  TestCreature& Monster(engine::Vec2 at) {
+    TestCreature& m = MakeCreature("GuaiWu", at);
+    engine::Runtime::BuildScope scope(rt);
+    for (auto [name, radius, attack] :
+         {std::tuple{"JianCeFanWei", 100.0f, false}, std::tuple{"GongJiFanWei", 30.0f, true}}) {
+      engine::Object& area = scene.CreateObject(name, &m.GetObject());
+      area.AddComponent<engine::CircleCollider2D>(radius, true);
+      Trigger* t = area.AddComponent<Trigger>();
+      if (attack) {
+        t->SetJianCeLeiXing(
+            "Player", [&m](ShengWuClass* s) { m.AddGongJi(s); },
+            [&m](ShengWuClass* s) { m.RemoveGongJi(s); });
+      } else {
+        t->SetJianCeLeiXing(
+            "Player", [&m](ShengWuClass* s) { m.AddJianCe(s); },
+            [&m](ShengWuClass* s) { m.RemoveJianCe(s); });
+      }
+    }
+    engine::Object& ring = scene.CreateObject("XuanZe", &m.GetObject());
+    m.XuanZeImage = engine::Ref<engine::Sprite>(ring.AddComponent<engine::Sprite>());
+    return m;
+  }
+  void Place(ShengWuClass& c, engine::Vec2 at) {
+    c.GetObject().SetPosition(at);
+    rt.Advance(0.06, 0.02f);
+  }
+};
+
+TEST_F(TargetTest, AreasFeedTheListsAndTheTargetsFollow) {
+  TestCreature& monster = Monster({0, 0});
+  TestCreature& player = MakeCreature("Player", {300, 0});
+  TestCreature& other = MakeCreature("GuaiWu", {60, 0});  // another tag: ignored
+  rt.Advance(0.06, 0.02f);
+  EXPECT_EQ(monster.JianCeCount(), 0u);
+
+  Place(player, {80, 0});  // seen
+  EXPECT_EQ(monster.JianCeDuiXiang(), &player);
+  EXPECT_EQ(monster.GongJiDuiXiang(), nullptr);
+
+  Place(player, {20, 0});  // in reach
+  EXPECT_EQ(monster.GongJiDuiXiang(), &player);
+  EXPECT_EQ(monster.JianCeDuiXiang(), &player);
+  EXPECT_TRUE(monster.IsCunZai(1, &player));
+
+  Place(player, {80, 0});  // out of reach, still seen
+  EXPECT_EQ(monster.GongJiDuiXiang(), nullptr);
+  EXPECT_EQ(monster.JianCeDuiXiang(), &player);
+
+  player.ShengWuSiWang();  // a dying body leaves every area at once
+  EXPECT_EQ(monster.JianCeCount(), 0u);
+  EXPECT_EQ(monster.JianCeDuiXiang(), nullptr);
+  (void)other;
+}
+
+TEST_F(TargetTest, TheSelectionMarkerShowsOnMonstersOnly) {
+  TestCreature& monster = Monster({0, 0});
+  TestCreature& player = MakeCreature("Player", {300, 0});
+  rt.Advance(0.06, 0.02f);
+  engine::Object& ring = monster.XuanZeImage->GetObject();
+  monster.SetXuanZe(2);
+  EXPECT_TRUE(ring.ActiveSelf());
+  rt.Advance(0.4, 0.02f);
+  EXPECT_EQ(monster.XuanZeImage->GetColor(), engine::Color(1, 0, 0, 1));
+  monster.SetXuanZe(1);
+  rt.Advance(0.4, 0.02f);
+  EXPECT_EQ(monster.XuanZeImage->GetColor(), engine::Color(1, 1, 1, 1));
+  monster.SetXuanZe(0);
+  EXPECT_FALSE(ring.ActiveSelf());
+  player.SetXuanZe(2);  // not a monster: nothing, and no crash without a ring
+}
+
+}  // namespace
