@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Behaviour.h"
+#include "engine/Color.h"
+#include "engine/Vec2.h"
+
+namespace engine {
+
+/// An orthographic camera at its object's world position. OrthographicSize is half the
+/// visible height in world units; the width follows the window's shape, so a resized window
+/// shows more or less to the sides, never a stretched picture. The main camera draws to the
+/// window; a camera with a target texture draws into that picture instead (the minimap),
+/// which ScreenImage and sprites name as "@rt/<name>".
+class Camera2D : public Behaviour {
+ public:
+  float OrthographicSize() const { return orthoSize_; }
+  void SetOrthographicSize(float halfHeight) {
+    orthoSize_ = halfHeight > 0.01f ? halfHeight : 0.01f;
+  }
+  /// Whole pixels per world unit (nearest integer, at least 1) for crisp pixel art.
+  bool PixelPerfect() const { return pixelPerfect_; }
+  void SetPixelPerfect(bool on) { pixelPerfect_ = on; }
+  Color Background() const { return background_; }
+  void SetBackground(Color c) { background_ = c; }
+  /// What the darkness leaves of the world outside every light (only while a light is on).
+  Color Ambient() const { return ambient_; }
+  void SetAmbient(Color c) { ambient_ = c; }
+  /// Cameras draw in increasing depth; the main camera is the window camera of highest depth.
+  int Depth() const { return depth_; }
+  void SetDepth(int d) { depth_ = d; }
+  bool DrawsText() const { return drawText_; }
+  void SetDrawsText(bool on) { drawText_ = on; }
+  bool DrawsLights() const { return drawLights_; }
+  void SetDrawsLights(bool on) { drawLights_ = on; }
+
+  /// Renders into the named picture of width x height pixels instead of the window.
+  void SetTargetTexture(std::string name, int width, int height) {
+    target_ = std::move(name), targetW_ = width, targetH_ = height;
+  }
+  const std::string& TargetTexture() const { return target_; }
+  int TargetWidth() const { return targetW_; }
+  int TargetHeight() const { return targetH_; }
+
+  /// Pixels per world unit for a view `viewHeight` pixels high.
+  float Zoom(int viewHeight) const;
+  /// World point to view pixels (y down) and back, for a view of w x h pixels.
+  Vec2 WorldToScreen(Vec2 world, int w, int h) const;
+  Vec2 ScreenToWorld(Vec2 pixel, int w, int h) const;
+  /// The camera's position for drawing (its object's world position).
+  Vec2 Center() const;
+
+ private:
+  float orthoSize_ = 90.0f;
+  bool pixelPerfect_ = false;
+  Color background_ = Color::FromBytes(24, 20, 34);
+  Color ambient_ = Color::FromBytes(26, 24, 48);
+  int depth_ = 0;
+  bool drawText_ = true;
+  bool drawLights_ = true;
+  std::string target_;
+  int targetW_ = 0;
+  int targetH_ = 0;
+};
+
+}  // namespace engine

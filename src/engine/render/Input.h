@@ -1,0 +1,113 @@
+#pragma once
+
+#include <SDL_events.h>
+#include <SDL_gamecontroller.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Vec2.h"
+
+namespace engine {
+
+class Runtime;
+
+/// Keyboard, mouse, touch and game controllers folded into what the game asks for: two
+/// joystick axes (x right, y up, length at most 1), named actions pressed this frame, and
+/// pointer events in window pixels for the UI. A press on the left part of the window (mouse
+/// or finger) that no UI claimed starts the on-screen joystick there; dragging moves its knob.
+class Input {
+ public:
+  enum class PointerKind { Down, Move, Up };
+  struct PointerEvent {
+    PointerKind kind;
+    int id;  ///< 0 for the mouse, otherwise the finger (1-based)
+    Vec2 position;
+  };
+  struct Stick {
+    bool active = false;
+    int pointer = -1;
+    Vec2 origin;  ///< where the press started (pixels)
+    Vec2 knob;    ///< where the knob is drawn (pixels, within radius of the origin)
+  };
+
+  static Input& Instance();
+  static void ResetInstance();
+  Input();
+
+  /// Polls SDL's events at the start of every frame of the runtime.
+  void Attach(Runtime& runtime);
+  void Detach();
+  /// Forgets this frame's presses and pointer events, then reads every pending SDL event.
+  void PollFrame();
+  /// One event (tests feed synthetic ones).
+  void HandleEvent(const SDL_Event& e);
+  /// Clears the per-frame lists (presses, pointer events).
+  void BeginFrame();
+
+  /// The window size in pixels, for touch positions and the joystick area.
+  void SetViewSize(int w, int h) { viewW_ = w, viewH_ = h; }
+  /// Joystick axes from every source; the strongest wins.
+  Vec2 Axes() const;
+  float Horizontal() const { return Axes().x; }
+  float Vertical() const { return Axes().y; }
+
+  bool Key(SDL_Scancode key) const;
+  bool KeyPressed(SDL_Scancode key) const;
+
+  /// Names an action, pressed by a key or a controller button (SDL_CONTROLLER_BUTTON_*).
+  void BindAction(std::string name, SDL_Scancode key, int controllerButton = -1);
+  bool ActionPressed(std::string_view name) const;
+
+  const std::vector<PointerEvent>& PointerEvents() const { return pointerEvents_; }
+  Vec2 MousePosition() const { return mouse_; }
+  bool MouseDown() const { return mouseDown_; }
+
+  const Stick& JoystickState() const { return stick_; }
+  /// Knob travel in pixels; presses left of `areaFraction` of the width start the stick.
+  void SetStickRadius(float pixels) { stickRadius_ = pixels > 1 ? pixels : 1; }
+  float StickRadius() const { return stickRadius_; }
+  void SetStickArea(float areaFraction) { stickArea_ = areaFraction; }
+  /// The UI answers true for a press it takes (a button), so the stick does not start.
+  void SetPointerCapture(std::function<bool(Vec2)> capture) { capture_ = std::move(capture); }
+
+  bool QuitRequested() const { return quit_; }
+  void RequestQuit() { quit_ = true; }
+
+ private:
+  void PointerDown(int id, Vec2 p);
+  void PointerMove(int id, Vec2 p);
+  void PointerUp(int id, Vec2 p);
+  Vec2 KeyboardAxes() const;
+  Vec2 ControllerAxes() const;
+  Vec2 StickAxes() const;
+
+  std::map<int, bool> keys_;
+  std::vector<int> pressed_;
+  std::vector<int> pressedButtons_;
+  struct Binding {
+    SDL_Scancode key;
+    int button;
+  };
+  std::multimap<std::string, Binding, std::less<>> actions_;
+  std::vector<PointerEvent> pointerEvents_;
+  Vec2 mouse_;
+  bool mouseDown_ = false;
+  Stick stick_;
+  float stickRadius_ = 56.0f;
+  float stickArea_ = 0.5f;
+  std::function<bool(Vec2)> capture_;
+  std::map<SDL_JoystickID, SDL_GameController*> controllers_;
+  float padX_ = 0, padY_ = 0;
+  bool dpad_[4] = {false, false, false, false};  // up, down, left, right
+  int viewW_ = 1280, viewH_ = 720;
+  bool quit_ = false;
+  Runtime* runtime_ = nullptr;
+  int hook_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,369 @@
+// The world part of a frame: gathering what a camera sees, sorting it, drawing it, and the
+// darkness mask.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "engine/Runtime.h"
+#include "engine/Sprite.h"
+#include "engine/render/Camera2D.h"
+#include "engine/render/Interpolation.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/Resources.h"
+#include "engine/render/RichText.h"
+#include "engine/render/SdlRenderDevice.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextCache.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/render/TileLayerRenderer.h"
+
+namespace engine {
+
+struct SdlRenderDevice::Item {
+  enum class Kind { Sprite, Text, Tiles } kind = Kind::Sprite;
+  int layer = 0;
+  float yKey = 0.0f;
+  const void* group = nullptr;
+  int order = 0;
+  int seq = 0;
+  const Behaviour* source = nullptr;
+  Vec2 position;  // world position to draw at (interpolated)
+};
+
+namespace {
+
+constexpr float kDeg = 57.29578f;
+
+Uint8 Byte(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+// Per frame: the sort group and the interpolation offset of each object, found once.
+struct Anchors {
+  struct Found {
+    const Object* group;
+    Vec2 offset;
+  };
+  float alpha = 1.0f;
+  bool interpolate = false;
+  std::unordered_map<const Object*, Found> cache;
+
+  Found Of(const Object* o) {
+    if (auto it = cache.find(o); it != cache.end()) return it->second;
+    Found f{nullptr, {}};
+    bool haveOffset = false;
+    for (const Object* a = o; a; a = a->Parent()) {
+      for (const auto& c : a->Components()) {
+        if (!f.group && dynamic_cast<const SortGroup*>(c.get())) f.group = a;
+        if (!haveOffset && interpolate) {
+          if (auto* ip = dynamic_cast<const Interpolated*>(c.get());
+              ip && ip->IsActiveAndEnabled()) {
+            f.offset = ip->RenderPosition(alpha) - a->Position();
+            haveOffset = true;
+          }
+        }
+      }
+    }
+    cache.emplace(o, f);
+    return f;
+  }
+};
+
+bool YSorted(int layer) {
+  return layer == sorting::kWorld;
+}
+
+}  // namespace
+
+void SdlRenderDevice::CollectItems(Runtime& runtime, const Camera2D& camera, int w, int h,
+                                   std::vector<Item>& out) {
+  Anchors anchors;
+  if (auto* ip = runtime.FindService<Interpolation>()) {
+    anchors.interpolate = true;
+    anchors.alpha = ip->Alpha();
+  }
+  const float zoom = camera.Zoom(h);
+  const Vec2 c = camera.Center();
+  const float halfW = w * 0.5f / zoom + 64.0f,
+              halfH = h * 0.5f / zoom + 64.0f;  // margin: big props
+  int seq = 0;
+  for (Sprite* s : runtime.FindComponents<Sprite>()) {
+    if (!s->Enabled() || !s->Visible() || s->Path().empty()) continue;
+    const Anchors::Found f = anchors.Of(&s->GetObject());
+    const Vec2 p = s->GetObject().Position() + f.offset;
+    if (std::fabs(p.x - c.x) > halfW || std::fabs(p.y - c.y) > halfH) continue;
+    auto* sr = dynamic_cast<SpriteRenderer*>(s);
+    Item item;
+    item.kind = Item::Kind::Sprite;
+    item.layer = sr ? sr->SortingLayer() : sorting::kWorld;
+    const float groupY = f.group ? f.group->Position().y + f.offset.y : p.y;
+    item.yKey = YSorted(item.layer) ? -groupY : 0.0f;
+    item.group = f.group;
+    item.order = s->SortingOrder();
+    item.seq = seq++;
+    item.source = s;
+    item.position = p;
+    out.push_back(item);
+  }
+  if (camera.DrawsText()) {
+    for (Label* l : runtime.FindComponents<Label>()) {
+      if (!l->Enabled() || l->Text().empty()) continue;
+      auto* tr = dynamic_cast<TextRenderer*>(l);
+      if (tr && tr->ScreenSpace()) continue;
+      const Vec2 p = l->GetObject().Position() + anchors.Of(&l->GetObject()).offset;
+      if (std::fabs(p.x - c.x) > halfW || std::fabs(p.y - c.y) > halfH) continue;
+      Item item;
+      item.kind = Item::Kind::Text;
+      item.layer = tr ? tr->SortingLayer() : sorting::kText;
+      item.order = tr ? tr->SortingOrder() : 0;
+      item.seq = seq++;
+      item.source = l;
+      item.position = p;
+      out.push_back(item);
+    }
+  }
+  for (TileLayerRenderer* t : runtime.FindComponents<TileLayerRenderer>()) {
+    if (!t->Enabled()) continue;
+    Item item;
+    item.kind = Item::Kind::Tiles;
+    item.layer = t->sortingLayer;
+    item.order = t->sortingOrder;
+    item.seq = seq++;
+    item.source = t;
+    item.position = t->GetObject().Position();
+    out.push_back(item);
+  }
+  std::sort(out.begin(), out.end(), [](const Item& a, const Item& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.yKey != b.yKey) return a.yKey < b.yKey;
+    if (a.group != b.group) return std::less<const void*>()(a.group, b.group);
+    if (a.order != b.order) return a.order < b.order;
+    return a.seq < b.seq;
+  });
+}
+
+void SdlRenderDevice::DrawCamera(Runtime& runtime, const Camera2D& camera, int w, int h) {
+  const Color bg = camera.Background();
+  SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), Byte(bg.a));
+  SDL_RenderClear(renderer_);
+  std::vector<Item> items;
+  CollectItems(runtime, camera, w, h, items);
+  size_t i = 0;
+  for (; i < items.size() && items[i].layer < sorting::kText; ++i) DrawItem(items[i], camera, w, h);
+  // Texts come after the darkness so damage numbers stay readable at the edge of the light.
+  if (camera.DrawsLights()) DrawLights(runtime, camera, w, h);
+  for (; i < items.size(); ++i) DrawItem(items[i], camera, w, h);
+  if (camera.DrawsText()) {
+    for (TextRenderer* t : runtime.FindComponents<TextRenderer>()) {
+      if (!t->ScreenSpace() || !t->Enabled() || t->Text().empty()) continue;
+      Item item;
+      item.kind = Item::Kind::Text;
+      item.source = t;
+      DrawItem(item, camera, w, h);
+    }
+  }
+}
+
+void SdlRenderDevice::DrawItem(const Item& item, const Camera2D& camera, int w, int h) {
+  const float zoom = camera.Zoom(h);
+  if (item.kind == Item::Kind::Tiles) {
+    const auto* t = static_cast<const TileLayerRenderer*>(item.source);
+    const Vec2 topLeft = camera.ScreenToWorld({0, 0}, w, h);
+    const Vec2 bottomRight =
+        camera.ScreenToWorld({static_cast<float>(w), static_cast<float>(h)}, w, h);
+    const int x0 =
+        std::max(0, static_cast<int>(std::floor((topLeft.x - item.position.x) / t->tileSize)));
+    const int x1 =
+        std::min(t->width - 1,
+                 static_cast<int>(std::floor((bottomRight.x - item.position.x) / t->tileSize)));
+    const int y0 =
+        std::max(0, static_cast<int>(std::floor((item.position.y - topLeft.y) / t->tileSize)));
+    const int y1 =
+        std::min(t->height - 1,
+                 static_cast<int>(std::floor((item.position.y - bottomRight.y) / t->tileSize)));
+    const float px = t->tileSize * zoom;
+    for (int y = y0; y <= y1; ++y) {
+      for (int x = x0; x <= x1; ++x) {
+        const std::string path = t->PathAt(x, y);
+        if (path.empty()) continue;
+        const Texture& tex = TextureFor(path);
+        if (!tex.texture) continue;
+        const Vec2 s = camera.WorldToScreen(
+            {item.position.x + x * t->tileSize, item.position.y - y * t->tileSize}, w, h);
+        // Whole-pixel edges: no seams between neighbouring tiles.
+        const float l = std::floor(s.x), top = std::floor(s.y);
+        const SDL_FRect dst{l, top, std::floor(s.x + px) - l, std::floor(s.y + px) - top};
+        SDL_SetTextureColorMod(tex.texture, Byte(t->color.r), Byte(t->color.g), Byte(t->color.b));
+        SDL_SetTextureAlphaMod(tex.texture, Byte(t->color.a));
+        SDL_RenderCopyF(renderer_, tex.texture, nullptr, &dst);
+        ++stats_.tiles;
+      }
+    }
+    return;
+  }
+  if (item.kind == Item::Kind::Text) {
+    const auto* label = static_cast<const Label*>(item.source);
+    const auto* tr = dynamic_cast<const TextRenderer*>(label);
+    const RenderPose pose = tr ? tr->Pose() : RenderPose{};
+    const float size = tr ? tr->FontSize() : 6.0f;
+    Vec2 at;
+    int pixels;
+    if (tr && tr->ScreenSpace()) {
+      at = {tr->Anchor().x * w + tr->ScreenOffset().x, tr->Anchor().y * h + tr->ScreenOffset().y};
+      pixels = static_cast<int>(std::lround(size * pose.scale.y));
+    } else {
+      at = camera.WorldToScreen(item.position + pose.offset, w, h);
+      pixels = static_cast<int>(
+          std::lround(size * zoom * label->GetObject().LossyScale().y * pose.scale.y));
+    }
+    if (pixels < 4) return;
+    const bool outline = tr ? tr->Outline() : true;
+    const auto runs = ParseRichText(label->Text(), label->GetColor());
+    int total = 0, height = 0;
+    std::vector<TextCache::Glyphs> glyphs;
+    for (const TextRun& r : runs) {
+      glyphs.push_back(text_->Get(r.text, pixels, outline));
+      total += glyphs.back().w - (outline ? 2 : 0);
+      height = std::max(height, glyphs.back().h);
+    }
+    float x = at.x - total * 0.5f;
+    if (tr && tr->Alignment() == TextRenderer::Align::Left) x = at.x;
+    if (tr && tr->Alignment() == TextRenderer::Align::Right) x = at.x - total;
+    x = std::round(x);
+    const float y = std::round(at.y - height * 0.5f);
+    for (size_t k = 0; k < runs.size(); ++k) {
+      if (!glyphs[k].texture) continue;
+      const Color c = runs[k].color;
+      SDL_SetTextureColorMod(glyphs[k].texture, Byte(c.r), Byte(c.g), Byte(c.b));
+      SDL_SetTextureAlphaMod(glyphs[k].texture, Byte(c.a * pose.alpha));
+      const SDL_FRect dst{x, y, static_cast<float>(glyphs[k].w), static_cast<float>(glyphs[k].h)};
+      SDL_RenderCopyF(renderer_, glyphs[k].texture, nullptr, &dst);
+      x += glyphs[k].w - (outline ? 2 : 0);
+    }
+    ++stats_.texts;
+    return;
+  }
+  const auto* s = static_cast<const Sprite*>(item.source);
+  const auto* sr = dynamic_cast<const SpriteRenderer*>(s);
+  const Texture& tex = TextureFor(s->Path());
+  if (!tex.texture) return;
+  const RenderPose pose = sr ? sr->Pose() : RenderPose{};
+  const Object& o = s->GetObject();
+  const Vec2 scale = o.LossyScale().Scaled(pose.scale);
+  // Facing: the yaw turns the picture about its vertical axis, so 180 degrees mirrors it.
+  const float facing = std::cos(s->Yaw() / kDeg) * ((sr && sr->FlipX()) ? -1.0f : 1.0f);
+  Vec2 size{static_cast<float>(tex.w), static_cast<float>(tex.h)};
+  if (sr && sr->Size()) size = *sr->Size();
+  float pivotX = tex.pivotX / std::max(1, tex.w), pivotY = tex.pivotY / std::max(1, tex.h);
+  if (sr && sr->Pivot()) pivotX = sr->Pivot()->x, pivotY = sr->Pivot()->y;
+  const float dw = size.x * std::fabs(scale.x * facing) * zoom,
+              dh = size.y * std::fabs(scale.y) * zoom;
+  if (dw < 0.01f || dh < 0.01f) return;
+  const bool mirrored = (scale.x * facing) < 0.0f;
+  const Vec2 offset{pose.offset.x * (facing < 0 ? -1.0f : 1.0f), pose.offset.y};
+  const Vec2 at = camera.WorldToScreen(item.position + offset, w, h);
+  const float pivotPxX = (mirrored ? 1.0f - pivotX : pivotX) * dw, pivotPxY = pivotY * dh;
+  const SDL_FRect dst{at.x - pivotPxX, at.y - pivotPxY, dw, dh};
+  const SDL_FPoint centre{pivotPxX, pivotPxY};
+  const double angle = -(o.Rotation() + pose.rotation);
+  const SDL_RendererFlip flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+  const Color col = s->GetColor();
+  SDL_SetTextureColorMod(tex.texture, Byte(col.r), Byte(col.g), Byte(col.b));
+  SDL_SetTextureAlphaMod(tex.texture, Byte(col.a * pose.alpha));
+  SDL_RenderCopyExF(renderer_, tex.texture, nullptr, &dst, angle, &centre, flip);
+  if (s->GetMaterialFloat("_BeAttack") >= 0.5f) {
+    const Color tint = s->GetMaterialColor("_Color");
+    if (SDL_Texture* white = Silhouette(s->Path())) {
+      const float k = sr ? sr->TintStrength() : 0.7f;
+      SDL_SetTextureColorMod(white, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+      SDL_SetTextureAlphaMod(white, Byte(k * tint.a * col.a * pose.alpha));
+      SDL_RenderCopyExF(renderer_, white, nullptr, &dst, angle, &centre, flip);
+    }
+  }
+  ++stats_.sprites;
+}
+
+SDL_Texture* SdlRenderDevice::LightTexture(float innerFraction) {
+  const int key = static_cast<int>(std::lround(std::clamp(innerFraction, 0.0f, 1.0f) * 32.0f));
+  if (auto it = lightTextures_.find(key); it != lightTextures_.end()) return it->second;
+  constexpr int kSize = 128;
+  const float inner = key / 32.0f;
+  Image img(kSize, kSize);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const float d = std::hypot(x + 0.5f - kSize * 0.5f, y + 0.5f - kSize * 0.5f) / (kSize * 0.5f);
+      float a = 0.0f;
+      if (d <= inner) {
+        a = 1.0f;
+      } else if (d < 1.0f) {
+        const float t = (d - inner) / std::max(1e-3f, 1.0f - inner);
+        a = 1.0f - t * t * (3.0f - 2.0f * t);  // smooth step down to the outer radius
+      }
+      img.pixels[static_cast<size_t>(y) * kSize + x] =
+          MakeRgba(255, 255, 255, static_cast<int>(std::lround(a * 255)));
+    }
+  }
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC,
+                                     kSize, kSize);
+  if (!t) return nullptr;
+  SDL_UpdateTexture(t, nullptr, img.pixels.data(), kSize * 4);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  lightTextures_[key] = t;
+  return t;
+}
+
+SDL_Texture* SdlRenderDevice::LightMap(int w, int h) {
+  if (lightMap_ && lightMapW_ == w && lightMapH_ == h) return lightMap_;
+  if (lightMap_) SDL_DestroyTexture(lightMap_);
+  lightMap_ =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  lightMapW_ = w, lightMapH_ = h;
+  if (lightMap_) {
+    SDL_SetTextureBlendMode(lightMap_, SDL_BLENDMODE_MOD);
+    SDL_SetTextureScaleMode(lightMap_, SDL_ScaleModeLinear);
+  }
+  return lightMap_;
+}
+
+void SdlRenderDevice::DrawLights(Runtime& runtime, const Camera2D& camera, int w, int h) {
+  std::vector<Light2D*> lights;
+  for (Light2D* l : runtime.FindComponents<Light2D>()) {
+    if (l->On() && l->Enabled() && l->OuterRadius() > 0.0f) lights.push_back(l);
+  }
+  if (lights.empty()) return;
+  // The mask is smooth, so a half-size map scaled up with filtering looks the same and
+  // costs a quarter of the fill.
+  constexpr int kDiv = 2;
+  const int mw = std::max(1, w / kDiv), mh = std::max(1, h / kDiv);
+  SDL_Texture* map = LightMap(mw, mh);
+  if (!map) return;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, map);
+  const Color amb = camera.Ambient();
+  SDL_SetRenderDrawColor(renderer_, Byte(amb.r), Byte(amb.g), Byte(amb.b), 255);
+  SDL_RenderClear(renderer_);
+  const float zoom = camera.Zoom(h) / kDiv;
+  for (Light2D* l : lights) {
+    SDL_Texture* t =
+        LightTexture(l->OuterRadius() > 0 ? l->InnerRadius() / l->OuterRadius() : 0.0f);
+    if (!t) continue;
+    const Vec2 at =
+        camera.WorldToScreen(l->GetObject().Position(), w, h) / static_cast<float>(kDiv);
+    const float r = l->OuterRadius() * zoom;
+    const SDL_FRect dst{at.x - r, at.y - r, r * 2, r * 2};
+    const Color c = l->GetColor();
+    const float k = std::min(1.0f, l->Intensity());
+    SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
+    SDL_SetTextureAlphaMod(t, Byte(k * c.a));
+    SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+    ++stats_.lights;
+  }
+  SDL_SetRenderTarget(renderer_, previous);
+  const SDL_Rect full{0, 0, w, h};
+  SDL_RenderCopy(renderer_, map, nullptr, &full);
+}
+
+}  // namespace engine

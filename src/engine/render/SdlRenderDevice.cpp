@@ -1,0 +1,260 @@
+#include "engine/render/SdlRenderDevice.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/render/Camera2D.h"
+#include "engine/render/Input.h"
+#include "engine/render/Resources.h"
+#include "engine/render/ScreenImage.h"
+#include "engine/render/TextCache.h"
+
+namespace engine {
+
+namespace {
+
+SDL_Texture* MakeTexture(SDL_Renderer* r, const Image& img, bool silhouette) {
+  SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC,
+                                     img.width, img.height);
+  if (!t) return nullptr;
+  if (silhouette) {
+    std::vector<Rgba> white(img.pixels.size());
+    for (size_t i = 0; i < white.size(); ++i) white[i] = 0xFFFFFF00u | (img.pixels[i] & 255u);
+    SDL_UpdateTexture(t, nullptr, white.data(), img.width * 4);
+  } else {
+    SDL_UpdateTexture(t, nullptr, img.pixels.data(), img.width * 4);
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  return t;
+}
+
+}  // namespace
+
+SdlRenderDevice::SdlRenderDevice(const Options& options) : headless_(options.headless) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // pixel art stays crisp when scaled
+  if (headless_) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32,
+                                              SDL_PIXELFORMAT_ARGB8888);
+    if (!surface_)
+      throw std::runtime_error(std::string("cannot make the frame surface: ") + SDL_GetError());
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  } else {
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      throw std::runtime_error(std::string("cannot start the video: ") + SDL_GetError());
+    }
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_)
+      throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+    const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                         (options.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
+    renderer_ = SDL_CreateRenderer(window_, -1, flags);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
+  }
+  if (!renderer_)
+    throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0)
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  IMG_Init(IMG_INIT_PNG);
+  text_ = std::make_unique<TextCache>(renderer_, options.font);
+  Input::Instance().SetViewSize(Width(), Height());
+  Log::Info("renderer " + RendererName() + (vsync_ ? " with vsync" : "") + ", " +
+            std::to_string(Width()) + "x" + std::to_string(Height()));
+}
+
+SdlRenderDevice::~SdlRenderDevice() {
+  text_.reset();
+  DropTextures();
+  for (auto& [name, t] : targets_) SDL_DestroyTexture(t);
+  for (auto& [k, t] : lightTextures_) SDL_DestroyTexture(t);
+  if (lightMap_) SDL_DestroyTexture(lightMap_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+int SdlRenderDevice::Width() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return w;
+}
+
+int SdlRenderDevice::Height() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return h;
+}
+
+std::string SdlRenderDevice::RendererName() const {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "unknown";
+}
+
+bool SdlRenderDevice::HasFont() const {
+  return text_ && text_->HasFont();
+}
+
+void SdlRenderDevice::DropTextures() {
+  for (auto& [path, t] : textures_) {
+    if (path.starts_with("@rt/")) continue;  // owned by targets_
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    if (t.silhouette) SDL_DestroyTexture(t.silhouette);
+  }
+  textures_.clear();
+}
+
+const SdlRenderDevice::Texture& SdlRenderDevice::TextureFor(const std::string& path) {
+  Resources& res = Resources::Instance();
+  if (res.Generation() != artGeneration_) {
+    DropTextures();
+    artGeneration_ = res.Generation();
+  }
+  if (auto it = textures_.find(path); it != textures_.end()) return it->second;
+  Texture t;
+  if (path.starts_with("@rt/")) {
+    auto it = targets_.find(std::string_view(path).substr(4));
+    if (it != targets_.end()) {
+      t.texture = it->second;
+      SDL_QueryTexture(t.texture, nullptr, nullptr, &t.w, &t.h);
+      t.pivotX = t.w * 0.5f, t.pivotY = t.h * 0.5f;
+    }
+    return t.texture ? textures_.emplace(path, t).first->second : textures_[""];
+  }
+  const Image& img = res.Picture(path);
+  t.texture = MakeTexture(renderer_, img, false);
+  t.w = img.width, t.h = img.height;
+  t.pivotX = img.pivotX, t.pivotY = img.pivotY;
+  return textures_.emplace(path, t).first->second;
+}
+
+SDL_Texture* SdlRenderDevice::Silhouette(const std::string& path) {
+  auto it = textures_.find(path);
+  if (it == textures_.end() || path.starts_with("@rt/")) return nullptr;
+  if (!it->second.silhouette)
+    it->second.silhouette = MakeTexture(renderer_, Resources::Instance().Picture(path), true);
+  return it->second.silhouette;
+}
+
+SDL_Texture* SdlRenderDevice::RenderTarget(const std::string& name, int w, int h) {
+  auto it = targets_.find(name);
+  if (it != targets_.end()) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(it->second, nullptr, nullptr, &tw, &th);
+    if (tw == w && th == h) return it->second;
+    textures_.erase("@rt/" + name);
+    SDL_DestroyTexture(it->second);
+    targets_.erase(it);
+  }
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  targets_[name] = t;
+  return t;
+}
+
+void SdlRenderDevice::Render(Runtime& runtime) {
+  DrawFrame(runtime, true);
+}
+
+void SdlRenderDevice::DrawFrame(Runtime& runtime, bool present) {
+  stats_ = Stats{};
+  const int w = Width(), h = Height();
+  Input::Instance().SetViewSize(w, h);
+  std::vector<Camera2D*> cameras = runtime.FindComponents<Camera2D>();
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera2D* a, const Camera2D* b) { return a->Depth() < b->Depth(); });
+  const Camera2D* main = nullptr;
+  for (const Camera2D* c : cameras) {
+    if (!c->Enabled()) continue;
+    if (c->TargetTexture().empty()) {
+      main = c;
+      continue;
+    }
+    if (SDL_Texture* target =
+            RenderTarget(c->TargetTexture(), c->TargetWidth(), c->TargetHeight())) {
+      SDL_SetRenderTarget(renderer_, target);
+      DrawCamera(runtime, *c, c->TargetWidth(), c->TargetHeight());
+    }
+  }
+  SDL_SetRenderTarget(renderer_, nullptr);
+  if (main) {
+    DrawCamera(runtime, *main, w, h);
+  } else {
+    SDL_SetRenderDrawColor(renderer_, 24, 20, 34, 255);
+    SDL_RenderClear(renderer_);
+  }
+  DrawOverlay(runtime, w, h);
+  if (present) SDL_RenderPresent(renderer_);
+}
+
+bool SdlRenderDevice::SaveScreenshot(Runtime& runtime, const std::filesystem::path& file) {
+  DrawFrame(runtime, false);
+  const int w = Width(), h = Height();
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  bool ok = s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels,
+                                      s->pitch) == 0;
+  if (ok) {
+    // The frame is opaque; drop whatever alpha the blending left so viewers show it as seen.
+    for (int y = 0; y < h; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+      for (int x = 0; x < w; ++x) row[x] |= 0xFF000000u;
+    }
+    ok = IMG_SavePNG(s, file.string().c_str()) == 0;
+  }
+  if (!ok) Log::Error("cannot write the screenshot " + file.string() + ": " + SDL_GetError());
+  if (s) SDL_FreeSurface(s);
+  SDL_RenderPresent(renderer_);
+  return ok;
+}
+
+uint32_t SdlRenderDevice::ReadPixel(int x, int y) {
+  uint32_t argb = 0;
+  SDL_Rect r{x, y, 1, 1};
+  if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, &argb, 4) != 0) return 0;
+  return (argb << 8) | (argb >> 24);
+}
+
+void SdlRenderDevice::DrawOverlay(Runtime& runtime, int w, int h) {
+  std::vector<ScreenImage*> images = runtime.FindComponents<ScreenImage>();
+  std::stable_sort(images.begin(), images.end(),
+                   [](auto* a, auto* b) { return a->order < b->order; });
+  for (const ScreenImage* img : images) {
+    if (!img->visible || !img->Enabled() || img->path.empty()) continue;
+    const Texture& t = TextureFor(img->path);
+    if (!t.texture) continue;
+    const SDL_FRect dst{img->anchor.x * w + img->offset.x - img->pivot.x * img->size.x,
+                        img->anchor.y * h + img->offset.y - img->pivot.y * img->size.y, img->size.x,
+                        img->size.y};
+    SDL_SetTextureColorMod(t.texture, static_cast<Uint8>(img->color.r * 255),
+                           static_cast<Uint8>(img->color.g * 255),
+                           static_cast<Uint8>(img->color.b * 255));
+    SDL_SetTextureAlphaMod(t.texture,
+                           static_cast<Uint8>(std::clamp(img->color.a, 0.0f, 1.0f) * 255));
+    SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
+  }
+  const Input::Stick& stick = Input::Instance().JoystickState();
+  if (drawJoystick_ && stick.active) {
+    const float r = Input::Instance().StickRadius();
+    const Texture& base = TextureFor("UI/Joystick_Base");
+    const Texture& knob = TextureFor("UI/Joystick_Knob");
+    const SDL_FRect b{stick.origin.x - r * 1.25f, stick.origin.y - r * 1.25f, r * 2.5f, r * 2.5f};
+    const SDL_FRect k{stick.knob.x - r * 0.55f, stick.knob.y - r * 0.55f, r * 1.1f, r * 1.1f};
+    SDL_SetTextureColorMod(base.texture, 255, 255, 255), SDL_SetTextureAlphaMod(base.texture, 255);
+    SDL_SetTextureColorMod(knob.texture, 255, 255, 255), SDL_SetTextureAlphaMod(knob.texture, 255);
+    SDL_RenderCopyF(renderer_, base.texture, nullptr, &b);
+    SDL_RenderCopyF(renderer_, knob.texture, nullptr, &k);
+  }
+}
+
+}  // namespace engine

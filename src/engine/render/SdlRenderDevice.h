@@ -1,0 +1,110 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/RenderDevice.h"
+#include "engine/Vec2.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace engine {
+
+class Camera2D;
+class TextCache;
+
+/// The render device on SDL_Renderer. Windowed: a resizable window, vsync when the driver
+/// has it, the accelerated renderer when there is one. Headless: the software renderer on a
+/// surface in memory (no display needed); render targets and screenshots work the same.
+/// Each frame draws every camera: cameras with a target texture first (the minimap), then
+/// the main camera to the window: tiles, sprites sorted by layer (y within the world layer),
+/// the darkness mask of the lights, texts, then screen images and the on-screen joystick.
+class SdlRenderDevice : public RenderDevice {
+ public:
+  struct Options {
+    bool headless = false;
+    int width = 1280;
+    int height = 720;
+    std::string title = "Velmorra";
+    bool vsync = true;
+    /// Font file; empty = the first of the usual CJK fonts found on the machine.
+    std::filesystem::path font;
+  };
+
+  /// Opens the window (or the headless surface). Throws std::runtime_error when SDL cannot.
+  explicit SdlRenderDevice(const Options& options);
+  ~SdlRenderDevice() override;
+  SdlRenderDevice(const SdlRenderDevice&) = delete;
+  SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
+
+  void Render(Runtime& runtime) override;
+  /// Draws the current frame and writes it as PNG (the window is presented afterwards).
+  bool SaveScreenshot(Runtime& runtime, const std::filesystem::path& file);
+  /// RGBA of one pixel of the last drawn frame (tests probe with it), 0xRRGGBBAA.
+  uint32_t ReadPixel(int x, int y);
+
+  int Width() const;
+  int Height() const;
+  bool Headless() const { return headless_; }
+  bool VsyncActive() const { return vsync_; }
+  /// The renderer's name ("software", "opengl", ...).
+  std::string RendererName() const;
+  SDL_Renderer* Renderer() const { return renderer_; }
+  /// True when a font was found (texts draw nothing without one).
+  bool HasFont() const;
+  /// Draws the on-screen joystick of engine::Input while it is held (default on).
+  void SetDrawJoystick(bool on) { drawJoystick_ = on; }
+  /// Statistics of the last frame.
+  struct Stats {
+    int sprites = 0;
+    int texts = 0;
+    int lights = 0;
+    int tiles = 0;
+  };
+  const Stats& LastStats() const { return stats_; }
+
+ private:
+  struct Texture {
+    SDL_Texture* texture = nullptr;
+    SDL_Texture* silhouette = nullptr;  // white with the picture's alpha, for the tint
+    int w = 0, h = 0;
+    float pivotX = 0, pivotY = 0;
+  };
+  struct Item;
+
+  void DrawFrame(Runtime& runtime, bool present);
+  void DrawCamera(Runtime& runtime, const Camera2D& camera, int w, int h);
+  void DrawOverlay(Runtime& runtime, int w, int h);
+  void DrawLights(Runtime& runtime, const Camera2D& camera, int w, int h);
+  const Texture& TextureFor(const std::string& path);
+  void DropTextures();
+  SDL_Texture* Silhouette(const std::string& path);
+  SDL_Texture* RenderTarget(const std::string& name, int w, int h);
+  SDL_Texture* LightTexture(float innerFraction);
+  SDL_Texture* LightMap(int w, int h);
+  void CollectItems(Runtime& runtime, const Camera2D& camera, int w, int h, std::vector<Item>& out);
+  void DrawItem(const Item& item, const Camera2D& camera, int w, int h);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // headless target
+  bool headless_ = false;
+  bool vsync_ = false;
+  bool drawJoystick_ = true;
+  uint64_t artGeneration_ = 0;
+  std::map<std::string, Texture, std::less<>> textures_;
+  std::map<std::string, SDL_Texture*, std::less<>> targets_;
+  std::map<int, SDL_Texture*> lightTextures_;
+  SDL_Texture* lightMap_ = nullptr;
+  int lightMapW_ = 0, lightMapH_ = 0;
+  std::unique_ptr<TextCache> text_;
+  Stats stats_;
+};
+
+}  // namespace engine
