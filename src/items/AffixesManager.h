@@ -40,7 +40,8 @@ class AffixesManager {
   /// Builds the lists and pools from the loaded affix table. Throws ContentError when a row
   /// is broken (no properties, short second ranges, an unknown property kind).
   void Init();
-  /// The same from the given rows (they must outlive the manager).
+  /// The same from the given rows (they must outlive the manager; affixes of built items
+  /// still read their rows from the loaded table).
   void Init(const std::vector<tables::AllAffixes>& rows);
 
   /// Prefixes and suffixes of a new magic (4) or rare (5) item of category `leiXingID` whose

@@ -55,13 +55,13 @@ void ItemManager::Init() {
 }
 
 void ItemManager::Init(const std::vector<tables::Items>& rows) {
-  // (quality level, ID) per pool in table order; a stable sort by level then gives the
+  // (quality level, row) per pool in table order; a stable sort by level then gives the
   // order of the level-by-level walk over the table.
-  std::array<std::vector<std::pair<int32_t, int32_t>>, kPoolCount> entries;
+  std::array<std::vector<std::pair<int32_t, const tables::Items*>>, kPoolCount> entries;
   for (const tables::Items& row : rows) {
     const int32_t level = row.Qlevel();
     if (level < 1 || level > kMaxPoolLevel) continue;
-    entries[kAll].emplace_back(level, row.ID());
+    entries[kAll].emplace_back(level, &row);
     const int32_t c = row.LeiXing();
     int pool = -1;
     if (c <= 17)
@@ -80,7 +80,7 @@ void ItemManager::Init(const std::vector<tables::Items>& rows) {
       pool = kBaoShi;
     else if (c == 700)
       pool = kFuWen;
-    if (pool >= 0) entries[pool].emplace_back(level, row.ID());
+    if (pool >= 0) entries[pool].emplace_back(level, &row);
   }
   for (int p = 0; p < kPoolCount; ++p) {
     auto& list = entries[p];
@@ -88,8 +88,12 @@ void ItemManager::Init(const std::vector<tables::Items>& rows) {
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     Pool& pool = pools[p];
     pool.ids.clear();
+    pool.leiXings.clear();
     pool.ends.fill(0);
-    for (const auto& e : list) pool.ids.push_back(e.second);
+    for (const auto& e : list) {
+      pool.ids.push_back(e.second->ID());
+      pool.leiXings.push_back(e.second->LeiXing());
+    }
     size_t n = 0;
     for (int32_t level = 1; level <= kMaxPoolLevel; ++level) {
       while (n < list.size() && list[n].first <= level) ++n;
@@ -106,14 +110,14 @@ std::optional<std::span<const int32_t>> ItemManager::GetIDs(int32_t level,
   return std::span<const int32_t>(pool.ids.data(), static_cast<size_t>(pool.ends[level]));
 }
 
-std::optional<int32_t> ItemManager::RollEquipmentID(int32_t level) {
+std::optional<std::pair<int32_t, int32_t>> ItemManager::RollEquipmentID(int32_t level) {
   engine::Random& random = engine::Random::Shared();
   const int32_t dropLevel = random.Range(std::max(level - 10, 1), level + 1);
-  const char* code = random.Range(0, 2) == 0 ? "WQ" : "FJ";
-  const auto ids = GetIDs(dropLevel, code);
+  const Pool& pool = pools[random.Range(0, 2) == 0 ? kWuQi : kFangJu];
   // Above level 99 there is no pool, and a level below every item's has an empty one.
-  if (!ids || ids->empty()) return std::nullopt;
-  return (*ids)[static_cast<size_t>(random.Range(0, static_cast<int32_t>(ids->size())))];
+  if (dropLevel < 1 || dropLevel > kMaxPoolLevel || pool.ends[dropLevel] == 0) return std::nullopt;
+  const size_t i = static_cast<size_t>(random.Range(0, pool.ends[dropLevel]));
+  return std::pair{pool.ids[i], pool.leiXings[i]};
 }
 
 void ItemManager::Observe(ItemQuality q) const {
@@ -129,7 +133,8 @@ std::optional<std::vector<ItemPtr>> ItemManager::DiaoLuoItem(int32_t level) {
         std::make_shared<ItemClass>(kJinBiItemID, Q(ItemQuality::Noraml), amount));
   }
   if (Roll() <= GaiLv_ZhuangBei()) {
-    if (const std::optional<int32_t> id = RollEquipmentID(level)) {
+    if (const auto equipment = RollEquipmentID(level)) {
+      const auto [id, leiXing] = *equipment;
       const float r1 = Roll();
       const float r2 = Roll();
       std::optional<ItemQuality> q;
@@ -147,11 +152,11 @@ std::optional<std::vector<ItemPtr>> ItemManager::DiaoLuoItem(int32_t level) {
           q = ItemQuality::Low;
         else
           q = Roll() <= kToSuperior ? ItemQuality::Superior : ItemQuality::Noraml;
-        if (IsShiPinRange(itemtables::FindItem(*id)->LeiXing())) q.reset();
+        if (IsShiPinRange(leiXing)) q.reset();
       }
       if (q) {
         Observe(*q);
-        diaoLuoItemList.push_back(std::make_shared<ItemClass>(*id, Q(*q), 1));
+        diaoLuoItemList.push_back(std::make_shared<ItemClass>(id, Q(*q), 1));
       }
     }
   }
@@ -180,8 +185,9 @@ std::optional<std::vector<ItemPtr>> ItemManager::DiaoLuoCaiJiItems(int32_t leiXi
 }
 
 ItemPtr ItemManager::GetNPCItem(int32_t level) {
-  const std::optional<int32_t> id = RollEquipmentID(level);
-  if (!id) return nullptr;
+  const auto equipment = RollEquipmentID(level);
+  if (!equipment) return nullptr;
+  const auto [id, leiXing] = *equipment;
   const float r1 = Roll();
   const float r2 = Roll();
   ItemQuality q = ItemQuality::Noraml;
@@ -192,10 +198,10 @@ ItemPtr ItemManager::GetNPCItem(int32_t level) {
       q = ItemQuality::Kong;
     else
       q = Roll() <= kToSuperior ? ItemQuality::Superior : ItemQuality::Noraml;
-    if (IsShiPinRange(itemtables::FindItem(*id)->LeiXing())) return nullptr;
+    if (IsShiPinRange(leiXing)) return nullptr;
   }
   Observe(q);
-  return std::make_shared<ItemClass>(*id, Q(q), 0, 1);
+  return std::make_shared<ItemClass>(id, Q(q), 0, 1);
 }
 
 ItemPtr ItemManager::GetJiaGongItem(int32_t id) {

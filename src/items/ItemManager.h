@@ -23,7 +23,7 @@ class ItemManager {
 
   /// Builds the pools from the loaded item table.
   void Init();
-  /// The same from the given rows.
+  /// The same from the given rows (items are still built from the loaded table).
   void Init(const std::vector<tables::Items>& rows);
 
   /// Pool `code` ("ALL", "WQ", "FJ", "CW", "ZQ", "XL", "JZ", "BS", "FW") at quality level
@@ -80,11 +80,13 @@ class ItemManager {
   /// number of leading IDs whose quality level is at most that level.
   struct Pool {
     std::vector<int32_t> ids;
+    std::vector<int32_t> leiXings;  ///< the category of each ID, so a roll reads no row
     std::array<int32_t, 100> ends{};
   };
   static int PoolOf(const std::string& code);
-  /// The equipment part shared by monster loot and shop stock: drop level, category, ID.
-  std::optional<int32_t> RollEquipmentID(int32_t level);
+  /// The equipment part shared by monster loot and shop stock: drop level, pool, ID.
+  /// Gives the ID and its item category.
+  std::optional<std::pair<int32_t, int32_t>> RollEquipmentID(int32_t level);
   void Observe(ItemQuality q) const;
 
   float jinBiUp = 0.0f;
