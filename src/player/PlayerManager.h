@@ -26,7 +26,8 @@ struct ItemQuanZhong {
 /// equipment slots, the inventory, the belt and the summed magic properties of what is worn.
 /// Every derived number is computed afresh from those on each read. Start-up builds it from the
 /// loaded character record (Init); every change of inventory, belt, equipment, gold or points
-/// writes the record and saves at once.
+/// writes the record and saves at once. Operations that move items take them by value: a caller
+/// may well pass an entry of the very list that changes.
 class PlayerManager {
  public:
   static constexpr int32_t PlayerLevelMax = 30;
@@ -113,8 +114,6 @@ class PlayerManager {
   bool RemoveMP(int64_t m);
   /// Full HP and MP.
   void FuHuo();
-
-  // Items are taken by value: a caller may pass an entry of the very list that changes.
 
   // ---- equipment -----------------------------------------------------------------------------
 
