@@ -87,6 +87,15 @@ TEST_F(AffixesTest, SetMagicBuildsOneRecordPerPropertyFromTheStoredRolls) {
   EXPECT_EQ(affix.Magics()[1]->AddConust(), -7);
   EXPECT_EQ(affix.Magics()[1]->UpLeiXing(), "Rtake");
 
+  // A record saved before the row gained a property, or of a row since removed, still
+  // builds: a missing roll counts as 0, a missing row gives no properties.
+  AffixesClass older(AffixeData{7, {100}, {}});
+  ASSERT_EQ(older.Magics().size(), 2u);
+  EXPECT_EQ(older.Magics()[0]->AddConust(), 10);
+  EXPECT_EQ(older.Magics()[0]->UpConust(), 20);
+  EXPECT_EQ(older.Magics()[1]->AddConust(), -10);
+  EXPECT_TRUE(AffixesClass(AffixeData{99, {50}, {50}}).Magics().empty());
+
   // A fresh affix rolls once per property for each value.
   random.ScriptInts({100, 0, 0, 100});
   AffixesClass fresh(7);
