@@ -225,6 +225,8 @@ Image PlayerPart(std::string_view name) {
   if (name.starts_with("Tou_") || name == "Tou") return Head(kSkin[((n % 4) + 4) % 4]);
   if (name.starts_with("TouFa")) return Hair(n);
   if (name.starts_with("Shou")) return Hand(skin);
+  // The back foot is a shade darker: it stands in the body's shadow.
+  if (name.starts_with("Jiao_R")) return Foot(MakeRamp(MakeRgba(92, 66, 52)), false);
   if (name.starts_with("Jiao")) return Foot(MakeRamp(MakeRgba(110, 80, 60)), false);
   if (name.starts_with("YouLing")) return Ghost();
   if (name.starts_with("YingZi")) return Shadow();
@@ -258,9 +260,8 @@ Image EquipLayer(int id, const ArtHint& hint, char side) {
     case ArtShape::Gloves:
       return Hand(rng.Chance(0.5f) ? MakeRamp(kLeather) : metal);
     case ArtShape::Boots: {
-      Image foot = Foot(MakeRamp(rng.Chance(0.6f) ? kLeather : kIron), true);
-      (void)side;  // both feet point forward; the sides only differ by their place
-      return foot;
+      const Rgba base = rng.Chance(0.6f) ? kLeather : kIron;
+      return Foot(MakeRamp(side == 'R' ? Mix(base, MakeRgba(30, 24, 40), 0.2f) : base), true);
     }
     case ArtShape::Belt:
     case ArtShape::Amulet:

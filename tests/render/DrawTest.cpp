@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "HeadlessScene.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/ScreenImage.h"
+#include "engine/render/TextRenderer.h"
+
+using engine::Color;
+using engine::Vec2;
+
+TEST(Draw, SpritesLandWhereTheirLayoutSaysWithColourSortingAndTint) {
+  HeadlessScene s;
+  s.Square({-60, 0}, 30, Color(1, 0, 0));
+  s.Square({60, 0}, 30, Color(0, 0, 1));
+  // Two overlapping squares in the world layer: the lower one (smaller y) is in front,
+  // whatever the creation order.
+  s.Square({0, 10}, 30, Color(0, 1, 0));
+  s.Square({0, 0}, 30, Color(1, 1, 0));
+  // A higher layer beats y; the ground layer is behind everything.
+  s.Square({0, -50}, 20, Color(1, 1, 1), engine::sorting::kEffect);
+  s.Square({0, -50}, 40, Color(1, 0, 1), engine::sorting::kGround);
+  engine::SpriteRenderer* hit = s.Square({100, 60}, 20, Color(1, 0, 0));
+  hit->SetMaterialColor("_Color", Color(0, 0, 1));
+  hit->SetMaterialFloat("_BeAttack", 1);
+  engine::SpriteRenderer* calm = s.Square({-100, 60}, 20, Color(1, 0, 0));
+  calm->SetMaterialColor("_Color", Color(0, 0, 1));  // no tint while "_BeAttack" is 0
+  s.Draw();
+
+  struct Probe {
+    const char* what;
+    Vec2 at;
+    int r, g, b;
+  } probes[] = {
+      {"left square", {-60, 0}, 255, 0, 0},      {"right square", {60, 0}, 0, 0, 255},
+      {"front of overlap", {0, 5}, 255, 255, 0}, {"back shows above", {0, 22}, 0, 255, 0},
+      {"higher layer", {0, -50}, 255, 255, 255}, {"ground around it", {0, -65}, 255, 0, 255},
+      {"background", {-140, -80}, 0, 0, 0},      {"untinted", {-100, 60}, 255, 0, 0},
+  };
+  for (const Probe& p : probes) {
+    const uint32_t c = s.At(p.at.x, p.at.y);
+    EXPECT_NEAR(R(c), p.r, 2) << p.what;
+    EXPECT_NEAR(G(c), p.g, 2) << p.what;
+    EXPECT_NEAR(B(c), p.b, 2) << p.what;
+  }
+  const uint32_t tinted = s.At(100, 60);
+  EXPECT_GT(B(tinted), R(tinted)) << "a red sprite hit with a blue tint reads blue";
+}
+
+TEST(Draw, FacingByYawMirrorsThePicture) {
+  HeadlessScene s;
+  // A sprite whose pivot is at its left edge: it extends right at yaw 0, left at yaw 180.
+  engine::SpriteRenderer* sp = s.Square({0, 0}, 20, Color(1, 1, 1));
+  sp->SetPivot(Vec2{0.0f, 0.5f});
+  s.Draw();
+  EXPECT_GT(R(s.At(10, 0)), 200);
+  EXPECT_LT(R(s.At(-10, 0)), 50);
+  sp->SetYaw(180);
+  s.Draw();
+  EXPECT_LT(R(s.At(10, 0)), 50);
+  EXPECT_GT(R(s.At(-10, 0)), 200);
+}
+
+TEST(Draw, DarknessIsBrightInsideTheLightDarkOutsideAndGradedBetween) {
+  HeadlessScene s;
+  s.Square({0, 0}, 400, Color(1, 1, 1), engine::sorting::kGround);
+  s.camera->SetAmbient(Color(0, 0, 0));
+  engine::Object& lo = s.runtime.StartScene().CreateObject("Light");
+  auto* light = lo.AddComponent<engine::Light2D>();
+  light->SetRadii(20, 50);
+  s.Draw();
+  auto lum = [&](float r) { return R(s.At(r, 0)); };
+  EXPECT_GT(lum(0), 245);
+  EXPECT_GT(lum(15), 240) << "inside the inner radius";
+  EXPECT_LT(lum(70), 12) << "outside the outer radius";
+  const int a = lum(27), b = lum(35), c = lum(43);
+  EXPECT_GT(a, b);
+  EXPECT_GT(b, c);
+  EXPECT_GT(b, 40);
+  EXPECT_LT(b, 215);
+
+  light->SetOn(false);  // no light on: no darkness at all
+  s.Draw();
+  EXPECT_GT(lum(70), 245);
+}
+
+TEST(Draw, ColourTagsColourTheirPartOfTheText) {
+  HeadlessScene s;
+  ASSERT_TRUE(s.device->HasFont()) << "scripts/setup.sh installs the font";
+  engine::Object& o = s.runtime.StartScene().CreateObject("Text");
+  auto* t = o.AddComponent<engine::TextRenderer>();
+  t->SetText("<color=#ff0000>MMMM</color>MMMM");
+  t->SetFontSize(40);
+  t->SetOutline(false);
+  s.Draw();
+  int red = 0, white = 0;
+  for (int x = 0; x < s.device->Width(); ++x) {
+    for (int y = 60; y < 120; ++y) {
+      const uint32_t c = s.device->ReadPixel(x, y);
+      if (R(c) > 200 && G(c) < 60 && B(c) < 60) red += x < 160 ? 1 : -1000;
+      if (R(c) > 200 && G(c) > 200 && B(c) > 200) white += x >= 160 ? 1 : -1000;
+    }
+  }
+  EXPECT_GT(red, 50) << "red letters, all on the left half";
+  EXPECT_GT(white, 50) << "white letters, all on the right half";
+}
+
+TEST(Draw, AMinimapCameraRendersIntoAPictureShownOnScreen) {
+  HeadlessScene s;
+  s.Square({0, 0}, 40, Color(0, 1, 0));
+  engine::Object& mc = s.runtime.StartScene().CreateObject("MiniMapCamera");
+  mc.SetPosition({500, 500});  // looks somewhere else: only blue there
+  auto* mini = mc.AddComponent<engine::Camera2D>();
+  mini->SetTargetTexture("mini", 32, 32);
+  mini->SetBackground(Color(0, 0, 1));
+  mini->SetDrawsLights(false);
+  auto* img = s.runtime.StartScene().CreateObject("MiniMap").AddComponent<engine::ScreenImage>();
+  img->path = "@rt/mini";
+  img->anchor = {1, 0};
+  img->pivot = {1, 0};
+  img->size = {40, 40};
+  s.Draw();
+  s.Draw();  // the second frame reads the picture by name from the cache
+  const uint32_t corner = s.device->ReadPixel(s.device->Width() - 20, 20);
+  EXPECT_GT(B(corner), 200);
+  EXPECT_LT(G(corner), 40);
+  EXPECT_GT(G(s.At(0, 0)), 200) << "the main camera still shows the world";
+}
