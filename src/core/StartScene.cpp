@@ -10,7 +10,9 @@
 #include "engine/Prefs.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "ui/BeiBaoUI.h"
 #include "ui/GameUIManager.h"
+#include "ui/PlayerUIXinXi.h"
 #include "ui/TiShiManager.h"
 #include "world/CameraFollw.h"
 
@@ -28,6 +30,13 @@ void BuildStartScene(engine::Runtime& runtime, const GameConfig& config) {
   engine::Object& ui = scene.CreateObject("UI");
   ui.AddComponent<GameUIManager>();
   ui.AddComponent<TiShiManager>();
+  // The panels below the shell; the HUD shows with the first map, the bag when opened.
+  engine::Object& hud = scene.CreateObject("PlayerUI", &ui);
+  hud.AddComponent<PlayerUIXinXi>();
+  hud.SetActive(false);
+  engine::Object& bag = scene.CreateObject("BeiBaoUI", &ui);
+  bag.AddComponent<BeiBaoUI>();
+  bag.SetActive(false);
 
   engine::Object& camera = scene.CreateObject("Main Camera");
   CameraFollw* cameraFollw = camera.AddComponent<CameraFollw>();

@@ -1,6 +1,8 @@
 #include "ui/GameUIManager.h"
 
 #include "engine/Log.h"
+#include "engine/Object.h"
+#include "ui/PlayerUIXinXi.h"
 
 namespace {
 GameUIManager* instance = nullptr;
@@ -26,6 +28,7 @@ void GameUIManager::OpenCloseLoading(bool b) {
 
 void GameUIManager::OpenClosePlayerUI(bool b) {
   playerUIOpen = b;
+  if (PlayerUIXinXi* hud = PlayerUIXinXi::Instance()) hud->GetObject().SetActive(b);
   engine::Log::Debug(b ? "HUD shown" : "HUD hidden");
 }
 
