@@ -1,5 +1,5 @@
-// Ground tiles, props and gatherables. Tiles are 16x16 and low in contrast so that a field
-// of them reads as ground, not as a grid; props stand on their bottom centre.
+// Ground tiles, props and gatherables. Tiles are 32x32 (one map cell) and low in contrast so that a
+// field of them reads as ground, not as a grid; props stand on their bottom centre.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -13,6 +13,8 @@ namespace engine::art {
 namespace {
 
 using namespace palette;
+
+constexpr int kT = 32;  // texels per tile side
 
 bool Has(std::string_view text, std::string_view word) {
   std::string t(text), w(word);
@@ -38,13 +40,13 @@ void Mottle(Image& img, Rgba base, float amount, float cell, uint32_t seed) {
 }
 
 Image Grass(int variant, Rgba base) {
-  Image img(16, 16);
+  Image img(kT, kT);
   const uint32_t seed = 11u + static_cast<uint32_t>(variant) * 131u;
   Mottle(img, base, 0.12f, 5.0f, seed);
   ArtRng rng(seed);
   const Ramp r = MakeRamp(base);
-  for (int i = 0; i < 4; ++i) {
-    const int x = rng.Below(15), y = 2 + rng.Below(13);
+  for (int i = 0; i < 14; ++i) {
+    const int x = rng.Below(kT - 1), y = 2 + rng.Below(kT - 3);
     img.Set(x, y, r[3]);
     img.Set(x + 1, y - 1, r[3]);
     img.Set(x, y + 1, r[1]);
@@ -61,13 +63,13 @@ Image Grass(int variant, Rgba base) {
 }
 
 Image Speckled(int variant, Rgba base, Rgba pebble, int pebbles) {
-  Image img(16, 16);
+  Image img(kT, kT);
   const uint32_t seed = 23u + static_cast<uint32_t>(variant) * 97u;
   Mottle(img, base, 0.14f, 4.0f, seed);
   ArtRng rng(seed);
   const Ramp pr = MakeRamp(pebble);
-  for (int i = 0; i < pebbles; ++i) {
-    const int x = 1 + rng.Below(14), y = 1 + rng.Below(14);
+  for (int i = 0; i < pebbles * 2; ++i) {
+    const int x = 1 + rng.Below(kT - 2), y = 1 + rng.Below(kT - 2);
     img.Set(x, y, pr[3]);
     img.Set(x + 1, y, pr[2]);
     img.Set(x, y + 1, pr[1]);
@@ -76,25 +78,25 @@ Image Speckled(int variant, Rgba base, Rgba pebble, int pebbles) {
 }
 
 Image Water(int variant) {
-  Image img(16, 16);
+  Image img(kT, kT);
   const Rgba base = MakeRgba(60, 124, 196);
   Mottle(img, base, 0.16f, 6.0f, 41u + static_cast<uint32_t>(variant));
   ArtRng rng(41u + static_cast<uint32_t>(variant));
-  for (int i = 0; i < 3; ++i) {
-    const int x = rng.Below(12), y = 2 + rng.Below(12);
-    for (int k = 0; k < 3; ++k) img.Set(x + k, y, MakeRgba(150, 200, 240));
+  for (int i = 0; i < 6; ++i) {
+    const int x = rng.Below(kT - 4), y = 2 + rng.Below(kT - 4);
+    for (int k = 0; k < 4; ++k) img.Set(x + k, y, MakeRgba(150, 200, 240));
   }
   return img;
 }
 
 Image Cobbles(int variant, Rgba stone) {
-  Image img(16, 16);
+  Image img(kT, kT);
   const Rgba mortar = Mix(stone, MakeRgba(40, 36, 50), 0.55f);
   for (Rgba& c : img.pixels) c = mortar;
   Painter p(img);
   ArtRng rng(59u + static_cast<uint32_t>(variant) * 17u);
-  for (int row = 0; row < 2; ++row) {
-    for (int col = -1; col < 2; ++col) {
+  for (int row = 0; row < kT / 8; ++row) {
+    for (int col = -1; col < kT / 8; ++col) {
       const float cx = col * 8 + (row ? 8.0f : 4.0f), cy = row * 8 + 4.0f;
       const Rgba s = Mix(stone, MakeRgba(220, 210, 190), rng.Range(-0.1f, 0.2f));
       p.Blob(cx, cy, 3.6f, 3.3f, MakeRamp(s), 0.1f);
@@ -104,26 +106,26 @@ Image Cobbles(int variant, Rgba stone) {
 }
 
 Image Planks(int variant) {
-  Image img(16, 16);
+  Image img(kT, kT);
   Painter p(img);
   ArtRng rng(71u + static_cast<uint32_t>(variant));
-  for (int row = 0; row < 4; ++row) {
+  for (int row = 0; row < kT / 4; ++row) {
     const Rgba wood = Mix(MakeRgba(168, 118, 70), MakeRgba(120, 80, 50), rng.Range(0.0f, 0.5f));
-    p.Box(0, row * 4, 16, 4, MakeRamp(wood));
-    const int seam = (row * 7 + variant * 5) % 16;
+    p.Box(0, row * 4, kT, 4, MakeRamp(wood));
+    const int seam = (row * 11 + variant * 5) % kT;
     p.Rect(seam, row * 4, 1, 4, MakeRamp(wood)[0]);
   }
   return img;
 }
 
 Image Bricks(int variant) {
-  Image img(16, 16);
+  Image img(kT, kT);
   Painter p(img);
   const Rgba mortar = MakeRgba(70, 62, 74);
   for (Rgba& c : img.pixels) c = mortar;
   ArtRng rng(83u + static_cast<uint32_t>(variant));
-  for (int row = 0; row < 4; ++row) {
-    for (int col = -1; col < 3; ++col) {
+  for (int row = 0; row < kT / 4; ++row) {
+    for (int col = -1; col < kT / 8 + 1; ++col) {
       const int x = col * 8 + (row % 2) * 4;
       const Rgba b = Mix(MakeRgba(150, 132, 120), MakeRgba(120, 100, 96), rng.Range(0.0f, 1.0f));
       p.Box(x, row * 4, 7, 3, MakeRamp(b));
@@ -133,30 +135,37 @@ Image Bricks(int variant) {
 }
 
 Image Tree(int variant, bool pine) {
+  // About two map cells high: trees frame the paths instead of dotting them.
   ArtRng rng(101u + static_cast<uint32_t>(variant) * 7u);
-  Image img(26, 34);
+  const float k = 1.7f;
+  Image img(46, 58);
   Painter p(img);
-  p.Ellipse(13, 32, 9, 2.2f, MakeRgba(10, 8, 20, 70));
-  p.Box(11, 22, 5, 11, MakeRamp(MakeRgba(116, 78, 48)));
+  p.Ellipse(23, 55, 15, 3.2f, MakeRgba(10, 8, 20, 70));
+  p.Box(19, 36, 8, 20, MakeRamp(MakeRgba(116, 78, 48)));
   const Rgba leaf = Mix(MakeRgba(70, 140, 64), MakeRgba(110, 160, 60), rng.Range(0, 1));
+  auto X = [k](float x) { return 23 + (x - 13) * k; };
+  auto Y = [k](float y) { return y * k; };
   if (pine) {
     const Ramp r = MakeRamp(Mix(leaf, MakeRgba(40, 100, 80), 0.5f));
-    p.Polygon({{13, 10}, {24, 26}, {2, 26}}, r);
-    p.Polygon({{13, 4}, {21, 18}, {5, 18}}, r);
-    p.Polygon({{13, 0}, {18, 10}, {8, 10}}, r);
+    p.Polygon({{X(13), Y(10)}, {X(24), Y(26)}, {X(2), Y(26)}}, r);
+    p.Polygon({{X(13), Y(4)}, {X(21), Y(18)}, {X(5), Y(18)}}, r);
+    p.Polygon({{X(13), Y(0)}, {X(18), Y(10)}, {X(8), Y(10)}}, r);
   } else {
     const Ramp r = MakeRamp(leaf);
-    p.Blob(8, 17, 7, 6, r);
-    p.Blob(18, 17, 7, 6, r);
-    p.Blob(13, 10, 9, 8, r);
-    for (int i = 0; i < 3; ++i) p.Ellipse(rng.Range(7, 19), rng.Range(6, 18), 1.2f, 1.2f, r[4]);
+    p.Blob(X(8), Y(17), 7 * k, 6 * k, r);
+    p.Blob(X(18), Y(17), 7 * k, 6 * k, r);
+    p.Blob(X(13), Y(10), 9 * k, 8 * k, r);
+    for (int i = 0; i < 5; ++i)
+      p.Ellipse(X(rng.Range(7, 19)), Y(rng.Range(6, 18)), 1.6f, 1.6f, r[4]);
     if (variant % 3 == 2) {
-      for (int i = 0; i < 4; ++i)
-        p.Blob(rng.Range(6, 20), rng.Range(8, 20), 1.3f, 1.3f, MakeRamp(MakeRgba(220, 60, 60)));
+      for (int i = 0; i < 5; ++i) {
+        p.Blob(X(rng.Range(6, 20)), Y(rng.Range(8, 20)), 2.0f, 2.0f,
+               MakeRamp(MakeRgba(220, 60, 60)));
+      }
     }
   }
   p.Outline();
-  img.pivotY = 32.0f;
+  img.pivotY = 55.0f;
   return img;
 }
 
@@ -279,7 +288,7 @@ Image Tile(std::string_view kind, int variant) {
     return Cobbles(variant, MakeRgba(170, 164, 170));
   if (Has(kind, "floor") || Has(kind, "wood") || Has(kind, "plank")) return Planks(variant);
   if (Has(kind, "wall") || Has(kind, "brick") || Has(kind, "zudang")) return Bricks(variant);
-  if (Has(kind, "dark") || Has(kind, "forest")) return Grass(variant, MakeRgba(62, 118, 70));
+  if (Has(kind, "dark") || Has(kind, "forest")) return Grass(variant, MakeRgba(86, 148, 72));
   return Grass(variant, MakeRgba(96, 160, 74));
 }
 

@@ -73,6 +73,11 @@ Image Make(std::string_view path, const ArtHint* hint) {
     auto [kind, variant] = KindAndVariant(rest);
     return Prop(kind, variant);
   }
+  if (Take(rest, "ZhiBei/")) {  // foliage placed on the maps: "Shu" trees, "Cao" grass
+    const int n = TrailingNumber(rest);
+    if (rest.starts_with("Shu")) return Prop(n % 3 == 1 ? "Pine" : "Tree", n);
+    return Prop(n % 2 ? "Bush" : "TallGrass", n);
+  }
   if (Take(rest, "MiniMap/")) return MiniMapDot(rest);
   if (Take(rest, "UI/")) return UiPicture(rest);
   return Generic(path);

@@ -276,7 +276,7 @@ void SdlRenderDevice::DrawItem(const Item& item, const Camera2D& camera, int w, 
   if (s->GetMaterialFloat("_BeAttack") >= 0.5f) {
     const Color tint = s->GetMaterialColor("_Color");
     if (SDL_Texture* white = Silhouette(s->Path())) {
-      const float k = sr ? sr->TintStrength() : 0.7f;
+      const float k = sr ? sr->TintStrength() : 0.6f;
       SDL_SetTextureColorMod(white, Byte(tint.r), Byte(tint.g), Byte(tint.b));
       SDL_SetTextureAlphaMod(white, Byte(k * tint.a * col.a * pose.alpha));
       SDL_RenderCopyExF(renderer_, white, nullptr, &dst, angle, &centre, flip);

@@ -53,7 +53,7 @@ class SpriteRenderer : public Sprite {
   std::optional<Vec2> size_;
   std::optional<Vec2> pivot_;
   bool flipX_ = false;
-  float tintStrength_ = 0.7f;
+  float tintStrength_ = 0.6f;
   RenderPose pose_;
 };
 
