@@ -40,7 +40,8 @@ struct Physics2D::Impl : public b2ContactListener {
     bool ownBody = false;
     Rigidbody2D* rigidbody = nullptr;
     std::vector<b2Fixture*> fixtures;
-    Vec2 lastPosition;  // own bodies: the object position last synced
+    std::vector<b2Body*> extraBodies;  // static many-box colliders: a body per box
+    Vec2 lastPosition;                 // own bodies: the object position last synced
   };
   struct BodyRec {
     b2Body* body = nullptr;  // null while waiting for the next sync
@@ -71,6 +72,8 @@ struct Physics2D::Impl : public b2ContactListener {
     std::fill(std::begin(layerMasks), std::end(layerMasks), ~0u);
     world.SetContactListener(this);
     world.SetAllowSleeping(false);
+    // Bodies move a few units a step against walls a tile thick: no tunnelling to guard.
+    world.SetContinuousPhysics(false);
   }
 
   static int IdOfFixture(b2Fixture* f) { return static_cast<int>(f->GetUserData().pointer); }
@@ -179,7 +182,31 @@ struct Physics2D::Impl : public b2ContactListener {
       rec.rigidbody = nullptr;
       rec.lastPosition = p;
       AddFixtures(rec, Vec2{});
+      // A wall of many boxes on one body makes every new pair walk the body's whole contact
+      // list; one body per box keeps those lists short.
+      if (c->IsStatic() && rec.fixtures.size() > 8) SplitStatic(rec);
     }
+  }
+
+  void SplitStatic(ColliderRec& rec) {
+    std::vector<b2Fixture*> moved;
+    for (b2Fixture* f : rec.fixtures) {
+      if (f == rec.fixtures.front()) {
+        moved.push_back(f);
+        continue;
+      }
+      b2Body* body = MakeBody(b2_staticBody, FromB2(rec.body->GetPosition()));
+      b2FixtureDef def;
+      def.shape = f->GetShape();
+      def.isSensor = f->IsSensor();
+      def.friction = f->GetFriction();
+      def.filter = f->GetFilterData();
+      def.userData = f->GetUserData();
+      moved.push_back(body->CreateFixture(&def));
+      rec.extraBodies.push_back(body);
+      rec.body->DestroyFixture(f);
+    }
+    rec.fixtures = std::move(moved);
   }
 
   void Flush() {
@@ -196,9 +223,10 @@ struct Physics2D::Impl : public b2ContactListener {
 
   void Deliver(EventKind kind, Collider2D& self, Collider2D& other) {
     Object& object = self.GetObject();
-    std::vector<Behaviour*> targets;
-    for (const auto& b : object.Components()) targets.push_back(b.get());
-    for (Behaviour* b : targets) {
+    // By index: a handler may add components (they get this event too, harmlessly).
+    const auto& components = object.Components();
+    for (size_t i = 0; i < components.size(); ++i) {
+      Behaviour* b = components[i].get();
       if (!b->IsActiveAndEnabled() && kind != EventKind::Exit) continue;
       if (b->IsDestroying() && kind != EventKind::Exit) continue;
       switch (kind) {
@@ -254,6 +282,8 @@ struct Physics2D::Impl : public b2ContactListener {
     if (!rec || !rec->body) return;
     if (rec->ownBody) {
       world.DestroyBody(rec->body);
+      for (b2Body* b : rec->extraBodies) world.DestroyBody(b);
+      rec->extraBodies.clear();
     } else {
       for (b2Fixture* f : rec->fixtures) rec->body->DestroyFixture(f);
       auto bit = bodies.find(rec->rigidbody);
@@ -428,7 +458,6 @@ struct Physics2D::Impl : public b2ContactListener {
         if (a < b) stays.emplace_back(a, b);
       }
     }
-    std::sort(stays.begin(), stays.end());  // a stable order, not the hash order
     for (auto [a, b] : stays) {
       if (Touching(a, b)) DeliverPair(EventKind::Stay, a, b);
     }
