@@ -3,7 +3,9 @@
 #include "CreatureFixture.h"
 #include "creatures/BuffController.h"
 #include "creatures/BuffIcon.h"
+#include "engine/Object.h"
 #include "engine/Random.h"
+#include "engine/Sprite.h"
 #include "world/PoolManager.h"
 
 namespace {
@@ -58,6 +60,12 @@ TEST_F(CombatTest, MeleeRollOf50HitsAnd51Misses) {
   EXPECT_FALSE(record.texts[0].isL);  // the attacker is to the left
   EXPECT_EQ(target.states, (std::vector<PlayerState>{PlayerState::jiangChi_Hit}));
   EXPECT_NE(PoolManager::Instance().GetPool("TX_Hit"), nullptr);  // no element list: TX_Hit
+  // A white flash and a shake, then back to no tint at rest.
+  EXPECT_EQ(target.Sprite->GetMaterialFloat("_BeAttack"), 1.0f);
+  EXPECT_EQ(target.Sprite->GetMaterialColor("_Color"), engine::Color(1, 1, 1, 1));
+  rt.Advance(0.25, 0.02f);
+  EXPECT_EQ(target.Sprite->GetMaterialFloat("_BeAttack"), 0.0f);
+  EXPECT_EQ(target.Sprite->GetObject().LocalPosition(), engine::Vec2(0, 0));
 
   attacker.Attack(nullptr);
   EXPECT_EQ(attacker.Hit_Melee(), nullptr);  // no target, no roll

@@ -46,6 +46,9 @@ TEST_F(PathFollowTest, FollowsAroundAWallThenReturnsAtDoubleSpeed) {
   EXPECT_TRUE(c.ReachedEndOfPath());
   EXPECT_LT(engine::Vec2::Distance(c.GetObject().Position(), {250, 50}), 4.0f);
   EXPECT_EQ(c.Sprite->Yaw(), 180.0f);  // last moved right
+  c.SetSpriteFangXiang(0.0f);          // straight up or down keeps the facing
+  rt.Advance(0.2, 0.02f);
+  EXPECT_EQ(c.Sprite->Yaw(), 180.0f);
 
   target.SetPosition({250, 20});  // the repeating request notices a move
   Follow(c, 1.5);

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CreatureFixture.h"
+#include "creatures/CaiJiWuClass.h"
+#include "creatures/DiaoLuoItem.h"
 #include "creatures/Trigger.h"
 #include "engine/Collider2D.h"
 #include "engine/Object.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "world/PoolManager.h"
 
 namespace {
 
@@ -82,6 +87,35 @@ TEST_F(TargetTest, TheSelectionMarkerShowsOnMonstersOnly) {
   monster.SetXuanZe(0);
   EXPECT_FALSE(ring.ActiveSelf());
   player.SetXuanZe(2);  // not a monster: nothing, and no crash without a ring
+}
+
+TEST_F(TargetTest, TriggersOfGatherablesAndDropsGoToTheirOwnCallbacks) {
+  std::vector<std::string> seen;
+  engine::Object& area = scene.CreateObject("JianCeFanWei");
+  area.AddComponent<engine::CircleCollider2D>(50.0f, true);
+  Trigger* t = area.AddComponent<Trigger>();
+  t->SetJianCeLeiXing(
+      "GuaiWu", [&](ShengWuClass*) { seen.push_back("+creature"); },
+      [&](ShengWuClass*) { seen.push_back("-creature"); },
+      [&](CaiJiWuClass* c) { seen.push_back(c ? "+caiji" : "+null"); },
+      [&](CaiJiWuClass*) { seen.push_back("-caiji"); });
+  t->SetJianCeLeiXiang([&](DiaoLuoItem* d) { seen.push_back(d ? "+item" : "+null"); },
+                       [&](DiaoLuoItem*) { seen.push_back("-item"); });
+  engine::Object* spot = PoolManager::Instance().Spawn("CaiJiWuPin", "CaiJiWuPin", scene);
+  spot->SetPosition({20, 0});
+  engine::Object* drop = PoolManager::Instance().Spawn("DiaoLuoWu", "DiaoLuoWu", scene);
+  drop->SetPosition({-20, 0});
+  engine::Object& solidSpot = scene.CreateObject("Rock");  // a solid "CaiJiWu" is no gatherable
+  solidSpot.SetTag("CaiJiWu");
+  solidSpot.AddComponent<engine::CircleCollider2D>(5.0f, false)->SetStatic(true);
+  rt.Advance(0.06, 0.02f);
+  std::sort(seen.begin(), seen.end());
+  EXPECT_EQ(seen, (std::vector<std::string>{"+caiji", "+item"}));
+  seen.clear();
+  spot->SetActive(false);
+  drop->SetActive(false);
+  std::sort(seen.begin(), seen.end());
+  EXPECT_EQ(seen, (std::vector<std::string>{"-caiji", "-item"}));
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include "WorldFixture.h"
 #include "creatures/CaiJiWuClass.h"
+#include "creatures/DiaoLuoItem.h"
 #include "creatures/FeiXingWu.h"
 #include "creatures/GuaiWu.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
+#include "engine/Templates.h"
 #include "world/ChangJingManager.h"
 #include "world/ChuaXinDian.h"
 #include "world/PoolManager.h"
@@ -120,6 +122,43 @@ TEST_F(ChangJingManagerTest, ProjectilesAndDropsComeFromThePoolUnderTheirLayers)
   EXPECT_FALSE(shot->IsFly());
   // The next shot reuses the one that came back.
   EXPECT_EQ(map.SheJian(nullptr, shooter, 1, 0, 0, "Player", 2, 4, nullptr), shot);
+}
+
+TEST_F(ChangJingManagerTest, AThrownItemLandsAsADropUnderTheItemLayer) {
+  ChangJingManager& map = Map("Map1");
+  rt.Frame(0.02f);
+  auto item = std::make_shared<ItemClass>(999, 0, 25);
+  map.DiuQiItem(item, {64, 64});
+  auto drops = map.ItemFuJi().GetComponentsInChildren<DiaoLuoItem>();
+  ASSERT_EQ(drops.size(), 1u);
+  EXPECT_EQ(drops[0]->Item(), item);
+  EXPECT_TRUE(drops[0]->IsDiu());
+  EXPECT_EQ(drops[0]->GetObject().Position(), engine::Vec2(64, 64));
+}
+
+TEST_F(ChangJingManagerTest, ThePeriodicSpawnerMakesItsFirstAtOnceThenEveryFewSeconds) {
+  engine::Templates::Instance().Register("Bird", [](engine::Object&) {});
+  engine::Object& o = rt.StartScene().CreateObject("Spawn");
+  o.SetPosition({5, 6});
+  auto* spawner = o.AddComponent<Spawn>();
+  spawner->SpawnObjectPre = "Bird";
+  int made = 0;
+  const auto count = [&] {
+    int n = 0;
+    for (engine::Object* x : rt.StartScene().Objects()) n += x->Name() == "Bird";
+    return n;
+  };
+  rt.Frame(0.02f);
+  made = count();
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(rt.StartScene().Find("Bird")->Position(), engine::Vec2(5, 6));
+  rt.Advance(4.1, 0.02f);  // one every 1 to 2 s
+  EXPECT_GE(count(), 3);
+  EXPECT_LE(count(), 6);
+  spawner->StopSpawn();
+  made = count();
+  rt.Advance(3.0, 0.02f);
+  EXPECT_EQ(count(), made);
 }
 
 }  // namespace
