@@ -33,6 +33,12 @@ int64_t Reduce(int32_t resistance, int64_t damage) {
   return Truncate((1.0f + r * -0.01f) * static_cast<float>(damage));
 }
 
+// A uniform pick in [0, count); a scripted draw outside it (tests) is kept inside.
+size_t PickIndex(size_t count) {
+  const int32_t i = engine::Random::Shared().Range(0, static_cast<int32_t>(count));
+  return static_cast<size_t>(std::clamp<int32_t>(i, 0, static_cast<int32_t>(count) - 1));
+}
+
 template <class T>
 bool Contains(const std::vector<engine::Ref<T>>& list, const T* x) {
   for (const auto& r : list) {
@@ -187,8 +193,7 @@ void ShengWuClass::PanDuanJianCe() {
     ShengWuClass* current = GongJiObject.Get();
     if (current && Contains(GongJiList, current)) return;
     if (current) current->SetXuanZe(0);
-    const int32_t i = engine::Random::Shared().Range(0, static_cast<int32_t>(GongJiList.size()));
-    GongJiObject = GongJiList[static_cast<size_t>(i)];
+    GongJiObject = GongJiList[PickIndex(GongJiList.size())];
     if (ShengWuClass* seen = JianCeObject.Get()) seen->SetXuanZe(0);
     JianCeObject = GongJiObject;
     if (ShengWuClass* target = GongJiObject.Get()) target->SetXuanZe(2);
@@ -201,8 +206,7 @@ void ShengWuClass::PanDuanJianCe() {
   }
   ShengWuClass* seen = JianCeObject.Get();
   if (!seen || !Contains(JianCeList, seen)) {
-    const int32_t i = engine::Random::Shared().Range(0, static_cast<int32_t>(JianCeList.size()));
-    JianCeObject = JianCeList[static_cast<size_t>(i)];
+    JianCeObject = JianCeList[PickIndex(JianCeList.size())];
     if (ShengWuClass* picked = JianCeObject.Get()) picked->SetXuanZe(1);
   }
 }

@@ -1,5 +1,7 @@
 #include "world/ChangJingManager.h"
 
+#include <algorithm>
+
 #include "creatures/CaiJiWuClass.h"
 #include "creatures/DiaoLuoItem.h"
 #include "creatures/FeiXingWu.h"
@@ -30,7 +32,8 @@ std::vector<ShuaXinClass> Table(const std::vector<Entry>& list) {
 }
 
 engine::Vec2 RandomPoint(const std::vector<engine::Vec2>& points) {
-  const int32_t i = engine::Random::Shared().Range(0, static_cast<int32_t>(points.size()));
+  const int32_t n = static_cast<int32_t>(points.size());
+  const int32_t i = std::clamp(engine::Random::Shared().Range(0, n), 0, n - 1);
   return points[static_cast<size_t>(i)];
 }
 
@@ -130,7 +133,8 @@ engine::Vec2 ChangJingManager::GetPlayerV3(int index) const {
 ShengWuClass* ChangJingManager::GetRandomGuai() {
   std::vector<ShengWuClass*> all = GetObject().GetComponentsInChildren<ShengWuClass>(true);
   if (all.size() < 2) return nullptr;
-  const int32_t i = engine::Random::Shared().Range(1, static_cast<int32_t>(all.size()));
+  const int32_t n = static_cast<int32_t>(all.size());
+  const int32_t i = std::clamp(engine::Random::Shared().Range(1, n), 1, n - 1);
   return all[static_cast<size_t>(i)];
 }
 
