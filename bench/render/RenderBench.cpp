@@ -7,7 +7,7 @@
 #include "engine/render/SdlRenderDevice.h"
 
 // One frame of the field map at 1280x720 with 200 monsters, their floating numbers and the
-// darkness mask: the logic step of the runtime and the drawing, CPU side.
+// darkness mask: the runtime's frame and the drawing, CPU side.
 static void FieldFrame(benchmark::State& state, bool headless) {
   setenv("SDL_VIDEODRIVER", headless ? "dummy" : "x11", 1);
   engine::Runtime rt;
@@ -21,7 +21,8 @@ static void FieldFrame(benchmark::State& state, bool headless) {
     state.SkipWithError(e.what());
     return;
   }
-  fieldscene::Field field = fieldscene::Build(rt, static_cast<int>(state.range(0)));
+  fieldscene::Field field =
+      fieldscene::Build(rt, static_cast<int>(state.range(0)), static_cast<float>(state.range(1)));
   engine::SdlRenderDevice* raw = device.get();
   rt.SetRenderDevice(std::move(device));
   rt.Frame(1.0f / 60);  // warm the caches: textures and text pictures
@@ -40,7 +41,12 @@ static void FieldFrame(benchmark::State& state, bool headless) {
 static void BM_FieldFrameSoftware(benchmark::State& state) {
   FieldFrame(state, true);
 }
-BENCHMARK(BM_FieldFrameSoftware)->Arg(200)->Unit(benchmark::kMillisecond);
+// Args: monsters, spread (half width in world units): 150 puts all of them on screen (the
+// worst case), 1200 spreads them over the map as the spawn points do.
+BENCHMARK(BM_FieldFrameSoftware)
+    ->Args({200, 150})
+    ->Args({200, 1200})
+    ->Unit(benchmark::kMillisecond);
 
 // The default renderer of a real window (needs a display, e.g. under xvfb-run).
 static void BM_FieldFrameWindow(benchmark::State& state) {
@@ -50,7 +56,7 @@ static void BM_FieldFrameWindow(benchmark::State& state) {
   }
   FieldFrame(state, false);
 }
-BENCHMARK(BM_FieldFrameWindow)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FieldFrameWindow)->Args({200, 150})->Args({200, 1200})->Unit(benchmark::kMillisecond);
 
 // Making the pictures: what a first frame pays once per path.
 static void BM_ProceduralPicture(benchmark::State& state) {

@@ -69,8 +69,9 @@ struct ArtHint {
 /// "ItemIcons/ItemIcon_<id>", "ZhuangBeiSprite/ZB_<id>[_L|_R]", "PlayerSprite/...",
 /// "GuaiWuSprites/Guai_<n>", "ChongWuSprites/ChongWu_<id>[_1]", "CaiJiWu/CaiJi_<id>",
 /// "TouZhiWu/...", "TeXiao/...", "BuffIcons/Icon_Buff_<n>", "BiaoQingSprite/...",
-/// "NPCSprites/NPC_<n>", "Marks/...", "Tiles/<Kind>[_<variant>]", "Props/<Kind>[_<n>]", "ZhiBei/Shu_<n>" and "ZhiBei/Cao_<n>" (foliage),
-/// "MiniMap/<Kind>", "UI/..."; anything else gets a tidy generic picture of its own.
+/// "NPCSprites/NPC_<n>", "Marks/...", "Tiles/<Kind>[_<variant>]", "Props/<Kind>[_<n>]",
+/// "ZhiBei/Shu_<n>" and "ZhiBei/Cao_<n>" (foliage), "MiniMap/<Kind>", "UI/..."; anything else gets
+/// a tidy generic picture of its own.
 namespace art {
 
 /// The picture of `path`; `hint` (may be null) shapes item icons, equipment layers and

@@ -268,32 +268,60 @@ void SdlRenderDevice::DrawItem(const Item& item, const Camera2D& camera, int w, 
   const SDL_FRect dst{at.x - pivotPxX, at.y - pivotPxY, dw, dh};
   const SDL_FPoint centre{pivotPxX, pivotPxY};
   const double angle = -(o.Rotation() + pose.rotation);
-  const SDL_RendererFlip flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+  const bool turned = std::fabs(angle) > 0.01;
   const Color col = s->GetColor();
-  SDL_SetTextureColorMod(tex.texture, Byte(col.r), Byte(col.g), Byte(col.b));
-  SDL_SetTextureAlphaMod(tex.texture, Byte(col.a * pose.alpha));
-  SDL_RenderCopyExF(renderer_, tex.texture, nullptr, &dst, angle, &centre, flip);
+  auto copy = [&](SDL_Texture* t) {
+    // Mirrored pictures are cached copies, so most sprites take the plain copy.
+    if (turned) {
+      SDL_RenderCopyExF(renderer_, t, nullptr, &dst, angle, &centre, SDL_FLIP_NONE);
+    } else {
+      SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+    }
+  };
+  // On the software renderer a sprite drawn at a whole multiple of its size is blitted from
+  // an enlarged copy: unscaled blending is its fast path.
+  int whole = 1;
+  if (software_ && !turned) {
+    const float k = std::round(dw / std::max(1, tex.w));
+    if (k >= 2 && k <= 8 && std::fabs(dw - k * tex.w) < 0.05f &&
+        std::fabs(dh - k * tex.h) < 0.05f) {
+      whole = static_cast<int>(k);
+    }
+  }
+  SDL_Texture* base =
+      (mirrored || whole > 1) ? Variant(s->Path(), false, mirrored, whole) : tex.texture;
+  if (!base) return;
+  SDL_SetTextureColorMod(base, Byte(col.r), Byte(col.g), Byte(col.b));
+  SDL_SetTextureAlphaMod(base, Byte(col.a * pose.alpha));
+  copy(base);
   if (s->GetMaterialFloat("_BeAttack") >= 0.5f) {
     const Color tint = s->GetMaterialColor("_Color");
-    if (SDL_Texture* white = Silhouette(s->Path())) {
+    if (SDL_Texture* white = Variant(s->Path(), true, mirrored, whole)) {
       const float k = sr ? sr->TintStrength() : 0.6f;
       SDL_SetTextureColorMod(white, Byte(tint.r), Byte(tint.g), Byte(tint.b));
       SDL_SetTextureAlphaMod(white, Byte(k * tint.a * col.a * pose.alpha));
-      SDL_RenderCopyExF(renderer_, white, nullptr, &dst, angle, &centre, flip);
+      copy(white);
     }
   }
   ++stats_.sprites;
 }
 
-SDL_Texture* SdlRenderDevice::LightTexture(float innerFraction) {
-  const int key = static_cast<int>(std::lround(std::clamp(innerFraction, 0.0f, 1.0f) * 32.0f));
+SDL_Texture* SdlRenderDevice::LightTexture(float innerFraction, int radiusPixels) {
+  // Made at the size it is drawn (radius in steps of 2 pixels), so it is copied unscaled.
+  const int r = std::clamp((radiusPixels + 1) / 2 * 2, 2, 2048);
+  const int inner32 = static_cast<int>(std::lround(std::clamp(innerFraction, 0.0f, 1.0f) * 32.0f));
+  const auto key = std::make_pair(inner32, r);
   if (auto it = lightTextures_.find(key); it != lightTextures_.end()) return it->second;
-  constexpr int kSize = 128;
-  const float inner = key / 32.0f;
-  Image img(kSize, kSize);
-  for (int y = 0; y < kSize; ++y) {
-    for (int x = 0; x < kSize; ++x) {
-      const float d = std::hypot(x + 0.5f - kSize * 0.5f, y + 0.5f - kSize * 0.5f) / (kSize * 0.5f);
+  if (lightTextures_.size() >= 24) {  // radii that changed over time: start again
+    for (auto& [k, t] : lightTextures_) SDL_DestroyTexture(t);
+    lightTextures_.clear();
+  }
+  const int size = r * 2;
+  const float inner = inner32 / 32.0f;
+  std::vector<Rgba> px(static_cast<size_t>(size) * size);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const float d = std::hypot(x + 0.5f - r, y + 0.5f - r) / r;
       float a = 0.0f;
       if (d <= inner) {
         a = 1.0f;
@@ -301,16 +329,15 @@ SDL_Texture* SdlRenderDevice::LightTexture(float innerFraction) {
         const float t = (d - inner) / std::max(1e-3f, 1.0f - inner);
         a = 1.0f - t * t * (3.0f - 2.0f * t);  // smooth step down to the outer radius
       }
-      img.pixels[static_cast<size_t>(y) * kSize + x] =
-          MakeRgba(255, 255, 255, static_cast<int>(std::lround(a * 255)));
+      px[static_cast<size_t>(y) * size + x] =
+          (static_cast<Rgba>(std::lround(a * 255)) << 24) | 0xFFFFFFu;
     }
   }
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC,
-                                     kSize, kSize);
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
   if (!t) return nullptr;
-  SDL_UpdateTexture(t, nullptr, img.pixels.data(), kSize * 4);
+  SDL_UpdateTexture(t, nullptr, px.data(), size * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   lightTextures_[key] = t;
   return t;
 }
@@ -319,51 +346,178 @@ SDL_Texture* SdlRenderDevice::LightMap(int w, int h) {
   if (lightMap_ && lightMapW_ == w && lightMapH_ == h) return lightMap_;
   if (lightMap_) SDL_DestroyTexture(lightMap_);
   lightMap_ =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, w, h);
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   lightMapW_ = w, lightMapH_ = h;
   if (lightMap_) {
     SDL_SetTextureBlendMode(lightMap_, SDL_BLENDMODE_MOD);
-    SDL_SetTextureScaleMode(lightMap_, SDL_ScaleModeLinear);
   }
   return lightMap_;
 }
 
 void SdlRenderDevice::DrawLights(Runtime& runtime, const Camera2D& camera, int w, int h) {
-  std::vector<Light2D*> lights;
+  std::vector<ScreenLight> lit;
+  const float zoom = camera.Zoom(h);
+  SDL_Rect box{0, 0, 0, 0};  // screen area touched by any light
+  bool anyLight = false;
+  const SDL_Rect view{0, 0, w, h};
   for (Light2D* l : runtime.FindComponents<Light2D>()) {
-    if (l->On() && l->Enabled() && l->OuterRadius() > 0.0f) lights.push_back(l);
+    if (!l->On() || !l->Enabled() || l->OuterRadius() <= 0.0f) continue;
+    anyLight = true;
+    ScreenLight s;
+    s.light = l;
+    s.centre = camera.WorldToScreen(l->GetObject().Position(), w, h);
+    s.outer = l->OuterRadius() * zoom;
+    s.inner = l->InnerRadius() * zoom;
+    const int r = static_cast<int>(std::ceil(s.outer));
+    const SDL_Rect rect{static_cast<int>(std::floor(s.centre.x)) - r,
+                        static_cast<int>(std::floor(s.centre.y)) - r, 2 * r + 2, 2 * r + 2};
+    SDL_Rect clipped;
+    if (!SDL_IntersectRect(&rect, &view, &clipped)) continue;  // off screen: lights nothing
+    lit.push_back(s);
+    if (box.w == 0) {
+      box = clipped;
+    } else {
+      SDL_UnionRect(&box, &clipped, &box);
+    }
   }
-  if (lights.empty()) return;
-  // The mask is smooth, so a half-size map scaled up with filtering looks the same and
-  // costs a quarter of the fill.
-  constexpr int kDiv = 2;
-  const int mw = std::max(1, w / kDiv), mh = std::max(1, h / kDiv);
-  SDL_Texture* map = LightMap(mw, mh);
+  if (!anyLight) return;
+  stats_.lights = static_cast<int>(lit.size());
+  if (software_) {
+    DrawDarknessOverlay(lit, box, camera.Ambient(), w, h);
+  } else {
+    DrawLightMap(lit, box, camera.Ambient(), w, h);
+  }
+}
+
+void SdlRenderDevice::DrawLightMap(const std::vector<ScreenLight>& lit, const SDL_Rect& box,
+                                   Color amb, int w, int h) {
+  // A light map multiplied over the frame: the technique every renderer supports. Outside
+  // the lights the map is the plain ambient colour, so those parts are multiplied by a fill.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_MOD);
+  SDL_SetRenderDrawColor(renderer_, Byte(amb.r), Byte(amb.g), Byte(amb.b), 255);
+  FillAround(box, w, h);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (box.w == 0) return;
+  SDL_Texture* map = LightMap(w, h);
   if (!map) return;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   SDL_SetRenderTarget(renderer_, map);
-  const Color amb = camera.Ambient();
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, Byte(amb.r), Byte(amb.g), Byte(amb.b), 255);
-  SDL_RenderClear(renderer_);
-  const float zoom = camera.Zoom(h) / kDiv;
-  for (Light2D* l : lights) {
+  SDL_RenderFillRect(renderer_, &box);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  for (const ScreenLight& l : lit) {
     SDL_Texture* t =
-        LightTexture(l->OuterRadius() > 0 ? l->InnerRadius() / l->OuterRadius() : 0.0f);
+        LightTexture(l.inner / std::max(1e-3f, l.outer), static_cast<int>(std::lround(l.outer)));
     if (!t) continue;
-    const Vec2 at =
-        camera.WorldToScreen(l->GetObject().Position(), w, h) / static_cast<float>(kDiv);
-    const float r = l->OuterRadius() * zoom;
-    const SDL_FRect dst{at.x - r, at.y - r, r * 2, r * 2};
-    const Color c = l->GetColor();
-    const float k = std::min(1.0f, l->Intensity());
+    int tw = 0, th = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    const SDL_Rect at{static_cast<int>(std::lround(l.centre.x)) - tw / 2,
+                      static_cast<int>(std::lround(l.centre.y)) - th / 2, tw, th};
+    const Color c = l.light->GetColor();
     SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
-    SDL_SetTextureAlphaMod(t, Byte(k * c.a));
-    SDL_RenderCopyF(renderer_, t, nullptr, &dst);
-    ++stats_.lights;
+    SDL_SetTextureAlphaMod(t, Byte(std::min(1.0f, l.light->Intensity()) * c.a));
+    SDL_RenderCopy(renderer_, t, nullptr, &at);
   }
   SDL_SetRenderTarget(renderer_, previous);
-  const SDL_Rect full{0, 0, w, h};
-  SDL_RenderCopy(renderer_, map, nullptr, &full);
+  SDL_RenderCopy(renderer_, map, &box, &box);
+}
+
+void SdlRenderDevice::DrawDarknessOverlay(const std::vector<ScreenLight>& lit, const SDL_Rect& box,
+                                          Color amb, int w, int h) {
+  // The software renderer multiplies textures slowly but blends them fast, so here the
+  // darkness is a dark veil whose alpha is computed on the CPU: frame * (1 - a) + veil * a
+  // with a = (1 - ambient) * (1 - light). For a grey ambient this equals the multiplied
+  // light map; a tinted ambient tints the veil. Light colours are not applied here.
+  const float ambLum = std::max({amb.r, amb.g, amb.b});
+  const float darkness = 1.0f - ambLum;
+  const float tintScale = ambLum > 0.0f ? 0.5f / ambLum : 0.0f;
+  const Uint8 vr = Byte(amb.r * tintScale * ambLum), vg = Byte(amb.g * tintScale * ambLum),
+              vb = Byte(amb.b * tintScale * ambLum);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, vr, vg, vb, Byte(darkness));
+  FillAround(box, w, h);
+  if (box.w == 0) return;
+  if (!veil_ || veilW_ != w || veilH_ != h) {
+    if (veil_) SDL_DestroyTexture(veil_);
+    veil_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    veilW_ = w, veilH_ = h;
+    if (!veil_) return;
+    SDL_SetTextureBlendMode(veil_, SDL_BLENDMODE_BLEND);
+  }
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(veil_, &box, &pixels, &pitch) != 0) return;
+  std::vector<float> keep(static_cast<size_t>(box.w));  // how much darkness stays, per texel
+  const uint32_t rgb = (static_cast<uint32_t>(vr) << 16) | (static_cast<uint32_t>(vg) << 8) | vb;
+  // The veil is smooth: each value serves a pair of rows.
+  for (int y = 0; y < box.h; y += 2) {
+    std::fill(keep.begin(), keep.end(), 1.0f);
+    const float py = box.y + y + 1.0f;
+    for (const ScreenLight& l : lit) {
+      const float dy = py - l.centre.y;
+      if (dy * dy >= l.outer * l.outer) continue;
+      const float k = std::min(1.0f, l.light->Intensity()) * l.light->GetColor().a;
+      const float span = std::max(1e-3f, l.outer - l.inner);
+      const float half = std::sqrt(l.outer * l.outer - dy * dy);
+      const float innerHalf =
+          dy * dy < l.inner * l.inner ? std::sqrt(l.inner * l.inner - dy * dy) : -1.0f;
+      const int x0 = std::max(0, static_cast<int>(std::floor(l.centre.x - half)) - box.x);
+      const int x1 = std::min(box.w - 1, static_cast<int>(std::ceil(l.centre.x + half)) - box.x);
+      // Inside the inner radius the light is full: no distances needed there.
+      const int i0 =
+          innerHalf < 0
+              ? x1 + 1
+              : std::max(x0, static_cast<int>(std::ceil(l.centre.x - innerHalf - 0.5f)) - box.x);
+      const int i1 =
+          innerHalf < 0
+              ? x1
+              : std::min(x1, static_cast<int>(std::floor(l.centre.x + innerHalf - 0.5f)) - box.x);
+      for (int x = x0; x <= x1; ++x) {
+        if (x == i0 && i0 <= i1) {
+          for (; x <= i1; ++x) keep[static_cast<size_t>(x)] *= 1.0f - k;
+          if (x > x1) break;
+        }
+        const float dx = box.x + x + 0.5f - l.centre.x;
+        const float d = std::sqrt(dx * dx + dy * dy);
+        float a = 1.0f;
+        if (d >= l.outer) {
+          a = 0.0f;
+        } else if (d > l.inner) {
+          const float t = (d - l.inner) / span;
+          a = 1.0f - t * t * (3.0f - 2.0f * t);
+        }
+        keep[static_cast<size_t>(x)] *= 1.0f - a * k;
+      }
+    }
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) +
+                                            static_cast<ptrdiff_t>(y) * pitch);
+    const float scale = darkness * 255.0f;
+    for (int x = 0; x < box.w; ++x) {
+      row[x] = (static_cast<uint32_t>(keep[static_cast<size_t>(x)] * scale + 0.5f) << 24) | rgb;
+    }
+    if (y + 1 < box.h) {
+      std::copy(row, row + box.w,
+                reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(row) + pitch));
+    }
+  }
+  SDL_UnlockTexture(veil_);
+  SDL_RenderCopy(renderer_, veil_, &box, &box);
+}
+
+void SdlRenderDevice::FillAround(const SDL_Rect& box, int w, int h) {
+  if (box.w == 0) {
+    SDL_RenderFillRect(renderer_, nullptr);
+    return;
+  }
+  const SDL_Rect around[4] = {{0, 0, w, box.y},
+                              {0, box.y + box.h, w, h - box.y - box.h},
+                              {0, box.y, box.x, box.h},
+                              {box.x + box.w, box.y, w - box.x - box.w, box.h}};
+  for (const SDL_Rect& r : around) {
+    if (r.w > 0 && r.h > 0) SDL_RenderFillRect(renderer_, &r);
+  }
 }
 
 }  // namespace engine

@@ -19,18 +19,37 @@ namespace engine {
 
 namespace {
 
-SDL_Texture* MakeTexture(SDL_Renderer* r, const Image& img, bool silhouette) {
-  SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC,
+SDL_Texture* MakeTexture(SDL_Renderer* r, const Image& source, bool silhouette,
+                         bool mirrored = false, int scale = 1) {
+  Image img = source;
+  if (scale > 1) {
+    img = Image(source.width * scale, source.height * scale);
+    for (int y = 0; y < img.height; ++y) {
+      for (int x = 0; x < img.width; ++x)
+        img.pixels[static_cast<size_t>(y) * img.width + x] = source.At(x / scale, y / scale);
+    }
+  }
+  // ARGB8888 like the frame: the software renderer's fast blits need matching formats.
+  SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                      img.width, img.height);
   if (!t) return nullptr;
-  if (silhouette) {
-    std::vector<Rgba> white(img.pixels.size());
-    for (size_t i = 0; i < white.size(); ++i) white[i] = 0xFFFFFF00u | (img.pixels[i] & 255u);
-    SDL_UpdateTexture(t, nullptr, white.data(), img.width * 4);
-  } else {
-    SDL_UpdateTexture(t, nullptr, img.pixels.data(), img.width * 4);
+  std::vector<Rgba> px = img.pixels;
+  if (mirrored) {
+    for (int y = 0; y < img.height; ++y) {
+      std::reverse(px.begin() + static_cast<std::ptrdiff_t>(y) * img.width,
+                   px.begin() + static_cast<std::ptrdiff_t>(y + 1) * img.width);
+    }
   }
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  if (silhouette) {
+    for (Rgba& c : px) c = 0xFFFFFF00u | (c & 255u);
+  }
+  const bool opaque =
+      !silhouette && std::all_of(px.begin(), px.end(), [](Rgba c) { return (c & 255u) == 255u; });
+  for (Rgba& c : px) c = (c >> 8) | (c << 24);
+  SDL_UpdateTexture(t, nullptr, px.data(), img.width * 4);
+  // Opaque pictures (ground tiles) skip blending: on the software renderer that halves
+  // the cost of filling the screen with ground.
+  SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
   return t;
 }
@@ -62,8 +81,10 @@ SdlRenderDevice::SdlRenderDevice(const Options& options) : headless_(options.hea
   if (!renderer_)
     throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer_, &info) == 0)
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || std::string(info.name) == "software";
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   IMG_Init(IMG_INIT_PNG);
   text_ = std::make_unique<TextCache>(renderer_, options.font);
@@ -78,6 +99,7 @@ SdlRenderDevice::~SdlRenderDevice() {
   for (auto& [name, t] : targets_) SDL_DestroyTexture(t);
   for (auto& [k, t] : lightTextures_) SDL_DestroyTexture(t);
   if (lightMap_) SDL_DestroyTexture(lightMap_);
+  if (veil_) SDL_DestroyTexture(veil_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -107,8 +129,10 @@ bool SdlRenderDevice::HasFont() const {
 void SdlRenderDevice::DropTextures() {
   for (auto& [path, t] : textures_) {
     if (path.starts_with("@rt/")) continue;  // owned by targets_
-    if (t.texture) SDL_DestroyTexture(t.texture);
-    if (t.silhouette) SDL_DestroyTexture(t.silhouette);
+    for (SDL_Texture* x : {t.texture, t.silhouette, t.mirrored, t.mirroredSilhouette}) {
+      if (x) SDL_DestroyTexture(x);
+    }
+    for (auto& [k, x] : t.scaled) SDL_DestroyTexture(x);
   }
   textures_.clear();
 }
@@ -137,12 +161,22 @@ const SdlRenderDevice::Texture& SdlRenderDevice::TextureFor(const std::string& p
   return textures_.emplace(path, t).first->second;
 }
 
-SDL_Texture* SdlRenderDevice::Silhouette(const std::string& path) {
+SDL_Texture* SdlRenderDevice::Variant(const std::string& path, bool silhouette, bool mirrored,
+                                      int scale) {
   auto it = textures_.find(path);
   if (it == textures_.end() || path.starts_with("@rt/")) return nullptr;
-  if (!it->second.silhouette)
-    it->second.silhouette = MakeTexture(renderer_, Resources::Instance().Picture(path), true);
-  return it->second.silhouette;
+  Texture& t = it->second;
+  SDL_Texture** slot = nullptr;
+  if (scale > 1) {
+    slot = &t.scaled[scale * 4 + (silhouette ? 2 : 0) + (mirrored ? 1 : 0)];
+  } else {
+    slot = silhouette ? (mirrored ? &t.mirroredSilhouette : &t.silhouette)
+                      : (mirrored ? &t.mirrored : &t.texture);
+  }
+  if (!*slot)
+    *slot =
+        MakeTexture(renderer_, Resources::Instance().Picture(path), silhouette, mirrored, scale);
+  return *slot;
 }
 
 SDL_Texture* SdlRenderDevice::RenderTarget(const std::string& name, int w, int h) {
@@ -156,7 +190,7 @@ SDL_Texture* SdlRenderDevice::RenderTarget(const std::string& name, int w, int h
     targets_.erase(it);
   }
   SDL_Texture* t =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, w, h);
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!t) return nullptr;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   targets_[name] = t;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Color.h"
 #include "engine/RenderDevice.h"
 #include "engine/Vec2.h"
 
@@ -13,10 +14,12 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Rect;
 
 namespace engine {
 
 class Camera2D;
+class Light2D;
 class TextCache;
 
 /// The render device on SDL_Renderer. Windowed: a resizable window, vsync when the driver
@@ -73,6 +76,11 @@ class SdlRenderDevice : public RenderDevice {
   struct Texture {
     SDL_Texture* texture = nullptr;
     SDL_Texture* silhouette = nullptr;  // white with the picture's alpha, for the tint
+    SDL_Texture* mirrored = nullptr;    // facing the other way: a plain copy is much cheaper
+    SDL_Texture* mirroredSilhouette = nullptr;
+    // Copies enlarged by a whole factor: the software renderer blends unscaled copies
+    // many times faster than scaled ones. Key: scale * 4 + silhouette * 2 + mirrored.
+    std::map<int, SDL_Texture*> scaled;
     int w = 0, h = 0;
     float pivotX = 0, pivotY = 0;
   };
@@ -81,12 +89,24 @@ class SdlRenderDevice : public RenderDevice {
   void DrawFrame(Runtime& runtime, bool present);
   void DrawCamera(Runtime& runtime, const Camera2D& camera, int w, int h);
   void DrawOverlay(Runtime& runtime, int w, int h);
+  struct ScreenLight {
+    const Light2D* light = nullptr;
+    Vec2 centre;      // pixels
+    float inner = 0;  // pixels
+    float outer = 0;  // pixels
+  };
   void DrawLights(Runtime& runtime, const Camera2D& camera, int w, int h);
+  void DrawLightMap(const std::vector<ScreenLight>& lit, const SDL_Rect& box, Color amb, int w,
+                    int h);
+  void DrawDarknessOverlay(const std::vector<ScreenLight>& lit, const SDL_Rect& box, Color amb,
+                           int w, int h);
+  void FillAround(const SDL_Rect& box, int w, int h);
   const Texture& TextureFor(const std::string& path);
   void DropTextures();
-  SDL_Texture* Silhouette(const std::string& path);
+  /// The picture's tint silhouette and mirrored copies, made when first asked for.
+  SDL_Texture* Variant(const std::string& path, bool silhouette, bool mirrored, int scale = 1);
   SDL_Texture* RenderTarget(const std::string& name, int w, int h);
-  SDL_Texture* LightTexture(float innerFraction);
+  SDL_Texture* LightTexture(float innerFraction, int radiusPixels);
   SDL_Texture* LightMap(int w, int h);
   void CollectItems(Runtime& runtime, const Camera2D& camera, int w, int h, std::vector<Item>& out);
   void DrawItem(const Item& item, const Camera2D& camera, int w, int h);
@@ -96,12 +116,15 @@ class SdlRenderDevice : public RenderDevice {
   SDL_Surface* surface_ = nullptr;  // headless target
   bool headless_ = false;
   bool vsync_ = false;
+  bool software_ = false;
   bool drawJoystick_ = true;
   uint64_t artGeneration_ = 0;
   std::map<std::string, Texture, std::less<>> textures_;
   std::map<std::string, SDL_Texture*, std::less<>> targets_;
-  std::map<int, SDL_Texture*> lightTextures_;
+  std::map<std::pair<int, int>, SDL_Texture*> lightTextures_;
   SDL_Texture* lightMap_ = nullptr;
+  SDL_Texture* veil_ = nullptr;
+  int veilW_ = 0, veilH_ = 0;
   int lightMapW_ = 0, lightMapH_ = 0;
   std::unique_ptr<TextCache> text_;
   Stats stats_;
