@@ -6,6 +6,7 @@
 #include "engine/render/Light2D.h"
 #include "engine/render/ScreenImage.h"
 #include "engine/render/TextRenderer.h"
+#include "support/TestSupport.h"
 
 using engine::Color;
 using engine::Vec2;
@@ -126,4 +127,24 @@ TEST(Draw, AMinimapCameraRendersIntoAPictureShownOnScreen) {
   EXPECT_GT(B(corner), 200);
   EXPECT_LT(G(corner), 40);
   EXPECT_GT(G(s.At(0, 0)), 200) << "the main camera still shows the world";
+}
+
+TEST(Draw, AScreenshotIsTheFrameAsDrawn) {
+  HeadlessScene s;
+  s.Square({-80, 0}, 40, Color(1, 0, 0));
+  s.Square({80, 0}, 40, Color(0, 1, 0));
+  testsupport::TempDir dir;
+  ASSERT_TRUE(s.device->SaveScreenshot(s.runtime, dir.Path() / "shot.png"));
+  auto shot = engine::LoadPng(dir.Path() / "shot.png");
+  ASSERT_TRUE(shot.has_value());
+  ASSERT_EQ(shot->width, s.device->Width());
+  ASSERT_EQ(shot->height, s.device->Height());
+  const auto pixel = [&](Vec2 world) {
+    const Vec2 p = s.camera->WorldToScreen(world, shot->width, shot->height);
+    return shot->At(static_cast<int>(p.x), static_cast<int>(p.y));
+  };
+  EXPECT_EQ(pixel({-80, 0}), engine::MakeRgba(255, 0, 0));
+  EXPECT_EQ(pixel({80, 0}), engine::MakeRgba(0, 255, 0));
+  EXPECT_EQ(pixel({0, 60}), engine::MakeRgba(0, 0, 0)) << "opaque background, not transparent";
+  EXPECT_FALSE(s.device->SaveScreenshot(s.runtime, dir.Path() / "missing/folder/shot.png"));
 }
