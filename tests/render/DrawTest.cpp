@@ -6,6 +6,7 @@
 #include "engine/render/Light2D.h"
 #include "engine/render/ScreenImage.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/render/TileLayerRenderer.h"
 #include "support/TestSupport.h"
 
 using engine::Color;
@@ -147,4 +148,23 @@ TEST(Draw, AScreenshotIsTheFrameAsDrawn) {
   EXPECT_EQ(pixel({80, 0}), engine::MakeRgba(0, 255, 0));
   EXPECT_EQ(pixel({0, 60}), engine::MakeRgba(0, 0, 0)) << "opaque background, not transparent";
   EXPECT_FALSE(s.device->SaveScreenshot(s.runtime, dir.Path() / "missing/folder/shot.png"));
+}
+
+TEST(Draw, TileLayersPlaceRowsFromTheTopOrFromTheBottom) {
+  struct Case {
+    bool bottomUp;
+    Vec2 filled, empty;
+  } cases[] = {{true, {-10, -10}, {10, 10}}, {false, {-10, -30}, {-10, -10}}};
+  for (const Case& c : cases) {
+    HeadlessScene s;
+    engine::Object& o = s.runtime.StartScene().CreateObject("Ground");
+    o.SetPosition({-20, -20});
+    auto* t = o.AddComponent<engine::TileLayerRenderer>();
+    t->width = 2, t->height = 2, t->tileSize = 20, t->bottomUp = c.bottomUp;
+    t->tiles = {"", "UI/White"};
+    t->cells = {1, 0, 0, 0};  // the first stored cell only
+    s.Draw();
+    EXPECT_GT(R(s.At(c.filled.x, c.filled.y)), 250) << c.bottomUp;
+    EXPECT_LT(R(s.At(c.empty.x, c.empty.y)), 5) << c.bottomUp;
+  }
 }

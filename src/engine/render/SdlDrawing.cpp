@@ -132,7 +132,7 @@ void SdlRenderDevice::CollectItems(Runtime& runtime, const Camera2D& camera, int
     item.order = t->sortingOrder;
     item.seq = seq++;
     item.source = t;
-    item.position = t->GetObject().Position();
+    item.position = t->TopLeft();
     out.push_back(item);
   }
   std::sort(out.begin(), out.end(), [](const Item& a, const Item& b) {

@@ -1,6 +1,13 @@
 #include "engine/render/TileLayerRenderer.h"
 
+#include "engine/Object.h"
+
 namespace engine {
+
+Vec2 TileLayerRenderer::TopLeft() const {
+  const Vec2 p = GetObject().Position();
+  return bottomUp ? Vec2{p.x, p.y + height * tileSize} : p;
+}
 
 std::string TileLayerRenderer::PathAt(int x, int y) const {
   const int v = At(x, y);
