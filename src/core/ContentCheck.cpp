@@ -5,9 +5,13 @@
 #include "data/ContentError.h"
 #include "data/TableLoader.h"
 #include "items/ItemContentChecks.h"
+#include "world/MapFile.h"
 
-void CheckGameContent(const tables::TableLoader& tables, ContentReport& report) {
+void CheckGameContent(const tables::TableLoader& tables, const std::filesystem::path& contentDir,
+                      ContentReport& report) {
   CheckAffixContent(tables, report);
+  CheckRequiredItems(tables, report);
+  CheckMaps(contentDir, tables, report);
 }
 
 int RunContentCheck(const std::filesystem::path& contentDir, std::ostream& out, std::ostream& err) {
@@ -17,7 +21,7 @@ int RunContentCheck(const std::filesystem::path& contentDir, std::ostream& out, 
   const tables::TableLoader loader = tables::TableLoader::ReadAndCheck(source, report);
   // Later checks assume sound tables; on broken ones they would only repeat the faults.
   if (report.Empty()) {
-    CheckGameContent(loader, report);
+    CheckGameContent(loader, contentDir, report);
     CheckItemTextKeys(loader, report);
   }
 

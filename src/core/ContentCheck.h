@@ -9,8 +9,10 @@ class TableLoader;
 }
 
 /// The checks of the game's content beyond the tables' own references that the game cannot
-/// run without (affix rows the rolls cannot use). Start-up refuses content that fails them.
-void CheckGameContent(const tables::TableLoader& tables, ContentReport& report);
+/// run without: affix rows the rolls cannot use, the items handed out by number, and the map
+/// files of the map table. Start-up refuses content that fails them.
+void CheckGameContent(const tables::TableLoader& tables, const std::filesystem::path& contentDir,
+                      ContentReport& report);
 
 /// `velmorra --check-content`: reads every table under `contentDir` and runs every check:
 /// the tables' references, CheckGameContent, and the completeness of the texts the rows need

@@ -113,9 +113,9 @@ void GameManager::GameStart() {
   try {
     Managers::m_Excel->Load(config.contentDir);
     ContentReport report;
-    CheckGameContent(Managers::m_Excel->Loader(), report);
+    CheckGameContent(Managers::m_Excel->Loader(), config.contentDir, report);
     if (!report.Empty()) throw ContentError(report.TakeLines());
-    RegisterMapScenes(GetRuntime().Loader());
+    RegisterMapScenes(GetRuntime().Loader(), config.contentDir);
 
     SaveManager& save = *Managers::m_Save;
     save.Open(config.dataDir / "save.db", config.settings.save_password);

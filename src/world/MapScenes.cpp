@@ -24,11 +24,6 @@
 
 namespace {
 
-std::filesystem::path& ContentDir() {
-  static std::filesystem::path dir = "content";
-  return dir;
-}
-
 // What the steps share: the map read by the first.
 struct MapBuild {
   std::shared_ptr<MapFile> map;
@@ -102,14 +97,6 @@ engine::Object& Placed(engine::Scene& s, engine::Object* parent, const std::stri
 }
 
 }  // namespace
-
-void SetMapContentDir(std::filesystem::path contentDir) {
-  ContentDir() = std::move(contentDir);
-}
-
-void RegisterMapScenes(engine::SceneLoader& loader) {
-  RegisterMapScenes(loader, ContentDir());
-}
 
 void RegisterMapScenes(engine::SceneLoader& loader, const std::filesystem::path& contentDir) {
   RegisterCreatureTemplates();

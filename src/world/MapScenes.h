@@ -14,9 +14,6 @@ struct MapFile;
 /// loaded under a name the table knows; the builder reads `<contentDir>/maps/<ID>.tmj`.
 /// Call after the tables are loaded. A row whose ID cannot name a file gets no scene.
 void RegisterMapScenes(engine::SceneLoader& loader, const std::filesystem::path& contentDir);
-/// The same with the folder given to SetMapContentDir ("content" until then).
-void RegisterMapScenes(engine::SceneLoader& loader);
-void SetMapContentDir(std::filesystem::path contentDir);
 
 /// The build steps of one map scene, one per frame: the scene manager and text layer, the
 /// tiles and walls, the path grid, the spawn markers, the NPCs, the teleport points and

@@ -15,21 +15,8 @@
 
 namespace {
 
-// The real start scene on the fixture tables with the fixture town as "Map0".
-class MapEntryTest : public GameFixture {
- protected:
-  MapEntryTest() {
-    namespace fs = std::filesystem;
-    fs::copy(testsupport::FixtureContent(), content.Path(), fs::copy_options::recursive);
-    fs::create_directories(content.Path() / "maps");
-    fs::copy_file(testsupport::SourceDir() / "tests" / "fixtures" / "maps" / "Map0.tmj",
-                  content.Path() / "maps" / "Map0.tmj");
-    config.contentDir = content.Path();
-    SetMapContentDir(content.Path());
-  }
-  ~MapEntryTest() override { SetMapContentDir("content"); }
-  testsupport::TempDir content;
-};
+// The real start scene on the fixture content, whose town is a small real map.
+class MapEntryTest : public GameFixture {};
 
 TEST_F(MapEntryTest, LoadMapEntersTheTownAndReportsWhatItRegistered) {
   std::vector<std::string> lines;

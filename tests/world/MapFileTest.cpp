@@ -11,7 +11,7 @@
 namespace {
 
 std::filesystem::path FixtureMap() {
-  return testsupport::SourceDir() / "tests" / "fixtures" / "maps" / "Map0.tmj";
+  return testsupport::FixtureContent() / "maps" / "Map0.tmj";
 }
 
 class MapFileTest : public WorldTest {};

@@ -34,7 +34,7 @@ class MapSceneTest : public WorldTest {
 };
 
 TEST_F(MapSceneTest, TheFixtureMapLoadsInStepsWithWallsGridMarkersAndNPCs) {
-  const auto progress = Load(testsupport::SourceDir() / "tests" / "fixtures" / "maps" / "Map0.tmj");
+  const auto progress = Load(testsupport::FixtureContent() / "maps" / "Map0.tmj");
   ASSERT_GE(progress.size(), 3u);
   for (size_t i = 1; i < progress.size(); ++i) EXPECT_GT(progress[i], progress[i - 1]);
   EXPECT_EQ(progress.back(), 1.0f);
