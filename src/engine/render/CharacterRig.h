@@ -18,19 +18,19 @@ struct RigLayer {
 };
 
 inline constexpr std::array<RigLayer, 14> kCharacterRig{{
-    {"ChiBang", {1.0f, 12.0f}, 0},
+    {"ChiBang", {1.0f, 11.0f}, 0},
     {"ZuoQi", {0.0f, 2.0f}, 1},
-    {"WuQi_R", {5.0f, 9.0f}, 2},
-    {"Shou_R", {5.0f, 9.0f}, 3},
+    {"WuQi_R", {5.0f, 8.0f}, 2},
+    {"Shou_R", {5.0f, 8.0f}, 3},
     {"Jiao_R", {2.5f, 1.5f}, 4},
     {"Jiao_L", {-2.5f, 1.5f}, 5},
-    {"Shen", {0.0f, 8.5f}, 6},
-    {"Tou", {0.0f, 17.5f}, 7},
-    {"YanJingWaiXiang", {-1.5f, 16.5f}, 8},
-    {"TouFa", {0.5f, 20.5f}, 9},
-    {"TouKui", {0.5f, 20.0f}, 10},
-    {"Shou_L", {-5.5f, 8.0f}, 11},
-    {"WuQi_L", {-5.5f, 8.0f}, 12},
+    {"Shen", {0.0f, 7.5f}, 6},
+    {"Tou", {0.0f, 16.5f}, 7},
+    {"TouFa", {0.5f, 19.5f}, 8},
+    {"YanJingWaiXiang", {-1.0f, 15.5f}, 9},
+    {"TouKui", {0.5f, 19.0f}, 10},
+    {"Shou_L", {-7.0f, 6.5f}, 11},
+    {"WuQi_L", {-7.0f, 6.5f}, 12},
     {"YingZi", {0.0f, 0.0f}, -1},  // the soft shadow under the feet ("PlayerSprite/YingZi")
 }};
 
