@@ -4,11 +4,14 @@
 
 #include "data/TableLoader.h"
 
-int CheckContent(const std::filesystem::path& contentDir, std::ostream& out, std::ostream& err) {
+int CheckContent(const std::filesystem::path& contentDir, std::ostream& out, std::ostream& err,
+                 const ExtraContentChecks& extra) {
   tables::ContentSource source;
   source.folder = contentDir;
   ContentReport report;
   tables::TableLoader loader = tables::TableLoader::ReadAndCheck(source, report);
+  // Later checks assume sound tables; on broken ones they would only repeat the faults.
+  if (report.Empty() && extra) extra(loader, report);
   for (const tables::SheetCount& count : loader.SheetCounts()) {
     out << count.name << ": " << count.rows << " rows\n";
   }
