@@ -11,12 +11,14 @@
 #include "creatures/GuaiWu.h"
 #include "creatures/TX_TextPool.h"
 #include "creatures/TeXiao.h"
+#include "creatures/Trigger.h"
 #include "engine/Collider2D.h"
 #include "engine/Object.h"
 #include "engine/Physics2D.h"
 #include "engine/Random.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/Runtime.h"
+#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Templates.h"
 #include "engine/Tweens.h"
@@ -62,6 +64,42 @@ engine::Sprite* AddSpriteChild(engine::Object& root, const std::string& path) {
   return s;
 }
 
+// A monster: body, detection area 120 and attack area (30 or 100, set per monster), sprite,
+// name, selection ring, HP bar and minimap marker. Walks 40 units a second, hits every 1.2 s.
+void RegisterGuaiWu(engine::Object& root) {
+  const CreatureLayers l = GetCreatureLayers();
+  root.SetTag("GuaiWu");
+  root.SetLayer(l.body);
+  root.AddComponent<engine::Rigidbody2D>();
+  root.AddComponent<engine::CircleCollider2D>(10.0f, false);
+  engine::Scene& scene = root.GetScene();
+  for (auto [name, radius] :
+       {std::pair{"JianCeFanWei", 120.0f}, std::pair{"GongJiFanWei", GuaiWu::kMeleeRadius}}) {
+    engine::Object& area = scene.CreateObject(name, &root);
+    area.SetLayer(l.area);
+    area.AddComponent<engine::CircleCollider2D>(radius, true);
+    area.AddComponent<Trigger>();
+  }
+  auto* monster = root.AddComponent<GuaiWu>();
+  monster->SetSpeed(40.0f);
+  monster->SetHitSpeed(1.2f);
+  monster->SetJiangChiTimeMax(0.3f, 0.3f);
+  monster->SetNextWaypontDistance(3.0f);
+  monster->Sprite = engine::Ref<engine::Sprite>(AddSpriteChild(root, "GuaiWuSprites/Guai_1"));
+  engine::Object& name = scene.CreateObject("NameText", &root);
+  name.SetLocalPosition({0, 18});
+  monster->NameText = engine::Ref<engine::Label>(name.AddComponent<engine::Label>());
+  engine::Sprite* ring = AddSpriteChild(root, "UI/XuanZe");
+  ring->GetObject().SetActive(false);
+  monster->XuanZeImage = engine::Ref<engine::Sprite>(ring);
+  engine::Object& bar = scene.CreateObject("XueTiao", &root);
+  bar.SetLocalPosition({0, 14});
+  bar.SetActive(false);
+  monster->XueTiaoUI = engine::Ref<engine::Object>(bar);
+  monster->MiNiMapIcon = engine::Ref<engine::Sprite>(AddSpriteChild(root, "MiniMap/Guai_0"));
+  monster->DuiBaiUI = engine::Ref<engine::Object>(scene.CreateObject("DuiBai", &root));
+}
+
 }  // namespace
 
 CreatureLayers GetCreatureLayers() {
@@ -94,15 +132,7 @@ void RegisterCreatureTemplates() {
     shot->Trigger = engine::Ref<engine::CircleCollider2D>(
         root.AddComponent<engine::CircleCollider2D>(4.0f, true));
   });
-  // Stand-ins until the living world brings the real monster, gatherable and drop.
-  RegisterIfMissing(GuaiWu::kPool, [](engine::Object& root) {
-    root.SetTag("GuaiWu");
-    root.SetLayer(GetCreatureLayers().body);
-    root.AddComponent<engine::Rigidbody2D>();
-    root.AddComponent<engine::CircleCollider2D>(10.0f, false);
-    auto* monster = root.AddComponent<GuaiWu>();
-    monster->Sprite = engine::Ref<engine::Sprite>(AddSpriteChild(root, "GuaiWuSprites/Guai_1"));
-  });
+  RegisterIfMissing(GuaiWu::kPool, RegisterGuaiWu);
   RegisterIfMissing(CaiJiWuClass::kPool, [](engine::Object& root) {
     root.SetTag("CaiJiWu");
     root.SetLayer(GetCreatureLayers().object);

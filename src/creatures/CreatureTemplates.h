@@ -2,8 +2,8 @@
 
 /// Registers the plain templates of the creature companions that are not yet registered:
 /// floating text "TeXiao/TX_Text", the hit effects "TeXiao/TX_Hit", "TX_Fire", "TX_Cold",
-/// "TX_Lighting", "TX_Poison", the buff icon "BuffIcon", the projectile "TouZhiWu", and
-/// placeholders for the monster "GuaiWu", gatherable "CaiJiWuPin" and drop "DiaoLuoWu".
+/// "TX_Lighting", "TX_Poison", the buff icon "BuffIcon", the projectile "TouZhiWu", the
+/// monster "GuaiWu", the gatherable "CaiJiWuPin" and the drop "DiaoLuoWu".
 /// Templates registered earlier (the HUD's, the living world's) are kept.
 void RegisterCreatureTemplates();
 

@@ -1,7 +1,250 @@
 #include "creatures/GuaiWu.h"
 
-void GuaiWu::SetGuaiWu(int32_t id, int32_t) {
+#include <cmath>
+
+#include "creatures/GuaiWuStates.h"
+#include "creatures/Player.h"
+#include "creatures/Trigger.h"
+#include "data/ExcelDataManager.h"
+#include "data/LanguageDataManager.h"
+#include "data/rows/MonstersDate.h"
+#include "engine/Collider2D.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Physics2D.h"
+#include "engine/Rigidbody2D.h"
+#include "engine/Sprite.h"
+#include "quests/QuestDataManager.h"
+#include "quests/QuestEnums.h"
+#include "world/ChangJingManager.h"
+#include "world/PoolManager.h"
+
+namespace {
+
+constexpr const char* kYinCang = "YinCang";
+
+// The kill's experience goes to the character in the world, which weighs it by the level
+// difference; a character without that rule yet gets nothing rather than a wrong amount.
+template <class P>
+void GiveEXP(P* player, int32_t level, int64_t exp) {
+  if constexpr (requires { player->AddEXP(level, exp); }) {
+    if (player) player->AddEXP(level, exp);
+  } else {
+    (void)player, (void)level, (void)exp;
+  }
+}
+
+template <class T>
+const T* Column(const std::vector<T>& list, int32_t d) {
+  return d >= 0 && static_cast<size_t>(d) < list.size() ? &list[static_cast<size_t>(d)] : nullptr;
+}
+
+}  // namespace
+
+void GuaiWu::Awake() {
+  ShengWuClass::Awake();
+  fsmManager.AddState(std::make_unique<Idle_Guai>(this, &fsmManager));
+  fsmManager.AddState(std::make_unique<Move_Guai>(this, &fsmManager));
+  fsmManager.AddState(std::make_unique<Attack_Guai>(this, &fsmManager));
+  fsmManager.AddState(std::make_unique<JiangChiHit_Guai>(this, &fsmManager));
+  fsmManager.AddState(std::make_unique<JiangChiBlock_Guai>(this, &fsmManager));
+  fsmManager.AddState(std::make_unique<ZhuiJi_Guai>(this, &fsmManager));
+  fsmManager.AddState(std::make_unique<FanHui_Guai>(this, &fsmManager));
+  fsmManager.AddState(std::make_unique<Dead_Guai>(this, &fsmManager));
+  fsmManager.ChangeState(PlayerState::idle);
+}
+
+void GuaiWu::FixedUpdate(float s) {
+  step = s;
+  ShengWuClass::FixedUpdate(s);
+}
+
+void GuaiWu::PeiZhiTrigger() {
+  for (auto [name, area] :
+       {std::pair{"GongJiFanWei", &GongJiFanWei}, std::pair{"JianCeFanWei", &JianCeFanWei}}) {
+    engine::Object* o = GetObject().FindChild(name);
+    if (!o) continue;
+    if (!*area)
+      *area = engine::Ref<engine::CircleCollider2D>(o->GetComponent<engine::CircleCollider2D>());
+    Trigger* t = o->GetComponent<Trigger>();
+    if (!t) continue;
+    const bool attack = area == &GongJiFanWei;
+    t->SetJianCeLeiXing(
+        "Player", [this, attack](ShengWuClass* s) { attack ? AddGongJi(s) : AddJianCe(s); },
+        [this, attack](ShengWuClass* s) { attack ? RemoveGongJi(s) : RemoveJianCe(s); });
+    if (auto* c = area->Get()) c->SetEnabled(true);
+  }
+}
+
+float GuaiWu::GongJiRadius() const {
+  return attackRangeEnum == AttackRangeEnum::Ranged ? kRangedRadius : kMeleeRadius;
+}
+
+void GuaiWu::SetGuaiWu(int32_t id, int32_t d) {
   guaiWuID = id;
+  fsmManager.ChangeState(PlayerState::idle);
+  const tables::MonstersDate* row = ExcelDataManager::Instance().Get<tables::MonstersDate>(id);
+  const int32_t* lv = row ? Column(row->Level(), d) : nullptr;
+  const tables::HPMaxClass* hpRange = row ? Column(row->HPMax(), d) : nullptr;
+  const int64_t* exp = row ? Column(row->EXP(), d) : nullptr;
+  const tables::MeleeAttackClass* melee = row ? Column(row->MeleeAttack(), d) : nullptr;
+  const tables::RangedAttackClass* ranged = row ? Column(row->RangedAttack(), d) : nullptr;
+  const int32_t* ratingM = row ? Column(row->AttackRating_M(), d) : nullptr;
+  const int32_t* ratingR = row ? Column(row->AttackRating_R(), d) : nullptr;
+  const int32_t* def = row ? Column(row->Defense(), d) : nullptr;
+  const int32_t* res[6] = {
+      row ? Column(row->DamageRes(), d) : nullptr,    row ? Column(row->MagicRes(), d) : nullptr,
+      row ? Column(row->FireRes(), d) : nullptr,      row ? Column(row->ColdRes(), d) : nullptr,
+      row ? Column(row->LightningRes(), d) : nullptr, row ? Column(row->PoisonRes(), d) : nullptr};
+  bool complete = lv && hpRange && exp && melee && ranged && ratingM && ratingR && def;
+  for (const int32_t* r : res) complete = complete && r;
+  if (!complete) {
+    engine::Log::Error("monster " + std::to_string(id) + " has no values for difficulty " +
+                       std::to_string(d));
+    Init();
+    GengXinMiNiMapIcon();
+    return;
+  }
+  level = *lv;
+  LanguageDataManager& text = LanguageDataManager::Instance();
+  ShengWuName = text.GetLanguageText("Level") + std::to_string(level) + " " +
+                text.GetLanguageText("GName_" + std::to_string(id));
+  if (engine::Sprite* s = Sprite.Get()) s->SetPath("GuaiWuSprites/Guai_" + std::to_string(id));
+  isZhuDong = row->IsZhuDong() == 1;
+  hpMax = RandomLong(hpRange->min, hpRange->max);
+  EXP = *exp;
+  damageMin_M = melee->min;
+  damageMax_M = melee->max;
+  damageMin_R = ranged->min;
+  damageMax_R = ranged->max;
+  attackRating_M = *ratingM;
+  attackRating_R = *ratingR;
+  attackRangeEnum = damageMax_R >= 1 ? AttackRangeEnum::Ranged : AttackRangeEnum::Melee;
+  if (auto* area = GongJiFanWei.Get()) area->SetRadius(GongJiRadius());
+  defense = *def;
+  block = row->Block();
+  damageRes = *res[0];
+  magicRes = *res[1];
+  fireRes = *res[2];
+  coldRes = *res[3];
+  lightingRes = *res[4];
+  poisonRes = *res[5];
   Init();
   GengXinMiNiMapIcon();
+}
+
+void GuaiWu::Init() {
+  ShengWuClass::Init();
+  isZhanDou = false;
+  CancelInvoke(kYinCang);
+  if (engine::Object* bar = XueTiaoUI.Get()) bar->SetActive(false);
+  if (auto* label = NameText.Get()) label->GetObject().SetActive(false);
+}
+
+void GuaiWu::GengXinMiNiMapIcon() {
+  ++markerRefreshCount;
+  const bool quest = QuestDataManager::Instance().IsRenWu(ToInt(QuestEnum::JiSha), guaiWuID);
+  const size_t i = quest ? 1 : 0;
+  miNiMapPath = i < MiNiMapSprites.size() ? MiNiMapSprites[i] : std::string();
+  if (engine::Sprite* icon = MiNiMapIcon.Get()) icon->SetPath(miNiMapPath);
+}
+
+// ---- noticing -------------------------------------------------------------------------------
+
+void GuaiWu::ShowJingTan() {
+  ++jingTanCount;
+}
+
+void GuaiWu::AddJianCe(ShengWuClass* SW) {
+  ShengWuClass::AddJianCe(SW);
+  if (isDead || !isZhuDong || muBiaoTF) return;
+  ShowJingTan();
+  isZhanDou = true;
+  if (JianCeObject && !GongJiObject) fsmManager.ChangeState(PlayerState::zhuiJi);
+}
+
+void GuaiWu::RemoveJianCe(ShengWuClass* SW) {
+  ShengWuClass::RemoveJianCe(SW);
+}
+
+void GuaiWu::AddGongJi(ShengWuClass* SW) {
+  ShengWuClass::AddGongJi(SW);
+}
+
+void GuaiWu::RemoveGongJi(ShengWuClass* SW) {
+  ShengWuClass::RemoveGongJi(SW);
+  if (isDead) return;  // a corpse chases nobody
+  if (!GongJiObject && JianCeObject) fsmManager.ChangeState(PlayerState::zhuiJi);
+}
+
+// ---- combat ---------------------------------------------------------------------------------
+
+bool GuaiWu::ShouShang(ShengWuClass* SW, int64_t shangHai, AttackRangeEnum jiLi,
+                       const std::vector<DamageClass>* yuanSu) {
+  const bool applied = ShengWuClass::ShouShang(SW, shangHai, jiLi, yuanSu);
+  if (applied) {
+    fsmManager.ChangeState(PlayerState::jiangChi_Hit);
+    if (engine::Object* bar = XueTiaoUI.Get(); bar && !bar->ActiveSelf()) bar->SetActive(true);
+  }
+  isZhanDou = true;
+  return applied;
+}
+
+void GuaiWu::Hit_Ranged() {
+  ShengWuClass* target = GongJiObject.Get();
+  if (!target) return;
+  const engine::Vec2 to = target->GetObject().Position() - GetObject().Position();
+  const float length = to.Length();
+  const engine::Vec2 direction = length < 1e-5f ? engine::Vec2{} : to / length;
+  if (ChangJingManager* map = ChangJingManager::Instance()) {
+    map->SheJian(nullptr, this, direction.x, direction.y, 0.0f, "Player", damageMin_R, damageMax_R,
+                 YuanSuDamages());
+  }
+}
+
+void GuaiWu::ShengWuSiWang() {
+  fsmManager.ChangeState(PlayerState::die);
+  ShengWuClass::ShengWuSiWang();
+  SetXuanZe(0);
+  ChangJingManager* map = ChangJingManager::Instance();
+  if (map) map->DiaoLuoWuPin(level, GetObject().Position());
+  GiveEXP(Player::Instance(), level, EXP);
+  QuestDataManager::Instance().AddGuaiWu(guaiWuID, 1);
+  if (map) map->GengXinGuaiWuZhuangTai();
+  Invoke(
+      kYinCang, [this] { YinCang(); }, 1.0f);
+}
+
+void GuaiWu::YinCang() {
+  CancelInvoke(kYinCang);
+  AIXunLuOver();
+  PoolManager::Instance().AddPool(kPool, GetObject());
+  GetObject().SetActive(false);
+  // The replacement belongs to the map this monster lived on: one loaded meanwhile keeps its
+  // own count.
+  ChangJingManager* map = ChangJingManager::Instance();
+  if (map && GetObject().GetComponentInParent<ChangJingManager>() == map) map->SuiJiShuaGuai();
+}
+
+// ---- helpers of the states ------------------------------------------------------------------
+
+bool GuaiWu::IsClearTo(const ShengWuClass& target) {
+  const engine::Vec2 to = target.GetObject().Position() - GetObject().Position();
+  const float length = to.Length();
+  if (length < 1e-5f) return true;
+  const engine::RaycastHit2D hit =
+      Raycast(to / length, length, engine::Physics2D::GetMask({"ZuDang"}));
+  return hit.collider == nullptr;
+}
+
+void GuaiWu::FaceTo(const ShengWuClass& target) {
+  SetSpriteFangXiang(target.GetObject().Position().x - GetObject().Position().x);
+}
+
+void GuaiWu::MoveBy(engine::Vec2 delta) {
+  if (auto* rb = rbody.Get()) {
+    rb->MovePosition(rb->Position() + delta);
+  } else {
+    GetObject().SetPosition(GetObject().Position() + delta);
+  }
 }
