@@ -1,18 +1,66 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/Color.h"
+#include "engine/Ref.h"
+#include "engine/Tween.h"
+#include "engine/Vec2.h"
 
-/// The camera controller of the start scene.
+namespace engine {
+class Camera2D;
+class Light2D;
+}  // namespace engine
+
+/// The camera controller of the start scene: follows the character smoothly, carries the
+/// ring of light of the character's view radius (the darkness mask) and shakes when the
+/// character is hit. The camera itself is the "Main Camera" child, so a shake moves the
+/// picture without moving the light ring or the follow point.
 class CameraFollw : public engine::Behaviour {
  public:
+  /// Half the visible height in world units: a few tiles around the character on a phone.
+  static constexpr float kOrthographicSize = 70.0f;
+  /// The soft edge of the light ring, in world units.
+  static constexpr float kSoftEdge = 30.0f;
+
   static CameraFollw* Instance();
   void Awake() override;
   void OnDestroy() override;
+  void LateUpdate(float dt) override;
 
-  /// Switches the darkness mask on or off.
-  void OpenCloseZheZhao(bool b) { zheZhaoOpen = b; }
+  /// The followed object (the character). Its interpolated position is followed when it
+  /// moves in fixed steps, so the camera glides at any refresh rate.
+  engine::Ref<engine::Object> Target;
+  /// Fraction of the remaining distance covered per frame (clamped to 0..1 when used).
+  float Smoothing = 0.15f;
+
+  void SetFollowObject(engine::Object* target) { Target = engine::Ref<engine::Object>(target); }
+
+  /// Switches the darkness mask (both lights) on or off.
+  void OpenCloseZheZhao(bool b);
   bool IsZheZhaoOpen() const { return zheZhaoOpen; }
+  /// Sets the light ring to the view radius `fanWei`: outer `fanWei`, inner 30 less (0 when
+  /// the radius is 30 or less). The same radius again leaves the light untouched.
+  void SetZheZhaoSize(float fanWei);
+  float ZheZhaoSize() const { return zheZhaoSize; }
+  /// What the darkness leaves of the map outside the light (brighter in town).
+  void SetAmbient(engine::Color c);
+
+  /// A short fading shake of the camera, then back to rest.
+  void Shake();
+  /// The camera back at its rest position.
+  void CameraFuYuan();
+
+  engine::Camera2D* MainCamera() const;
+  engine::Light2D* GetLight2D() const;
+  engine::Light2D* GetLight2D_02() const;
 
  private:
+  engine::Vec2 FollowPoint() const;
+
+  engine::Ref<engine::Object> mainCamera;
+  engine::Ref<engine::Object> light2D;
+  engine::Ref<engine::Object> light2D_02;
+  engine::TweenHandle shakeTween;
+  float zheZhaoSize = 0.0f;
   bool zheZhaoOpen = false;
 };

@@ -19,6 +19,7 @@
 #include "engine/Sprite.h"
 #include "world/ChangJingManager.h"
 #include "world/ChuaXinDian.h"
+#include "world/MapArt.h"
 #include "world/MapFile.h"
 #include "world/MapTiles.h"
 
@@ -130,6 +131,7 @@ void AddMapBuildSteps(engine::SceneBuild& build, const std::filesystem::path& fi
   build.Step([state](engine::Scene& s) {
     const MapFile& map = *state->map;
     s.CreateObject("DiTu").AddComponent<MapTiles>()->map = state->map;
+    mapart::AddMapArt(s, map);
     if (map.width == 0) return;
     engine::Object& walls = s.CreateObject("ZuDang");
     walls.SetTag("ZuDang");
