@@ -139,10 +139,20 @@ void RegisterCreatureTemplates() {
     root.AddComponent<engine::CircleCollider2D>(16.0f, true);
     root.AddComponent<CaiJiWuClass>();
   });
+  // A drop: its pick-up area, the quality glow under the icon, the name above.
   RegisterIfMissing(DiaoLuoItem::kPool, [](engine::Object& root) {
     root.SetTag("Item");
     root.SetLayer(GetCreatureLayers().object);
-    root.AddComponent<engine::CircleCollider2D>(8.0f, true);
-    root.AddComponent<DiaoLuoItem>();
+    auto* area = root.AddComponent<engine::CircleCollider2D>(8.0f, true);
+    auto* drop = root.AddComponent<DiaoLuoItem>();
+    drop->Trigger = engine::Ref<engine::CircleCollider2D>(area);
+    engine::Sprite* glow = AddSpriteChild(root, "TeXiao/GuangXiao");
+    glow->GetObject().SetActive(false);
+    drop->GuangXiaoSprite = engine::Ref<engine::Sprite>(glow);
+    drop->ItemIcon = engine::Ref<engine::Sprite>(AddSpriteChild(root, ""));
+    engine::Object& name = root.GetScene().CreateObject("ItemName", &root);
+    name.SetLocalPosition({0, 12});
+    name.SetActive(false);
+    drop->ItemName = engine::Ref<engine::Label>(name.AddComponent<engine::Label>());
   });
 }

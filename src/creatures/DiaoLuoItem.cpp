@@ -1,6 +1,140 @@
 #include "creatures/DiaoLuoItem.h"
 
+#include "creatures/Player.h"
+#include "engine/Collider2D.h"
+#include "engine/Object.h"
+#include "engine/Random.h"
+#include "engine/Runtime.h"
+#include "engine/Sprite.h"
+#include "engine/Tweens.h"
+#include "player/PlayerManager.h"
+#include "world/PoolManager.h"
+
+namespace {
+
+DiaoLuoItem::ShiQuFunc shiQuFunc;
+
+// The character in the world shows the toast and the refusal; until it can, the bag is
+// asked directly.
+template <class P>
+bool GiveToPlayer(P* player, const ItemPtr& item) {
+  if constexpr (requires { player->ShiQuItem(item); }) {
+    return player && player->ShiQuItem(item);
+  } else {
+    (void)player;
+    PlayerManager& pm = PlayerManager::Instance();
+    return pm.IsInitialised() && pm.AddBeiBaoItem(item);
+  }
+}
+
+}  // namespace
+
+void DiaoLuoItem::SetShiQuFunc(ShiQuFunc f) {
+  shiQuFunc = std::move(f);
+}
+
+bool DiaoLuoItem::GuangXiaoColor(ItemQuality q, engine::Color& out) {
+  switch (q) {
+    case ItemQuality::Rare:
+      out = {1, 0.92156863f, 0.01568628f, 1};
+      return true;
+    case ItemQuality::Crafted:
+      out = {1, 0.6f, 0, 1};
+      return true;
+    case ItemQuality::Sets:
+      out = {0, 1, 0, 1};
+      return true;
+    case ItemQuality::Unique:
+      out = {0.7f, 0.65f, 0.4f, 1};
+      return true;
+    default:
+      return false;
+  }
+}
+
 void DiaoLuoItem::SetItem(ItemPtr newItem, bool thrown) {
-  item = std::move(newItem);
+  item.reset();
   isDiu = thrown;
+  if (auto* label = ItemName.Get()) label->GetObject().SetActive(false);
+  xiaoShiTime = 0.0f;
+  if (auto* area = Trigger.Get()) area->SetEnabled(false);
+  item = std::move(newItem);
+  SetItemICon();
+  engine::Random& r = engine::Random::Shared();
+  engine::Vec2 d;
+  if (isDiu) {
+    d.x = r.Range(0.0f, 1.0f) <= 0.5f ? 30.0f : -30.0f;
+    d.y = r.Range(0.0f, 1.0f) <= 0.5f ? 30.0f : -30.0f;
+  } else {
+    d.x = r.Range(-20.0f, 20.0f);
+    d.y = r.Range(-20.0f, 20.0f);
+  }
+  engine::Object& o = GetObject();
+  jump.Kill();
+  jump = GetRuntime().GetTweens().Jump(o, o.Position() + d, 20.0f, 1, kJumpTime);
+  jump.OnComplete([this] {
+    if (auto* label = ItemName.Get()) label->GetObject().SetActive(true);
+    if (auto* area = Trigger.Get()) area->SetEnabled(true);
+  });
+}
+
+bool DiaoLuoItem::CanShiQu() const {
+  const auto* area = Trigger.Get();
+  return area && area->Enabled();
+}
+
+std::string DiaoLuoItem::NameText() const {
+  if (!item) return {};
+  std::string text = item->CiZhuiName() + item->ItemName();
+  if (item->ItemConut() >= 2) text += " " + std::to_string(item->ItemConut());
+  return text;
+}
+
+void DiaoLuoItem::SetItemICon() {
+  if (!item) return;
+  engine::Color glow;
+  if (auto* g = GuangXiaoSprite.Get()) {
+    const bool shows = GuangXiaoColor(item->ItemQualityEnum(), glow);
+    g->GetObject().SetActive(shows);
+    if (shows) g->SetColor(glow);
+  }
+  if (auto* icon = ItemIcon.Get()) icon->SetPath(item->ItemSprite());
+  if (auto* label = ItemName.Get()) {
+    label->SetColor(item->ItemColor());
+    label->SetText(NameText());
+  }
+}
+
+void DiaoLuoItem::Update(float dt) {
+  xiaoShiTime += dt;
+  if (xiaoShiTime >= kXiaoShiTime) YinCang();
+}
+
+void DiaoLuoItem::OnTriggerEnter2D(engine::Collider2D& other) {
+  if (!CanShiQu()) return;
+  const engine::Object& o = other.GetObject();
+  const bool player = !other.IsTrigger() && o.CompareTag("Player");
+  const bool pet = other.IsTrigger() && o.CompareTag("ChongWu");
+  if (player || pet) ShiQuItem();
+}
+
+void DiaoLuoItem::ShiQuItem() {
+  if (!item || item->ItemConut() <= 0) {
+    YinCang();
+    return;
+  }
+  const bool taken = shiQuFunc ? shiQuFunc(item) : GiveToPlayer(Player::Instance(), item);
+  if (taken) {
+    YinCang();
+  } else if (auto* label = ItemName.Get()) {
+    label->SetText(NameText());  // the bag is full: it stays where it lies
+  }
+}
+
+void DiaoLuoItem::YinCang() {
+  jump.Kill();
+  engine::Object& o = GetObject();
+  if (!o.ActiveSelf()) return;  // already back in the pool
+  o.SetActive(false);
+  PoolManager::Instance().AddPool(kPool, o);
 }

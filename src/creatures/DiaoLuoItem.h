@@ -1,20 +1,66 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "engine/Behaviour.h"
+#include "engine/Color.h"
+#include "engine/Ref.h"
+#include "engine/Tween.h"
 #include "items/ItemClass.h"
 
-/// An item lying on the ground, placed by the scene manager. Its jump, look, expiry and
-/// pick-up come with the living world; here it holds its item.
+namespace engine {
+class CircleCollider2D;
+class Label;
+class Sprite;
+}  // namespace engine
+
+/// An item lying on the ground, placed by the scene manager. It jumps to where it lands (no
+/// pick-up meanwhile), shows its picture, quality glow and name, and goes back to the pool
+/// "DiaoLuoWu" when the character or the pet touches it and the bag takes it, or after 30 s.
 class DiaoLuoItem : public engine::Behaviour {
  public:
   static constexpr const char* kPool = "DiaoLuoWu";
+  static constexpr float kXiaoShiTime = 30.0f;  ///< seconds on the ground
+  static constexpr float kJumpTime = 0.5f;
 
-  /// isDiu: thrown away by the player (lands 30 units off), else loot (within 20).
+  /// Who takes an item picked up from the ground: true when it went into the bag. Unset, the
+  /// character in the world takes it.
+  using ShiQuFunc = std::function<bool(const ItemPtr&)>;
+  static void SetShiQuFunc(ShiQuFunc f);
+
+  /// isDiu: thrown away by the player (lands 30 units off on both axes), else loot (within
+  /// 20 on each axis).
   virtual void SetItem(ItemPtr item, bool isDiu);
+  /// The pick-up: gone when the bag took it (or it holds nothing), left lying otherwise.
+  void ShiQuItem();
+  void YinCang();
+
+  void Update(float dt) override;
+  void OnTriggerEnter2D(engine::Collider2D& other) override;
+
   const ItemPtr& Item() const { return item; }
   bool IsDiu() const { return isDiu; }
+  float XiaoShiTime() const { return xiaoShiTime; }
+  /// True once the jump ended: the character and the pet can pick it up.
+  bool CanShiQu() const;
+  /// The glow colour of a quality; nothing below Rare.
+  static bool GuangXiaoColor(ItemQuality q, engine::Color& out);
+
+  // ---- set on the template ----
+  engine::Ref<engine::CircleCollider2D> Trigger;
+  engine::Ref<engine::Sprite> GuangXiaoSprite;
+  engine::Ref<engine::Sprite> ItemIcon;
+  engine::Ref<engine::Label> ItemName;
 
  protected:
+  void SetItemICon();
+  std::string NameText() const;
+
   ItemPtr item;
+  float xiaoShiTime = 0.0f;
   bool isDiu = false;
+
+ private:
+  engine::TweenHandle jump;
 };
