@@ -40,8 +40,7 @@ void GengXinRenWuYuLian(bool open) {
 }
 
 void TongBuEXP() {
-  // Re-reading every stat includes the experience the HUD bar shows.
-  if (Player* player = Player::Instance()) player->GetPlayerDate();
+  if (Player* player = Player::Instance()) player->TongBuEXP();
 }
 
 int32_t PlayerLevel() {

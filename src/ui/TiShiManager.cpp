@@ -1,6 +1,7 @@
 #include "ui/TiShiManager.h"
 
 #include "engine/Log.h"
+#include "items/ItemClass.h"
 
 namespace {
 TiShiManager* instance = nullptr;
@@ -82,4 +83,14 @@ void TiShiManager::OnClick_R() {
   if (!box.open || !box.rightShown || !callbackR) return;
   auto callback = callbackR;
   callback();
+}
+
+void TiShiManager::SetTiShi_R(const std::shared_ptr<ItemClass>& item, int32_t y) {
+  if (!item) return;
+  lastItem = item;
+  lastItemCount = y;
+  ++itemNoticeCount;
+  // Only the record's own fields: the notice's drawing comes with the UI.
+  engine::Log::Info("item notice: " + item->ItemName() + " (" + std::to_string(item->ItemID()) +
+                    ") x" + std::to_string(y));
 }

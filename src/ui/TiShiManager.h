@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/Behaviour.h"
+
+class ItemClass;
 
 /// The prompts of the UI shell: toasts, the error line, the quest progress line and the
 /// modal box. It lives in the start scene and registers itself as Instance when created.
@@ -34,6 +38,11 @@ class TiShiManager : public engine::Behaviour {
   void SetCuoWuTiShi(const std::string& text);
   /// The quest progress line.
   void SetRenWuTiShi(const std::string& text);
+  /// The notice of an item the character received; `y` is the count it arrived with.
+  void SetTiShi_R(const std::shared_ptr<ItemClass>& item, int32_t y);
+  const std::shared_ptr<ItemClass>& LastItem() const { return lastItem; }
+  int32_t LastItemCount() const { return lastItemCount; }
+  int ItemNoticeCount() const { return itemNoticeCount; }
 
   /// The modal box without buttons: it stays until CloseQiangZhiTiShi.
   void SetQiangZhiTiShi(const std::string& title, const std::string& content);
@@ -64,4 +73,7 @@ class TiShiManager : public engine::Behaviour {
   std::string lastTiShi;
   std::string cuoWuTiShi;
   std::string renWuTiShi;
+  std::shared_ptr<ItemClass> lastItem;
+  int32_t lastItemCount = 0;
+  int itemNoticeCount = 0;
 };

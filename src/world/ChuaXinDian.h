@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/Behaviour.h"
+#include "world/ChuanSongDian.h"
 #include "world/MapFile.h"
 
 /// A spawn marker placed in a map: registers its position with the map's scene manager by
@@ -12,16 +13,6 @@ class ChuaXinDian : public engine::Behaviour {
   ShuaXinDianLeiXing leiXing = ShuaXinDianLeiXing::GuaiWu;
   int32_t ID = 0;
   void Start() override;
-};
-
-/// A teleport point placed in a map: where it leads and what it asks of the character.
-/// Standing on it and travelling come with the HUD.
-class ChuanSongDian : public engine::Behaviour {
- public:
-  std::string jinRuMapName;
-  int32_t jinRuWeiZhiID = 0;
-  int32_t needRenWuID = 0;
-  int32_t needLevel = 0;
 };
 
 /// A periodic spawner: every MinCD to MaxCD seconds it makes a copy of its template at its

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class Label;
+}
+
+/// A teleport point placed in a map: standing on it shows the name of the map behind it, and
+/// ChuanSong travels there unless the character's level or quest progress falls short.
+class ChuanSongDian : public engine::Behaviour {
+ public:
+  /// What ChuanSong did.
+  enum Result : int32_t { kLoading = 0, kRefused = -1, kNowhere = -2 };
+
+  std::string jinRuMapName;  ///< empty: the point leads nowhere
+  int32_t jinRuWeiZhiID = 0;
+  int32_t needRenWuID = 0;  ///< a quest that must have been handed in; 0 for none
+  int32_t needLevel = 0;
+  engine::Ref<engine::Object> XinXiGO;
+  engine::Ref<engine::Label> nextMapNameText;
+
+  /// The point the character stands on now, if any (the HUD's enter button asks it).
+  static ChuanSongDian* DangQian();
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void OnTriggerEnter2D(engine::Collider2D& other) override;
+  void OnTriggerExit2D(engine::Collider2D& other) override;
+
+  /// Teleports when allowed; a refusal goes to the error line.
+  int32_t ChuanSong();
+  /// The refusal text for a character of `level`, or empty when it may pass.
+  std::string JuJueText(int32_t level) const;
+};
