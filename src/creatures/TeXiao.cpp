@@ -1,11 +1,12 @@
 #include "creatures/TeXiao.h"
 
 #include "engine/Object.h"
+#include "engine/render/Animator.h"
 #include "world/PoolManager.h"
 
 void TeXiao::SetTX() {
-  // The "Play" clip belongs to the renderer's animator; the effect only counts its plays.
   ++playCount;
+  if (auto* animator = GetComponent<engine::Animator>()) animator->SetTrigger("Play");
   CancelInvoke("YinCang");
   Invoke(
       "YinCang", [this] { YinCang(); }, ChiXuTime);

@@ -1,0 +1,101 @@
+#include "creatures/TextTeXiao.h"
+
+#include <memory>
+
+#include "creatures/TX_TextPool.h"
+#include "creatures/TeXiao.h"
+#include "engine/Object.h"
+#include "engine/Random.h"
+#include "engine/Runtime.h"
+#include "engine/Templates.h"
+#include "engine/Tweens.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "world/PoolManager.h"
+
+namespace {
+
+std::shared_ptr<const engine::AnimatorController> TextController() {
+  static const auto controller = [] {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->OnTrigger("Play", engine::clips::FloatText(TextTeXiao::kDuration));
+    return c;
+  }();
+  return controller;
+}
+
+std::shared_ptr<const engine::AnimatorController> EffectController() {
+  static const auto controller = [] {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->OnTrigger("Play", engine::clips::Burst(0.15f));
+    return c;
+  }();
+  return controller;
+}
+
+}  // namespace
+
+void TextTeXiao::Awake() {
+  engine::Object& o = GetObject();
+  auto* label = o.GetComponent<engine::TextRenderer>();
+  if (!label) label = o.AddComponent<engine::TextRenderer>();
+  label->SetFontSize(9.0f);
+  label->SetOutline(true);
+  label->SetSortingLayer(engine::sorting::kText);
+  auto* animator = o.GetComponent<engine::Animator>();
+  if (!animator) animator = o.AddComponent<engine::Animator>();
+  animator->SetController(TextController());
+  endListener = animator->AddEndListener([this](std::string_view clip) {
+    if (clip == "Play" || clip.empty()) BackToPool();
+  });
+}
+
+void TextTeXiao::OnDestroy() {
+  if (auto* animator = GetComponent<engine::Animator>()) animator->RemoveEndListener(endListener);
+}
+
+void TextTeXiao::SetText(bool isL, const std::string& text, engine::Color colour) {
+  engine::Object& o = GetObject();
+  if (auto* label = o.GetComponent<engine::TextRenderer>()) {
+    label->SetText(text);
+    label->SetColor(colour);
+  }
+  // Its own draws: the game's rolls stay as the game scripted them.
+  static engine::Random random(0x7e47ULL);
+  const engine::Vec2 p = o.LocalPosition();
+  const float side = (isL ? -22.0f : 22.0f) + random.Range(-4.0f, 4.0f);
+  const engine::Vec2 to{p.x + side, p.y + 12.0f + random.Range(0.0f, 6.0f)};
+  GetRuntime().GetTweens().JumpLocal(o, to, 14.0f, 1, kDuration);
+  if (auto* animator = o.GetComponent<engine::Animator>()) animator->SetTrigger("Play");
+}
+
+void TextTeXiao::BackToPool() {
+  engine::Object& o = GetObject();
+  if (!o.ActiveSelf()) return;
+  PoolManager::Instance().AddPool(TX_TextPool::kPool, o);
+  o.SetActive(false);
+}
+
+void RegisterTeXiaoViews() {
+  engine::Templates& t = engine::Templates::Instance();
+  // Whatever a test or a later view registered first stays.
+  auto add = [&t](const std::string& name, engine::Templates::Builder b) {
+    if (!t.Has(name)) t.Register(name, std::move(b));
+  };
+  add(TX_TextPool::kTemplate, [](engine::Object& root) {
+    root.AddComponent<engine::TextRenderer>();
+    root.AddComponent<engine::Animator>();
+    root.AddComponent<TextTeXiao>();
+  });
+  for (const char* effect : {"TX_Hit", "TX_Fire", "TX_Cold", "TX_Lighting", "TX_Poison"}) {
+    const std::string name = effect;
+    add("TeXiao/" + name, [name](engine::Object& root) {
+      auto* s = root.AddComponent<engine::SpriteRenderer>();
+      s->SetPath("TeXiao/" + name);
+      s->SetSortingLayer(engine::sorting::kEffect);
+      root.AddComponent<engine::Animator>()->SetController(EffectController());
+      root.AddComponent<TeXiao>()->PoolID = name;
+    });
+  }
+}
