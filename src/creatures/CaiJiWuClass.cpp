@@ -1,7 +1,139 @@
 #include "creatures/CaiJiWuClass.h"
 
+#include "creatures/Player.h"
+#include "creatures/ShengWuClass.h"
+#include "data/LanguageDataManager.h"
+#include "engine/Collider2D.h"
+#include "engine/Object.h"
+#include "engine/Sprite.h"
+#include "items/MagicClass.h"
+#include "player/PlayerManager.h"
+#include "quests/QuestDataManager.h"
+#include "quests/QuestEnums.h"
+#include "world/ChangJingManager.h"
+#include "world/PoolManager.h"
+
+namespace {
+
+AffixesLeiXing SpeedKind(CaiJiLeiXing kind) {
+  switch (kind) {
+    case CaiJiLeiXing::YaoCao:
+      return AffixesLeiXing::TakeCaiJi_C;
+    case CaiJiLeiXing::DiaoYu:
+      return AffixesLeiXing::TakeCaiJi_Y;
+    default:
+      return AffixesLeiXing::TakeCaiJi_K;
+  }
+}
+
+// The character remembers the spot it stands at (its caiJi state gathers there).
+template <class P>
+void SetSpot(P* player, CaiJiWuClass* spot) {
+  if constexpr (requires { player->SetCaiJiDuiXiang(spot); }) {
+    if (player) player->SetCaiJiDuiXiang(spot);
+  } else {
+    (void)player, (void)spot;
+  }
+}
+
+void SetActive(engine::Object* o, bool on) {
+  if (o) o->SetActive(on);
+}
+
+}  // namespace
+
 void CaiJiWuClass::SetCaiJi(CaiJiLeiXing kind, int32_t id) {
   caiJiID = id;
   caiJiLei = kind;
+  if (auto* s = kuangShiSR.Get()) s->SetPath("CaiJiWu/CaiJi_" + std::to_string(id));
+  if (auto* label = NameText.Get()) {
+    label->SetText(
+        LanguageDataManager::Instance().GetLanguageText("CaiJiName_" + std::to_string(id)));
+  }
+  t = 0.0f;
+  SetJinDu(0.0f);
   GengXinZhuangTai();
+}
+
+void CaiJiWuClass::GengXinZhuangTai() {
+  ++refreshCount;
+  const bool quest = QuestDataManager::Instance().IsRenWu(ToInt(QuestEnum::CaiJi), caiJiID);
+  const size_t i = quest ? MiNiMapSprites.size() - 1 : static_cast<size_t>(caiJiLei);
+  miNiMapPath = i < MiNiMapSprites.size() ? MiNiMapSprites[i] : std::string();
+  if (auto* icon = MiNiMapIconSR.Get()) icon->SetPath(miNiMapPath);
+}
+
+void CaiJiWuClass::SetJinDu(float fill) {
+  if (engine::Object* bar = JinDuImage.Get()) bar->SetLocalScale({fill, 1.0f});
+}
+
+// ---- the character at the spot --------------------------------------------------------------
+
+void CaiJiWuClass::OnTriggerEnter2D(engine::Collider2D& other) {
+  if (other.IsTrigger() || !other.GetObject().CompareTag("Player")) return;
+  ShengWuClass* who = other.GetObject().GetComponentInParent<ShengWuClass>();
+  PlayerManager& pm = PlayerManager::Instance();
+  KaoJin(who, pm.IsInitialised() ? pm.GetMagic(SpeedKind(caiJiLei)) : nullptr);
+}
+
+void CaiJiWuClass::OnTriggerExit2D(engine::Collider2D& other) {
+  if (other.IsTrigger() || !other.GetObject().CompareTag("Player")) return;
+  LiKai();
+}
+
+void CaiJiWuClass::KaoJin(ShengWuClass* who, const MagicClass* speedMagic) {
+  SetActive(XuanZeGO.Get(), true);
+  SetActive(XinXiGO.Get(), true);
+  isStart = true;
+  t = 0.0f;
+  SetJinDu(0.0f);
+  player = engine::Ref<ShengWuClass>(who);
+  SetSpot(dynamic_cast<::Player*>(who), this);
+  speed = speedMagic ? 1.0f + static_cast<float>(speedMagic->AddConust()) * 0.01f : 1.0f;
+}
+
+void CaiJiWuClass::LiKai() {
+  SetActive(XuanZeGO.Get(), false);
+  SetActive(XinXiGO.Get(), false);
+  isStart = false;
+  SetSpot(dynamic_cast<::Player*>(player.Get()), nullptr);
+}
+
+// ---- gathering ------------------------------------------------------------------------------
+
+void CaiJiWuClass::CaiJi(float step) {
+  t += speed * step;
+  SetJinDu(t / timeMax);
+  if (t >= timeMax) CaiJiWanCheng();
+}
+
+void CaiJiWuClass::CaiJiWanCheng() {
+  PlayerManager& pm = PlayerManager::Instance();
+  if (pm.IsInitialised()) pm.XiaoHaoNaiJiu();
+  ChangJingManager* map = ChangJingManager::Instance();
+  if (map) map->DiaoLuoCaiJiItem(static_cast<int32_t>(caiJiLei), caiJiID, GetObject().Position());
+  QuestDataManager::Instance().AddCaiJi(caiJiID, 1);
+  if (map) map->GengXinCaijiWuZhuangTai();
+  YinCang();
+}
+
+void CaiJiWuClass::YinCang() {
+  if (isStart) LiKai();  // the character must not go on gathering a spot that is gone
+  engine::Object& o = GetObject();
+  const bool wasOnMap = o.ActiveSelf();
+  o.SetActive(false);
+  PoolManager::Instance().AddPool(kPool, o);
+  ChangJingManager* map = ChangJingManager::Instance();
+  if (!wasOnMap || !map || o.GetComponentInParent<ChangJingManager>() != map) return;
+  switch (caiJiLei) {
+    case CaiJiLeiXing::KuangShi:
+      map->SuiJiShuaKuang();
+      break;
+    case CaiJiLeiXing::YaoCao:
+      map->SuiJiShuaCao();
+      break;
+    case CaiJiLeiXing::DiaoYu:
+      map->SuiJiShuaYu();
+      break;
+  }
 }

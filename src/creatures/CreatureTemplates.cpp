@@ -133,11 +133,29 @@ void RegisterCreatureTemplates() {
         root.AddComponent<engine::CircleCollider2D>(4.0f, true));
   });
   RegisterIfMissing(GuaiWu::kPool, RegisterGuaiWu);
+  // A gatherable: its area, picture, name, minimap marker, and the selection ring and the
+  // information panel with the progress fill shown while the character stands there.
   RegisterIfMissing(CaiJiWuClass::kPool, [](engine::Object& root) {
     root.SetTag("CaiJiWu");
     root.SetLayer(GetCreatureLayers().object);
     root.AddComponent<engine::CircleCollider2D>(16.0f, true);
-    root.AddComponent<CaiJiWuClass>();
+    auto* spot = root.AddComponent<CaiJiWuClass>();
+    spot->kuangShiSR = engine::Ref<engine::Sprite>(AddSpriteChild(root, ""));
+    spot->MiNiMapIconSR = engine::Ref<engine::Sprite>(AddSpriteChild(root, ""));
+    engine::Scene& scene = root.GetScene();
+    engine::Object& name = scene.CreateObject("NameText", &root);
+    name.SetLocalPosition({0, 18});
+    spot->NameText = engine::Ref<engine::Label>(name.AddComponent<engine::Label>());
+    engine::Sprite* ring = AddSpriteChild(root, "UI/XuanZe");
+    ring->GetObject().SetActive(false);
+    spot->XuanZeGO = engine::Ref<engine::Object>(ring->GetObject());
+    engine::Object& info = scene.CreateObject("XinXi", &root);
+    info.SetLocalPosition({0, 28});
+    info.SetActive(false);
+    spot->XinXiGO = engine::Ref<engine::Object>(info);
+    engine::Object& fill = scene.CreateObject("JinDu", &info);
+    fill.AddComponent<engine::Sprite>()->SetPath("UI/JinDu");
+    spot->JinDuImage = engine::Ref<engine::Object>(fill);
   });
   // A drop: its pick-up area, the quality glow under the icon, the name above.
   RegisterIfMissing(DiaoLuoItem::kPool, [](engine::Object& root) {
