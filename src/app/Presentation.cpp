@@ -1,0 +1,110 @@
+#include "app/Presentation.h"
+
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "creatures/TextTeXiao.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/render/FramePacer.h"
+#include "engine/render/Input.h"
+#include "engine/render/ProceduralArt.h"
+#include "engine/render/Resources.h"
+#include "engine/render/SdlRenderDevice.h"
+#include "items/ItemArt.h"
+#include "items/ItemEnums.h"
+#include "items/ItemTables.h"
+#include "world/MapArt.h"
+
+namespace presentation {
+namespace {
+
+engine::SdlRenderDevice* device = nullptr;
+engine::FramePacer pacer(60.0);
+
+}  // namespace
+
+bool Open(engine::Runtime& runtime, const Options& options) {
+  if (options.headless) {
+    // Never touch a display, whatever the environment says.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+  }
+  engine::SdlRenderDevice::Options o;
+  o.headless = options.headless;
+  o.width = options.width;
+  o.height = options.height;
+  std::unique_ptr<engine::SdlRenderDevice> made;
+  try {
+    made = std::make_unique<engine::SdlRenderDevice>(o);
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("no picture: ") + e.what());
+    device = nullptr;
+    return false;
+  }
+  device = made.get();
+  runtime.SetRenderDevice(std::move(made));
+  engine::Input::Instance().Attach(runtime);
+  engine::Resources& art = engine::Resources::Instance();
+  art.SetArtRoot(options.artRoot);
+  itemart::InstallItemArt();
+  RegisterTeXiaoViews();
+  engine::Log::Info("drawing with the " + device->RendererName() + " renderer at " +
+                    std::to_string(device->Width()) + "x" + std::to_string(device->Height()) +
+                    (device->VsyncActive() ? ", vsync" : ", paced to 60 fps"));
+  return true;
+}
+
+engine::SdlRenderDevice* Device() {
+  return device;
+}
+
+bool FrameStep(engine::Runtime& runtime) {
+  runtime.Tick();
+  if (!device || !device->VsyncActive()) pacer.Wait();
+  return !QuitRequested();
+}
+
+bool QuitRequested() {
+  return engine::Input::Instance().QuitRequested();
+}
+
+bool SaveScreenshot(engine::Runtime& runtime, const std::filesystem::path& file) {
+  if (!device) {
+    engine::Log::Error("no screenshot without a picture: " + file.string());
+    return false;
+  }
+  return device->SaveScreenshot(runtime, file);
+}
+
+int ExportArt(const std::filesystem::path& dir) {
+  std::vector<std::string> paths = engine::art::SamplePaths();
+  std::set<std::string> seen(paths.begin(), paths.end());
+  auto add = [&](std::string p) {
+    if (!p.empty() && seen.insert(p).second) paths.push_back(std::move(p));
+  };
+  for (const tables::Items& row : itemtables::ItemRows()) {
+    const std::string id = std::to_string(row.ID());
+    add("ItemIcons/ItemIcon_" + id);
+    if (row.LeiXing() == static_cast<int32_t>(ItemLeiXing::XieZi)) {
+      add("ZhuangBeiSprite/ZB_" + id + "_L");
+      add("ZhuangBeiSprite/ZB_" + id + "_R");
+    } else if (row.LeiXing() < static_cast<int32_t>(ItemLeiXing::ShiPin)) {
+      add("ZhuangBeiSprite/ZB_" + id);
+    }
+  }
+  for (const std::string& tile : mapart::TilePalette()) {
+    if (tile.empty() || tile.back() != '*') {
+      add(tile);
+      continue;
+    }
+    for (int v = 0; v < 4; ++v) add(tile.substr(0, tile.size() - 1) + std::to_string(v));
+  }
+  return engine::ExportArt(paths, dir);
+}
+
+}  // namespace presentation

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+class Runtime;
+class SdlRenderDevice;
+}  // namespace engine
+
+/// What main needs to put the game on screen: the render device (a window, or the software
+/// renderer in memory when headless), input, the art folder, the item pictures' hints and the
+/// drawn floating texts; a paced frame step; screenshots and the art export.
+namespace presentation {
+
+struct Options {
+  bool headless = false;  ///< software renderer in memory, no display needed
+  int width = 1280;
+  int height = 720;
+  /// The PNG overrides (<content>/art); pictures not found there are made procedurally.
+  std::filesystem::path artRoot;
+};
+
+/// Installs the device and input on `runtime`. Call before the start scene is built (the
+/// floating-text and effect templates must be in place before the maps register theirs)
+/// and after the tables are loaded if item pictures should get their shapes at once (the
+/// hints read the item table when a picture is first made). False (and a log line) when SDL
+/// cannot open a window or a renderer.
+bool Open(engine::Runtime& runtime, const Options& options);
+/// The device installed by Open (null before, or after it failed).
+engine::SdlRenderDevice* Device();
+
+/// One real-time frame: the runtime's Tick (which draws), then waits out the rest of the
+/// frame when vsync does not. False once the window was closed (or Esc-quit requested).
+bool FrameStep(engine::Runtime& runtime);
+/// True when the player closed the window.
+bool QuitRequested();
+
+/// Draws the current frame and writes it as PNG. False when there is no device or the file
+/// cannot be written.
+bool SaveScreenshot(engine::Runtime& runtime, const std::filesystem::path& file);
+
+/// Writes every procedural picture the game asks for (the engine's samples, every item's
+/// icon and equipment layers, the map tiles) as PNG under `dir`; returns how many.
+int ExportArt(const std::filesystem::path& dir);
+
+}  // namespace presentation

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "engine/render/Image.h"
+#include "engine/render/Resources.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+int Brightness(uint32_t rgba) {
+  return static_cast<int>((rgba >> 24) & 0xff) + static_cast<int>((rgba >> 16) & 0xff) +
+         static_cast<int>((rgba >> 8) & 0xff);
+}
+
+// A drawn scene, not a blank or a clear colour: many colours, the lit middle (the character
+// in its light ring) brighter than the dark corners.
+void ExpectRenderedScene(const std::filesystem::path& file) {
+  std::optional<engine::Image> shot = engine::LoadPng(file);
+  ASSERT_TRUE(shot.has_value()) << file;
+  ASSERT_EQ(shot->width, 1280);
+  ASSERT_EQ(shot->height, 720);
+  std::set<uint32_t> colours;
+  for (int y = 0; y < shot->height; y += 4) {
+    for (int x = 0; x < shot->width; x += 4) colours.insert(shot->At(x, y));
+  }
+  EXPECT_GT(colours.size(), 300u);
+  long middle = 0, corners = 0;
+  for (int d = -40; d < 40; d += 4) {
+    middle += Brightness(shot->At(640 + d, 360 + d / 2));
+    corners += Brightness(shot->At(40 + (d + 40) / 2, 680 - (d + 40) / 4));
+  }
+  EXPECT_GT(middle, 2 * corners) << "the light ring stands out of the darkness";
+}
+
+TEST(Presentation, ScreenshotOfTheFieldShowsARenderedScene) {
+  struct Case {
+    const char* name;
+    bool window;
+  };
+  for (Case c : {Case{"headless", false}, Case{"window", true}}) {
+    SCOPED_TRACE(c.name);
+    testsupport::TempDir dir;
+    const std::filesystem::path shot = dir.Path() / "shot.png";
+    std::string command = std::string(PRESENTATION_SCENE) + " " + shot.string();
+    if (c.window) {
+      if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "xvfb-run is missing (scripts/setup.sh installs it)";
+      }
+      // A real window on a virtual display, a few seconds of real frames.
+      command = "xvfb-run -a -s '-screen 0 1280x720x24' " + command + " 3";
+    } else {
+      command += " 0.5 --headless";
+    }
+    ASSERT_EQ(std::system((command + " >" + (dir.Path() / "log.txt").string() + " 2>&1").c_str()),
+              0)
+        << testsupport::ReadFile(dir.Path() / "log.txt");
+    ExpectRenderedScene(shot);
+  }
+}
+
+}  // namespace
