@@ -1,5 +1,5 @@
 // Puts a field map on screen the way the game draws it, for a few seconds of real frames,
-// and writes the last frame: `presentation_scene OUT.png SECONDS [--headless] [MAP]`.
+// and writes the last frame: `presentation_scene OUT.png SECONDS [--headless] [--small] [MAP]`.
 // The window test runs it under a virtual display; the README's pictures come from it.
 #include <cmath>
 #include <cstdlib>
@@ -36,16 +36,19 @@ engine::SpriteRenderer* Add(engine::Object& parent, const std::string& path, eng
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::cerr << "usage: presentation_scene OUT.png SECONDS [--headless] [MAP]\n";
+    std::cerr << "usage: presentation_scene OUT.png SECONDS [--headless] [--small] [MAP]\n";
     return 2;
   }
   const std::string out = argv[1];
   const double seconds = std::atof(argv[2]);
   bool headless = false;
+  bool small = false;  // half size, for the README's pictures
   std::string mapId = "Map2";
   for (int i = 3; i < argc; ++i) {
     if (std::string(argv[i]) == "--headless") {
       headless = true;
+    } else if (std::string(argv[i]) == "--small") {
+      small = true;
     } else {
       mapId = argv[i];
     }
@@ -55,6 +58,7 @@ int main(int argc, char** argv) {
   engine::Runtime& rt = engine::Runtime::Instance();
   presentation::Options options;
   options.headless = headless;
+  if (small) options.width = 640, options.height = 360;
   options.artRoot = content / "art";
   if (!presentation::Open(rt, options)) return 1;
 
@@ -89,7 +93,8 @@ int main(int argc, char** argv) {
   follow->GetObject().SetPosition(spawn);
   follow->SetZheZhaoSize(110);
   follow->OpenCloseZheZhao(true);
-  scene.CreateObject("HUD").AddComponent<MiNiMapRanderTexture>();
+  auto* minimap = scene.CreateObject("HUD").AddComponent<MiNiMapRanderTexture>();
+  if (small) minimap->RT_X = minimap->RT_Y = 110;
 
   engine::Object& pack = scene.CreateObject("GuaiWu");
   for (int i = 0; i < 8; ++i) {
