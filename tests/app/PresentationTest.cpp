@@ -40,6 +40,10 @@ TEST(Presentation, ScreenshotOfTheFieldShowsARenderedScene) {
     const char* name;
     bool window;
   };
+  // A real window opens the display stack's D-Bus connection, which lives until the process
+  // ends; the child's leak check must not count it.
+  const std::string suppressions = (testsupport::SourceDir() / "tests" / "lsan.supp").string();
+  setenv("LSAN_OPTIONS", ("suppressions=" + suppressions).c_str(), 1);
   for (Case c : {Case{"headless", false}, Case{"window", true}}) {
     SCOPED_TRACE(c.name);
     testsupport::TempDir dir;
