@@ -1,0 +1,174 @@
+#include "creatures/NPC.h"
+
+#include <algorithm>
+
+#include "data/LanguageDataManager.h"
+#include "engine/Collider2D.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "items/ItemManager.h"
+#include "quests/QuestDataManager.h"
+#include "quests/QuestEnums.h"
+#include "save/SaveManager.h"
+#include "ui/PlayerUIXinXi.h"
+#include "world/ChangJingManager.h"
+
+namespace {
+
+constexpr int kStockTries = 20;
+
+// The HUD offers the NPC's services while the player stands there.
+template <class H>
+void TellHUD(H* hud, bool near, NPC* npc) {
+  if constexpr (requires { hud->SetNPC(near, npc); }) {
+    if (hud) hud->SetNPC(near, npc);
+  } else {
+    (void)hud, (void)near, (void)npc;
+  }
+}
+
+template <class T>
+T* Child(engine::Object& root, const char* name, engine::Vec2 at, bool active) {
+  engine::Object& o = root.GetScene().CreateObject(name, &root);
+  o.SetLocalPosition(at);
+  o.SetActive(active);
+  return o.AddComponent<T>();
+}
+
+}  // namespace
+
+void NPC::Awake() {
+  engine::Object& root = GetObject();
+  if (!NameText)
+    NameText = engine::Ref<engine::Label>(Child<engine::Label>(root, "NameText", {0, 30}, true));
+  if (!RenWuTiShiImage) {
+    RenWuTiShiImage =
+        engine::Ref<engine::Sprite>(Child<engine::Sprite>(root, "RenWuTiShi", {0, 44}, false));
+  }
+  if (!MiNiMapIcon) {
+    MiNiMapIcon = engine::Ref<engine::Sprite>(Child<engine::Sprite>(root, "MiNiMap", {0, 0}, true));
+  }
+  if (!XuanZeGO) {
+    engine::Sprite* ring = Child<engine::Sprite>(root, "XuanZe", {0, 0}, false);
+    ring->SetPath("UI/XuanZe");
+    XuanZeGO = engine::Ref<engine::Object>(ring->GetObject());
+  }
+  if (!DuiBaiZuJian) {
+    DuiBaiZuJian = engine::Ref<engine::Object>(root.GetScene().CreateObject("DuiBai", &root));
+  }
+}
+
+void NPC::Start() {
+  GetNPCData();
+  if (registered) return;
+  if (ChangJingManager* map = ChangJingManager::Instance()) {
+    map->AddNPC(this);
+    registered = true;
+  }
+}
+
+bool NPC::IsGongNeng() const {
+  return npc && (npc->leiXing == NPCLeiXing::TieJiang || npc->leiXing == NPCLeiXing::ZhuBaoShang);
+}
+
+void NPC::GetNPCData() {
+  npc = ::NPCClass::Make(id);
+  xieDaiItemsList.clear();
+  if (!npc) {
+    engine::Log::Error("NPC " + std::to_string(id) + " has no row in the NPC table");
+    return;
+  }
+  if (npc->leiXing == NPCLeiXing::TieJiang) {
+    const std::string key = "NPCItems_" + std::to_string(id);
+    SaveManager& store = SaveManager::Instance();
+    if (store.IsOpen() && store.IsCunZai(key)) {
+      xieDaiItemsData = store.Load<std::vector<ItemsDataPtr>>(key);
+      for (const ItemsDataPtr& data : xieDaiItemsData) {
+        if (data) xieDaiItemsList.push_back(std::make_shared<ItemClass>(data));
+      }
+    } else {
+      ChangJingManager* map = ChangJingManager::Instance();
+      const int32_t level = map ? map->ChangJingLevel() : 1;
+      for (int i = 0; i < kStockTries; ++i) {
+        if (ItemPtr item = ItemManager::Instance().GetNPCItem(level)) {
+          xieDaiItemsList.push_back(std::move(item));
+        }
+      }
+    }
+  }
+  SetNPC();
+}
+
+void NPC::SetNPC() {
+  if (!npc) return;
+  std::string name = npc->NPCName;
+  if (npc->leiXing != NPCLeiXing::PingMin) {
+    name += "(" +
+            LanguageDataManager::Instance().GetNPCLanguageText(
+                "LeiXing_" + std::to_string(static_cast<int32_t>(npc->leiXing))) +
+            ")";
+  }
+  if (auto* label = NameText.Get()) label->SetText(name);
+  GengXinZhuangTai();
+}
+
+int32_t NPC::RenWuIconIndex(const std::vector<int32_t>& states) {
+  if (states.empty()) return -1;
+  const auto any = [&](QuestZhuangTai z) {
+    return std::find(states.begin(), states.end(), ToInt(z)) != states.end();
+  };
+  const bool allDone = std::all_of(states.begin(), states.end(),
+                                   [](int32_t s) { return s == ToInt(QuestZhuangTai::WanCheng); });
+  if (allDone) return 0;
+  if (any(QuestZhuangTai::DaCheng)) return 4;
+  if (any(QuestZhuangTai::WeiDaCheng)) return 3;
+  if (any(QuestZhuangTai::keJie)) return 2;
+  return 1;
+}
+
+void NPC::GengXinZhuangTai() {
+  ++refreshCount;
+  std::vector<int32_t> states;
+  if (npc && npc->RenWus) {
+    for (const QuestPtr& q : *npc->RenWus) {
+      states.push_back(QuestDataManager::Instance().GetQuestZhuangTai(*q));
+    }
+  }
+  renWuIcon = RenWuIconIndex(states);
+  engine::Sprite* marker = RenWuTiShiImage.Get();
+  if (marker) marker->GetObject().SetActive(renWuIcon > 0);
+  if (renWuIcon < 0) return;  // no quests: the minimap keeps its picture
+  const std::string& picture = renWuIcons.at(static_cast<size_t>(renWuIcon));
+  if (marker && renWuIcon > 0) marker->SetPath(picture);
+  if (auto* icon = MiNiMapIcon.Get()) icon->SetPath(picture);
+}
+
+void NPC::GouMaiItem(const ItemPtr& item) {
+  auto it = std::find(xieDaiItemsList.begin(), xieDaiItemsList.end(), item);
+  if (it != xieDaiItemsList.end()) xieDaiItemsList.erase(it);
+}
+
+// ---- the player nearby ----------------------------------------------------------------------
+
+void NPC::Say(const std::string& line) {
+  lastSay = line;
+}
+
+void NPC::SetNear(bool near) {
+  isPlayerNear = near;
+  if (engine::Object* ring = XuanZeGO.Get()) ring->SetActive(near);
+  if (npc->YingBin) Say(near ? npc->YingBin->startYu : npc->YingBin->overYu);
+  TellHUD(PlayerUIXinXi::Instance(), near, near ? this : nullptr);
+}
+
+void NPC::OnTriggerEnter2D(engine::Collider2D& other) {
+  if (!npc || other.IsTrigger() || !other.GetObject().CompareTag("Player")) return;
+  SetNear(true);
+}
+
+void NPC::OnTriggerExit2D(engine::Collider2D& other) {
+  if (!npc || other.IsTrigger() || !other.GetObject().CompareTag("Player")) return;
+  SetNear(false);
+}
