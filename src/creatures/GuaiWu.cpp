@@ -217,6 +217,8 @@ void GuaiWu::ShengWuSiWang() {
 
 void GuaiWu::YinCang() {
   CancelInvoke(kYinCang);
+  // Only a monster on the map goes back: a second call must not spawn a second replacement.
+  if (!GetObject().ActiveSelf()) return;
   AIXunLuOver();
   PoolManager::Instance().AddPool(kPool, GetObject());
   GetObject().SetActive(false);

@@ -7,13 +7,16 @@
 #include "creatures/FeiXingWu.h"
 #include "creatures/GuaiWu.h"
 #include "creatures/NPC.h"
+#include "creatures/ZhiBei.h"
 #include "data/ExcelDataManager.h"
 #include "data/LanguageDataManager.h"
 #include "data/rows/Map.h"
+#include "engine/Collider2D.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 #include "items/ItemManager.h"
 #include "world/ChuaXinDian.h"
 #include "world/PoolManager.h"
@@ -67,6 +70,19 @@ void ChangJingManager::Start() {
   InitMap();
   // The map's NPCs stand in the same scene; each is registered once.
   for (NPC* npc : GetScene().FindComponents<NPC>(true)) AddNPC(npc);
+  // The map places its foliage as pictures with an area; they fade while the character is
+  // behind them.
+  for (engine::Sprite* s : GetScene().FindComponents<engine::Sprite>(true)) {
+    engine::Object& o = s->GetObject();
+    if (o.Name() == "ZhiBei" && !o.GetComponent<ZhiBei>() && o.GetComponent<engine::Collider2D>()) {
+      o.AddComponent<ZhiBei>();
+    }
+  }
+}
+
+int32_t ChangJingManager::GuaiWuCount() const {
+  return static_cast<int32_t>(guaiFuJi ? guaiFuJi->GetComponentsInChildren<GuaiWu>(false).size()
+                                       : 0);
 }
 
 void ChangJingManager::InitMap() {

@@ -119,6 +119,9 @@ class ChangJingManager : public engine::Behaviour {
   engine::Object& ItemFuJi() const { return *itemFuJi; }
   engine::Object& DanYaoFuJi() const { return *danYaoFuJi; }
   engine::Object& CaiJiFuJi() const { return *caiJiFuJi; }
+  /// Monsters standing on the map now (the dying included until they are replaced): the
+  /// number of its monster spawn points once it has been entered.
+  int32_t GuaiWuCount() const;
   int EnteredCount() const { return enteredCount; }
   int NPCRefreshCount() const { return npcRefreshCount; }
 

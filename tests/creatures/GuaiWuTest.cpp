@@ -135,7 +135,11 @@ TEST_F(GuaiWuTest, APhysicalKillStaggersIdlesDiesAndIsReplacedAfterASecond) {
   rt.Advance(0.2, 0.02f);
   EXPECT_EQ(LiveMonsters(), 3u);                              // back to the population of the map
   m.ShouShang(&hero, 1000, AttackRangeEnum::Melee, nullptr);  // one more kill, one more spawn
-  rt.Advance(1.2, 0.02f);
+  m.YinCang();                                                // hidden early: still one spawn
+  for (int step = 0; step < 60; ++step) {
+    rt.Advance(0.02, 0.02f);
+    ASSERT_EQ(map->GuaiWuCount(), 3) << step;
+  }
   EXPECT_EQ(LiveMonsters(), 3u);
 }
 
