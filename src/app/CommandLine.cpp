@@ -35,6 +35,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     std::string v;
     if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
     } else if (a == "--check-content") {
       o.checkContent = true;
     } else if (a == "--version") {
@@ -87,6 +89,9 @@ std::string UsageText() {
   --content DIR        read the game's content (tables, maps, settings) from DIR
   --settings FILE      read the settings from FILE instead of DIR/settings.json
   --seed N             seed the game's random numbers
+  --autoplay           the game plays itself: enters "Map0", fights, loots, travels and
+                       levels, printing a line every simulated minute and a summary at the
+                       end (with --sim-seconds N, default 3600; fixed with --seed)
   --check-content      load and validate all content, print the row count of every sheet
   --loot-report ...    roll loot through the real drop code and print it beside the drop
                        chances; takes the rest of the line: [--level L] [--drops N]

@@ -17,6 +17,7 @@ struct CommandLine {
   bool checkContent = false;
   bool version = false;
   bool help = false;
+  bool autoplay = false;  ///< the game plays itself (see --help)
   bool lootReport = false;
   std::vector<std::string> lootReportArgs;  ///< everything after --loot-report
 };

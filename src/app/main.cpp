@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/AppPaths.h"
+#include "app/AutoPlay.h"
 #include "app/CommandLine.h"
 #include "core/ContentCheck.h"
 #include "core/GameManager.h"
@@ -78,7 +79,8 @@ int RunGame(const CommandLine& options, const AppPaths& paths) {
   config.prefsFile = paths.prefs;
   config.installedVersion = VELMORRA_VERSION;
 
-  engine::Log::SetEchoLevel(engine::LogLevel::Info);
+  // The simulator's own lines are the console output; the log file still gets everything.
+  engine::Log::SetEchoLevel(options.autoplay ? engine::LogLevel::Warning : engine::LogLevel::Info);
   if (!engine::Log::OpenFile(paths.data / "velmorra.log")) {
     std::cerr << "cannot write the log in " << paths.data << '\n';
     return 1;
@@ -90,8 +92,15 @@ int RunGame(const CommandLine& options, const AppPaths& paths) {
 
   engine::Runtime& runtime = engine::Runtime::Instance();
   BuildStartScene(runtime, config);
-  const int code =
-      options.simSeconds ? RunSimulated(runtime, *options.simSeconds) : RunRealTime(runtime);
+  int code = 0;
+  if (options.autoplay) {
+    std::signal(SIGINT, OnStopSignal);  // Ctrl+C still ends with the summary and the save
+    std::signal(SIGTERM, OnStopSignal);
+    code = RunAutoPlay(runtime, options.simSeconds.value_or(3600.0), ExitCode,
+                       [] { return stopRequested.load(); });
+  } else {
+    code = options.simSeconds ? RunSimulated(runtime, *options.simSeconds) : RunRealTime(runtime);
+  }
   engine::Log::Info("stopping after " + std::to_string(runtime.Time()) + " s of game time");
   engine::Runtime::ResetInstance();
   engine::Http::ResetInstance();

@@ -392,6 +392,7 @@ void Player::ShengWuSiWang() {
 // ---- progress ------------------------------------------------------------------------------
 
 void Player::AddEXP(int32_t lv, int64_t e) {
+  ++killCount;
   int64_t gain = e;
   if (lv > 0) {
     const MagicClass* m = PlayerManager::Instance().GetMagic(AffixesLeiXing::AddEXP);
@@ -419,6 +420,7 @@ bool Player::ShiQuItem(const ItemPtr& item) {
   if (!item) return false;
   const int32_t count = item->ItemConut();
   if (PlayerManager::Instance().AddBeiBaoItem(item)) {
+    ++shiQuCount;
     if (TiShiManager* tiShi = TiShiManager::Instance()) tiShi->SetTiShi_R(item, count);
     return true;
   }

@@ -121,6 +121,10 @@ class Player : public ShengWuClass {
   void SetChongWuDuiXiang(ChongWu* pet);
   /// How the character dies and returns, counted for the people who tune the game.
   int DeathCount() const { return deathCount; }
+  /// Kills reported to the character (every monster's death gives it its experience).
+  int KillCount() const { return killCount; }
+  /// Items the character took from the ground, its own steps and the pet's.
+  int ShiQuCount() const { return shiQuCount; }
   /// Seconds before auto-fight searches again after a search found nothing to hunt.
   static constexpr float kZhaoGuaiRetry = 1.0f;
   float ZhaoGuaiWait() const { return zhaoGuaiWait; }
@@ -153,4 +157,6 @@ class Player : public ShengWuClass {
   int tongBuMPCount = 0;
   int ziDongHeYaoCount = 0;
   int deathCount = 0;
+  int killCount = 0;
+  int shiQuCount = 0;
 };

@@ -1,0 +1,437 @@
+#include "app/AutoPlay.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+
+#include "core/GameManager.h"
+#include "core/LoadSceneManager.h"
+#include "creatures/DiaoLuoItem.h"
+#include "creatures/GuaiWu.h"
+#include "creatures/Player.h"
+#include "data/ExcelDataManager.h"
+#include "data/rows/Map.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/PathFinder.h"
+#include "engine/Rigidbody2D.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "items/ItemClass.h"
+#include "items/ItemEnums.h"
+#include "player/PlayerManager.h"
+#include "save/DataManager.h"
+#include "world/ChangJingManager.h"
+#include "world/ChuanSongDian.h"
+
+namespace {
+
+constexpr double kDecisionPeriod = 0.25;   // seconds between choices of what to do
+constexpr double kPopulationPeriod = 5.0;  // seconds between monster counts
+constexpr double kSettleTime = 3.0;        // a map is counted once it has been entered this long
+constexpr double kTravelGiveUp = 120.0;    // a walk to a teleport point that takes longer fails
+constexpr double kBlockedFor = 300.0;      // ...and that point is left alone this long
+constexpr double kLootDelay = 0.7;         // drops are still jumping before this
+constexpr double kLootGiveUp = 4.0;
+constexpr float kLootRange = 160.0f;
+constexpr float kWaypointReached = 6.0f;
+constexpr double kOutfitPeriod = 2.0;  // seconds between looks into the bag
+
+float Average(MinMaxClass m) {
+  return (static_cast<float>(m.min) + static_cast<float>(m.max)) / 2.0f;
+}
+
+float WeaponDamage(const ItemClass& item) {
+  return Average(item.AttackRange() == AttackRangeEnum::Melee ? item.Damage() : item.Damage_R());
+}
+
+bool HealsLife(const ItemClass& item) {
+  for (const ItemEffect& e : item.ItemXiaoGuo()) {
+    if (e.LeiXing() == static_cast<int32_t>(ItemEffectLeiXing::AddHP)) return true;
+  }
+  return false;
+}
+
+std::string Clock(double seconds) {
+  const long s = static_cast<long>(seconds);
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%ld:%02ld", s / 60, s % 60);
+  return buf;
+}
+
+engine::Vec2 PlayerPosition(const Player& p) {
+  if (const engine::Rigidbody2D* rb = p.Rbody()) return rb->Position();
+  return p.GetObject().Position();
+}
+
+}  // namespace
+
+// ---- queries ---------------------------------------------------------------------------------
+
+int32_t AutoPlay::Level() const {
+  return PlayerManager::Instance().PlayerLevel();
+}
+
+int AutoPlay::Kills() const {
+  const Player* p = Player::Instance();
+  return p ? p->KillCount() : 0;
+}
+
+int AutoPlay::Deaths() const {
+  const Player* p = Player::Instance();
+  return p ? p->DeathCount() : 0;
+}
+
+int AutoPlay::PickedUp() const {
+  const Player* p = Player::Instance();
+  return p ? p->ShiQuCount() : 0;
+}
+
+std::string AutoPlay::MapName() const {
+  return currentMap.empty() ? "-" : currentMap;
+}
+
+std::string AutoPlay::ProgressLine() const {
+  const PlayerManager& pm = PlayerManager::Instance();
+  char buf[256];
+  std::snprintf(buf, sizeof buf,
+                "%7s  %-5s level %2d  EXP %6lld/%-6lld gold %6d  kills %4d  deaths %2d  "
+                "picked up %4d  bag %2zu/%d",
+                Clock(GetRuntime().Time()).c_str(), MapName().c_str(), pm.PlayerLevel(),
+                static_cast<long long>(pm.PlayerEXP()), static_cast<long long>(pm.PlayerEXPMax()),
+                pm.PlayerJinBi(), Kills(), Deaths(), PickedUp(), pm.InventoryList().size(),
+                pm.InventoryMax());
+  return buf;
+}
+
+// ---- the frame -------------------------------------------------------------------------------
+
+void AutoPlay::Update(float) {
+  GameManager* game = GameManager::Instance();
+  if (!game) return;
+  std::ostream& o = out ? *out : std::cout;
+  const double now = GetRuntime().Time();
+  if (!entered) {
+    if (!game->GameIsStart()) return;
+    o << "autoplay: entering the game at level " << Level() << '\n';
+    game->JinRuGame();
+    entered = true;
+    return;
+  }
+  if (now >= nextMinute) {
+    o << ProgressLine() << '\n' << std::flush;
+    nextMinute += 60.0;
+  }
+  Player* p = Player::Instance();
+  ChangJingManager* map = ChangJingManager::Instance();
+  const LoadSceneManager* loader = LoadSceneManager::Instance();
+  if (!p || !map || (loader && loader->IsLoading()) || !p->GetObject().ActiveInHierarchy()) {
+    if (p) p->SetJoystick(0, 0);
+    return;
+  }
+  if (map != currentManager.Get()) {
+    currentManager = engine::Ref<ChangJingManager>(map);
+    currentMap = map->ChangJingIDValue();
+    mapEnteredAt = now;
+    travelTarget.Reset();
+    lootTarget.Reset();
+    lootSeen.clear();
+    lootGivenUp.clear();
+    way.clear();
+    mapsVisited.push_back(currentMap);
+    o << Clock(now) << "  entered " << currentMap << " at level " << Level() << '\n';
+    SetHunting(true);
+  }
+  if (levelTimes.empty() || levelTimes.back().first != Level()) {
+    if (!levelTimes.empty()) o << Clock(now) << "  level " << Level() << '\n';
+    levelTimes.emplace_back(Level(), now / 60.0);
+  }
+  if (now >= nextPopulationCheck) {
+    CheckPopulation();
+    nextPopulationCheck = now + kPopulationPeriod;
+  }
+  if (p->IsDead()) {
+    // Nothing to steer while waiting for the return to town.
+    p->SetJoystick(0, 0);
+    travelTarget.Reset();
+    lootTarget.Reset();
+    return;
+  }
+  if (now >= nextOutfit) {
+    Outfit();
+    nextOutfit = now + kOutfitPeriod;
+  }
+  if (now >= nextDecision) {
+    Decide();
+    nextDecision = now + kDecisionPeriod;
+  }
+  Steer();
+}
+
+void AutoPlay::SetHunting(bool on) {
+  Player* p = Player::Instance();
+  if (p && p->IsZiDongDaGuai() != on) p->SetGuaJi();
+}
+
+// ---- choices ---------------------------------------------------------------------------------
+
+void AutoPlay::Decide() {
+  Player& p = *Player::Instance();
+  const double now = GetRuntime().Time();
+  if (ChuanSongDian* point = travelTarget.Get()) {
+    if (ChuanSongDian::DangQian() == point) {
+      p.SetJoystick(0, 0);
+      const std::string to = point->jinRuMapName;
+      if (point->ChuanSong() != ChuanSongDian::kLoading) {
+        blockedUntil[to] = now + kBlockedFor;
+        travelTarget.Reset();
+        SetHunting(true);
+      }
+      return;
+    }
+    if (now - travelStarted > kTravelGiveUp) {
+      engine::Log::Warning("autoplay: could not reach the way to " + point->jinRuMapName);
+      blockedUntil[point->jinRuMapName] = now + kBlockedFor;
+      travelTarget.Reset();
+      SetHunting(true);
+    }
+    return;
+  }
+  if (ChooseTeleport()) return;
+
+  if (DiaoLuoItem* drop = lootTarget.Get()) {
+    if (!drop->GetObject().ActiveInHierarchy()) {
+      lootTarget.Reset();
+    } else if (now - lootStarted > kLootGiveUp) {
+      lootGivenUp.emplace_back(drop);
+      lootTarget.Reset();
+    }
+  }
+  if (!lootTarget.Get() && !p.GongJiDuiXiang() && !PlayerManager::Instance().IsMan()) {
+    if (DiaoLuoItem* drop = NearestLoot()) {
+      lootTarget = engine::Ref<DiaoLuoItem>(drop);
+      lootStarted = now;
+    }
+  }
+}
+
+// Leave the town for the hunting grounds, and a hunting ground for a harder one once the
+// character's level reaches that map's level and the point lets it through.
+bool AutoPlay::ChooseTeleport() {
+  ChangJingManager* map = ChangJingManager::Instance();
+  Player& p = *Player::Instance();
+  const double now = GetRuntime().Time();
+  const int32_t level = Level();
+  const bool hereMonsters = !map->GuaiTable().empty() || !map->JingYingTable().empty();
+  ChuanSongDian* best = nullptr;
+  int32_t bestLevel = -1;
+  for (ChuanSongDian* point : map->GetScene().FindComponents<ChuanSongDian>()) {
+    const std::string& to = point->jinRuMapName;
+    if (to.empty()) continue;
+    if (auto it = blockedUntil.find(to); it != blockedUntil.end() && it->second > now) continue;
+    if (!point->JuJueText(level).empty()) continue;
+    const tables::Map* row = ExcelDataManager::Instance().Get<tables::Map>(to);
+    if (!row || row->Guais().empty()) continue;
+    const bool harder = row->Level() > map->ChangJingLevel() && level >= row->Level();
+    if ((!hereMonsters || harder) && row->Level() > bestLevel) {
+      best = point;
+      bestLevel = row->Level();
+    }
+  }
+  if (!best) return false;
+  travelTarget = engine::Ref<ChuanSongDian>(best);
+  travelStarted = now;
+  lootTarget.Reset();
+  SetHunting(false);
+  RequestPath(best->GetObject().Position());
+  lastProgressAt = now;
+  lastProgressPos = PlayerPosition(p);
+  return true;
+}
+
+DiaoLuoItem* AutoPlay::NearestLoot() {
+  ChangJingManager* map = ChangJingManager::Instance();
+  const Player& p = *Player::Instance();
+  const double now = GetRuntime().Time();
+  const engine::Vec2 at = PlayerPosition(p);
+  std::erase_if(lootGivenUp,
+                [](const auto& r) { return !r.Get() || !r->GetObject().ActiveInHierarchy(); });
+  DiaoLuoItem* best = nullptr;
+  float bestDistance = kLootRange;
+  for (DiaoLuoItem* drop : map->ItemFuJi().GetComponentsInChildren<DiaoLuoItem>()) {
+    auto [it, isNew] = lootSeen.try_emplace(drop, now);
+    if (isNew || now - it->second < kLootDelay) continue;
+    const bool givenUp = std::any_of(lootGivenUp.begin(), lootGivenUp.end(),
+                                     [drop](const auto& r) { return r.Get() == drop; });
+    if (givenUp) continue;
+    const float d = engine::Vec2::Distance(at, drop->GetObject().Position());
+    if (d < bestDistance) {
+      best = drop;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+// What a player does in the bag between fights: a stronger weapon in the main hand, a piece
+// for every empty slot or with more defence, life potions on the belt, and the points of each
+// level split between strength and vitality.
+void AutoPlay::Outfit() {
+  PlayerManager& pm = PlayerManager::Instance();
+  const std::vector<ItemPtr> bag = pm.InventoryList();  // using items changes the list
+  for (const ItemPtr& item : bag) {
+    if (!item || item->IsNoUse() || item->IsNaiJiu()) continue;
+    const int32_t kind = item->ItemLeiXing();
+    bool better = false;
+    if (IsWuQiLeiXing(kind)) {
+      const ItemPtr& weapon = pm.ZhuangBei_Shou_L();
+      better = !weapon || weapon->IsNaiJiu() || WeaponDamage(*item) > WeaponDamage(*weapon);
+    } else if (kind >= static_cast<int32_t>(ItemLeiXing::TouKui) &&
+               kind <= static_cast<int32_t>(ItemLeiXing::JieZhi)) {
+      const ItemPtr current = pm.GetDangQianZhuangBei(item, 0);
+      better = !current || current->IsNaiJiu() || item->Defense() > current->Defense();
+    } else if (HealsLife(*item)) {
+      pm.FangRuItem(item);
+      continue;
+    }
+    if (better && pm.UseItem(item, 0) == 0) ++equipped;
+  }
+  while (pm.ShengYuDian() > 0) {
+    pm.AddShuXingDian(pointsSpent % 2 == 0 ? PlayerManager::kStrCode : PlayerManager::kVitCode, 1);
+    ++pointsSpent;
+  }
+}
+
+// ---- the thumb -------------------------------------------------------------------------------
+
+void AutoPlay::RequestPath(engine::Vec2 to) {
+  Player& p = *Player::Instance();
+  engine::PathFinder& finder = engine::PathFinder::Of(GetRuntime());
+  if (pathRequest) finder.Cancel(pathRequest);
+  way.clear();
+  wayIndex = 0;
+  pathRequest = finder.StartPath(
+      PlayerPosition(p), to, 10.0f,
+      [this, to](const engine::PathResult& r) {
+        pathRequest = 0;
+        way = r.error ? std::vector<engine::Vec2>{to} : r.vectorPath;
+        wayIndex = 0;
+      },
+      Token());
+}
+
+void AutoPlay::SteerTo(engine::Vec2 target) {
+  Player& p = *Player::Instance();
+  const engine::Vec2 d = target - PlayerPosition(p);
+  const float length = d.Length();
+  if (length < 1.0f) {
+    p.SetJoystick(0, 0);
+    return;
+  }
+  p.SetJoystick(d.x / length, d.y / length);
+}
+
+void AutoPlay::Steer() {
+  Player& p = *Player::Instance();
+  const double now = GetRuntime().Time();
+  if (ChuanSongDian* point = travelTarget.Get()) {
+    const engine::Vec2 at = PlayerPosition(p);
+    if (engine::Vec2::Distance(at, lastProgressPos) > 10.0f) {
+      lastProgressAt = now;
+      lastProgressPos = at;
+    } else if (now - lastProgressAt > 5.0) {
+      RequestPath(point->GetObject().Position());  // held up: look for the way again
+      lastProgressAt = now;
+    }
+    while (wayIndex < way.size() && engine::Vec2::Distance(at, way[wayIndex]) < kWaypointReached) {
+      ++wayIndex;
+    }
+    if (way.empty() && pathRequest) {
+      p.SetJoystick(0, 0);
+    } else if (wayIndex < way.size()) {
+      SteerTo(way[wayIndex]);
+    } else {
+      SteerTo(point->GetObject().Position());
+    }
+    return;
+  }
+  if (DiaoLuoItem* drop = lootTarget.Get()) {
+    SteerTo(drop->GetObject().Position());
+    return;
+  }
+  p.SetJoystick(0, 0);
+}
+
+// ---- the record ------------------------------------------------------------------------------
+
+void AutoPlay::CheckPopulation() {
+  ChangJingManager* map = ChangJingManager::Instance();
+  if (!map || GetRuntime().Time() - mapEnteredAt < kSettleTime) return;
+  const int alive = static_cast<int>(map->GuaiFuJi().GetComponentsInChildren<GuaiWu>().size());
+  Population& pop = populations[currentMap];
+  pop.min = pop.min < 0 ? alive : std::min(pop.min, alive);
+  pop.max = std::max(pop.max, alive);
+}
+
+int AutoPlay::Finish(double wallSeconds) {
+  std::ostream& o = out ? *out : std::cout;
+  const double simulated = GetRuntime().Time();
+  const int saved = entered ? DataManager::Instance().SaveGameDate() : -1;
+  const PlayerManager& pm = PlayerManager::Instance();
+  o << ProgressLine() << '\n';
+  o << "autoplay summary\n";
+  char buf[160];
+  std::snprintf(buf, sizeof buf,
+                "  simulated %.0f s in %.1f s of wall time: %.0f simulated s per wall s\n",
+                simulated, wallSeconds, wallSeconds > 0 ? simulated / wallSeconds : 0.0);
+  o << buf;
+  const int32_t first = levelTimes.empty() ? pm.PlayerLevel() : levelTimes.front().first;
+  o << "  level " << first << " -> " << pm.PlayerLevel() << "  (EXP " << pm.PlayerEXP() << "/"
+    << pm.PlayerEXPMax() << ")\n";
+  o << "  level by simulated minute:";
+  for (double minute = 10; minute <= simulated / 60.0 + 1e-9; minute += 10) {
+    int32_t at = first;
+    for (const auto& [lv, when] : levelTimes) {
+      if (when <= minute) at = lv;
+    }
+    o << "  " << static_cast<int>(minute) << ":" << at;
+  }
+  o << '\n';
+  o << "  kills " << Kills() << ", deaths " << Deaths() << ", items picked up " << PickedUp()
+    << ", gold " << pm.PlayerJinBi() << ", bag " << pm.InventoryList().size() << "/"
+    << pm.InventoryMax() << '\n';
+  o << "  equipped " << equipped << " items, spent " << pointsSpent << " attribute points\n";
+  o << "  maps:";
+  for (const std::string& m : mapsVisited) o << ' ' << m;
+  o << '\n';
+  bool constant = true;
+  for (const auto& [name, pop] : populations) {
+    const bool same = pop.min == pop.max;
+    constant = constant && same;
+    o << "  monsters on " << name << ": " << pop.min;
+    if (!same) o << " to " << pop.max;
+    o << (same ? " (constant)\n" : " (CHANGED)\n");
+  }
+  o << "  save: " << (saved == 0 ? "written" : "NOT written") << '\n' << std::flush;
+  return constant ? 0 : 3;
+}
+
+int RunAutoPlay(engine::Runtime& runtime, double simSeconds, const std::function<int()>& exitCode,
+                const std::function<bool()>& stopRequested) {
+  engine::Object& o = runtime.StartScene().CreateObject("AutoPlay");
+  engine::Ref<AutoPlay> play(o.AddComponent<AutoPlay>());
+  const auto wallStart = std::chrono::steady_clock::now();
+  double done = 0.0;
+  // A second of game time at a time, one fixed step per frame: as fast as the machine allows.
+  while (done < simSeconds && exitCode() == 0 && !stopRequested()) {
+    const double chunk = std::min(1.0, simSeconds - done);
+    runtime.Advance(chunk, engine::Runtime::kFixedStep);
+    done += chunk;
+  }
+  if (exitCode() != 0) return exitCode();
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  return play ? play->Finish(wall) : 1;
+}

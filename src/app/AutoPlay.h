@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
+#include "engine/Vec2.h"
+
+class ChangJingManager;
+class ChuanSongDian;
+class DiaoLuoItem;
+namespace engine {
+class Runtime;
+}
+
+/// The auto-play simulator: a thumb on the joystick that enters the game, switches auto-fight
+/// on and plays. It leaves a map through a teleport point when the character's level allows a
+/// harder one (and always leaves the town), walks to the loot lying near it, and otherwise lets
+/// the character hunt on its own. Every simulated minute it writes a progress line; Summary
+/// tells how the run went. Like a player it also wears the better things it finds, puts life
+/// potions on the belt and spends the attribute points of each level. It lives in the start scene
+/// beside the game.
+class AutoPlay : public engine::Behaviour {
+ public:
+  /// Per map: how many monsters were seen alive on it at the checks, lowest and highest.
+  struct Population {
+    int min = -1;
+    int max = -1;
+  };
+
+  void Update(float dt) override;
+
+  /// Where the progress lines go (stdout by default).
+  void SetOut(std::ostream& o) { out = &o; }
+  /// Writes the end of the run: the save, the figures, and whether the world kept its shape.
+  /// Returns the exit code: 0, or 3 when a map's monster population changed.
+  int Finish(double wallSeconds);
+
+  int32_t Level() const;
+  int Kills() const;
+  int Deaths() const;
+  int PickedUp() const;
+  bool Entered() const { return entered; }
+  const std::map<std::string, Population>& Populations() const { return populations; }
+  /// Simulated minute at which each level was reached (index 0: the level at entry).
+  const std::vector<std::pair<int32_t, double>>& LevelTimes() const { return levelTimes; }
+  std::string ProgressLine() const;
+
+ private:
+  void Decide();
+  void CheckPopulation();
+  void Outfit();
+  bool ChooseTeleport();
+  void Steer();
+  void SteerTo(engine::Vec2 target);
+  void SetHunting(bool on);
+  void RequestPath(engine::Vec2 to);
+  DiaoLuoItem* NearestLoot();
+  std::string MapName() const;
+
+  std::ostream* out = nullptr;
+  bool entered = false;
+  double nextMinute = 60.0;
+  double nextDecision = 0.0;
+  double nextPopulationCheck = 0.0;
+  double nextOutfit = 0.0;
+  int pointsSpent = 0;
+  int equipped = 0;
+  double mapEnteredAt = 0.0;
+  std::string currentMap;
+  engine::Ref<ChangJingManager> currentManager;  ///< a Ref: a new map may reuse the address
+
+  // travelling to a teleport point
+  engine::Ref<ChuanSongDian> travelTarget;
+  double travelStarted = 0.0;
+  std::map<std::string, double> blockedUntil;  ///< teleport target map → time it may be tried again
+  std::vector<engine::Vec2> way;
+  size_t wayIndex = 0;
+  int pathRequest = 0;
+  double lastProgressAt = 0.0;
+  engine::Vec2 lastProgressPos;
+
+  // walking to loot
+  engine::Ref<DiaoLuoItem> lootTarget;
+  double lootStarted = 0.0;
+  std::map<const void*, double> lootSeen;  ///< first sight of each drop
+  std::vector<engine::Ref<DiaoLuoItem>> lootGivenUp;
+
+  std::map<std::string, Population> populations;
+  std::vector<std::pair<int32_t, double>> levelTimes;
+  std::vector<std::string> mapsVisited;
+};
+
+/// Plays `simSeconds` of game time with an AutoPlay in the start scene (built already), then
+/// writes its summary. Stops early when the game's start fails (its exit code) or when asked.
+int RunAutoPlay(engine::Runtime& runtime, double simSeconds, const std::function<int()>& exitCode,
+                const std::function<bool()>& stopRequested);
