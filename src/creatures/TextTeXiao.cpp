@@ -19,7 +19,13 @@ namespace {
 std::shared_ptr<const engine::AnimatorController> TextController() {
   static const auto controller = [] {
     auto c = std::make_shared<engine::AnimatorController>();
-    c->OnTrigger("Play", engine::clips::FloatText(TextTeXiao::kDuration));
+    // The pop settles at full size and stays there: a text at scale 1 is copied as it is,
+    // which matters with a few hundred numbers in a big fight.
+    engine::AnimClip clip = engine::clips::FloatText(TextTeXiao::kDuration);
+    for (engine::AnimTrack& t : clip.tracks) {
+      if (t.channel == engine::AnimChannel::Scale && t.keys.size() > 1) t.keys.back().value = 1.0f;
+    }
+    c->OnTrigger("Play", std::move(clip));
     return c;
   }();
   return controller;
@@ -40,7 +46,7 @@ void TextTeXiao::Awake() {
   engine::Object& o = GetObject();
   auto* label = o.GetComponent<engine::TextRenderer>();
   if (!label) label = o.AddComponent<engine::TextRenderer>();
-  label->SetFontSize(9.0f);
+  label->SetFontSize(6.0f);
   label->SetOutline(true);
   label->SetSortingLayer(engine::sorting::kText);
   auto* animator = o.GetComponent<engine::Animator>();

@@ -15,7 +15,7 @@ CameraFollw* instance = nullptr;
 
 // The second light: a faint wide halo, so the edge of the ring fades into dusk rather than
 // into black.
-constexpr float kHaloRadius = 140.0f;
+constexpr float kHaloRadius = 100.0f;
 constexpr float kHaloIntensity = 0.3f;
 // Until the character tells its view radius.
 constexpr float kStartRadius = 100.0f;
@@ -40,6 +40,7 @@ void CameraFollw::Awake() {
   cam.SetLocalPosition({0, 0});
   auto* camera = cam.AddComponent<engine::Camera2D>();
   camera->SetOrthographicSize(kOrthographicSize);
+  camera->SetPixelPerfect(true);
   camera->SetDepth(0);
   mainCamera = engine::Ref<engine::Object>(&cam);
 

@@ -18,7 +18,9 @@ class Light2D;
 class CameraFollw : public engine::Behaviour {
  public:
   /// Half the visible height in world units: a few tiles around the character on a phone.
-  static constexpr float kOrthographicSize = 70.0f;
+  /// 72 gives whole pixels per unit on a 720-line screen; whole-number zooms keep the pixel
+  /// art crisp and let the software renderer copy pictures unscaled.
+  static constexpr float kOrthographicSize = 72.0f;
   /// The soft edge of the light ring, in world units.
   static constexpr float kSoftEdge = 30.0f;
 
