@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "app/Presentation.h"
 #include "engine/render/Image.h"
 #include "engine/render/Resources.h"
 #include "support/TestSupport.h"
@@ -62,6 +63,23 @@ TEST(Presentation, ScreenshotOfTheFieldShowsARenderedScene) {
               0)
         << testsupport::ReadFile(dir.Path() / "log.txt");
     ExpectRenderedScene(shot);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Presentation, ExportArtWritesTheMapTilesAndTheEngineSamplesAsPng) {
+  testsupport::TempDir dir;
+  const int written = presentation::ExportArt(dir.Path());
+  EXPECT_GT(written, 40);
+  for (const char* tile :
+       {"Tiles/Grass_0", "Tiles/Grass_3", "Tiles/Water_1", "Tiles/Wall_2", "Tiles/Planks_0"}) {
+    const std::filesystem::path file = dir.Path() / (std::string(tile) + ".png");
+    std::optional<engine::Image> picture = engine::LoadPng(file);
+    ASSERT_TRUE(picture.has_value()) << file;
+    EXPECT_EQ(picture->width, 32) << tile;
   }
 }
 
