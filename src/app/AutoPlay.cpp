@@ -13,6 +13,7 @@
 #include "creatures/Player.h"
 #include "data/ExcelDataManager.h"
 #include "data/rows/Map.h"
+#include "data/rows/Quest.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/PathFinder.h"
@@ -22,6 +23,8 @@
 #include "items/ItemClass.h"
 #include "items/ItemEnums.h"
 #include "player/PlayerManager.h"
+#include "quests/QuestClass.h"
+#include "quests/QuestDataManager.h"
 #include "save/DataManager.h"
 #include "world/ChangJingManager.h"
 #include "world/ChuanSongDian.h"
@@ -160,6 +163,7 @@ void AutoPlay::Update(float) {
     return;
   }
   if (now >= nextOutfit) {
+    if (map->GuaiTable().empty()) Quests();  // the townspeople give and take the quests
     Outfit();
     nextOutfit = now + kOutfitPeriod;
   }
@@ -304,6 +308,21 @@ void AutoPlay::Outfit() {
   }
 }
 
+void AutoPlay::Quests() {
+  QuestDataManager& quests = QuestDataManager::Instance();
+  for (const tables::Quest& row : ExcelDataManager::Instance().GetList<tables::Quest>()) {
+    const int32_t id = row.ID();
+    if (quests.IsJieShou(id)) {
+      if (!quests.IsDaCheng(id)) continue;
+      if (quests.TiJiaoRenWu(*quests.IsJieShou(id)) == QuestDataManager::kTiJiaoWanCheng) {
+        ++questsHandedIn;
+      }
+    } else if (!quests.IsWanCheng(id) && quests.IsKeJie(id)) {
+      quests.AddRenWu(std::make_shared<QuestClass>(id));
+    }
+  }
+}
+
 // ---- the thumb -------------------------------------------------------------------------------
 
 void AutoPlay::RequestPath(engine::Vec2 to) {
@@ -402,7 +421,8 @@ int AutoPlay::Finish(double wallSeconds) {
   o << "  kills " << Kills() << ", deaths " << Deaths() << ", items picked up " << PickedUp()
     << ", gold " << pm.PlayerJinBi() << ", bag " << pm.InventoryList().size() << "/"
     << pm.InventoryMax() << '\n';
-  o << "  equipped " << equipped << " items, spent " << pointsSpent << " attribute points\n";
+  o << "  quests handed in " << questsHandedIn << ", equipped " << equipped << " items, spent "
+    << pointsSpent << " attribute points\n";
   o << "  maps:";
   for (const std::string& m : mapsVisited) o << ' ' << m;
   o << '\n';

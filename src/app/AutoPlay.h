@@ -23,7 +23,8 @@ class Runtime;
 /// harder one (and always leaves the town), walks to the loot lying near it, and otherwise lets
 /// the character hunt on its own. Every simulated minute it writes a progress line; Summary
 /// tells how the run went. Like a player it also wears the better things it finds, puts life
-/// potions on the belt and spends the attribute points of each level. It lives in the start scene
+/// potions on the belt and spends the attribute points of each level; in town it takes every
+/// quest it may and hands in the ones it finished. It lives in the start scene
 /// beside the game.
 class AutoPlay : public engine::Behaviour {
  public:
@@ -55,6 +56,7 @@ class AutoPlay : public engine::Behaviour {
   void Decide();
   void CheckPopulation();
   void Outfit();
+  void Quests();
   bool ChooseTeleport();
   void Steer();
   void SteerTo(engine::Vec2 target);
@@ -71,6 +73,7 @@ class AutoPlay : public engine::Behaviour {
   double nextOutfit = 0.0;
   int pointsSpent = 0;
   int equipped = 0;
+  int questsHandedIn = 0;
   double mapEnteredAt = 0.0;
   std::string currentMap;
   engine::Ref<ChangJingManager> currentManager;  ///< a Ref: a new map may reuse the address
