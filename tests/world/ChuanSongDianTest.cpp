@@ -1,0 +1,67 @@
+// Teleport points of the fixture town: the refusal text and the journey.
+#include <gtest/gtest.h>
+
+#include "../core/GameFixture.h"
+#include "core/GameManager.h"
+#include "core/LoadSceneManager.h"
+#include "data/LanguageDataManager.h"
+#include "engine/Scene.h"
+#include "player/PlayerManager.h"
+#include "ui/TiShiManager.h"
+#include "world/ChangJingManager.h"
+#include "world/ChuanSongDian.h"
+
+namespace {
+
+class ChuanSongDianTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    Boot();
+    ASSERT_TRUE(RunUntil([&] { return Game().GameIsStart(); }));
+    Game().LoadMap("Map0", 0);
+    ASSERT_TRUE(RunUntil([&] { return !LoadSceneManager::Instance()->IsLoading(); }));
+    auto points = ChangJingManager::Instance()->GetScene().FindComponents<ChuanSongDian>();
+    ASSERT_FALSE(points.empty());
+    point = points.front();
+  }
+  ChuanSongDian* point = nullptr;
+};
+
+TEST_F(ChuanSongDianTest, RefusalNamesWhatIsMissingSeparatedByABlank) {
+  const LanguageDataManager& text = LanguageDataManager::Instance();
+  const std::string a = text.GetLanguageText("TS_NeedLevel") + ": 8";
+  const std::string b =
+      text.GetLanguageText("TS_NeedRenWu") + ": " + text.GetQuestLanguageText("Quest_Name_1");
+  struct Case {
+    int32_t needLevel, needRenWuID;
+    std::string refusal;
+  } cases[] = {{8, 1, a + " " + b}, {0, 1, " " + b}, {8, 0, a + " "}, {5, 0, ""}, {0, 0, ""}};
+  for (const Case& c : cases) {
+    point->needLevel = c.needLevel;
+    point->needRenWuID = c.needRenWuID;
+    EXPECT_EQ(point->JuJueText(5), c.refusal) << c.needLevel << " / " << c.needRenWuID;
+  }
+
+  PlayerManager::Instance().GetPlayerDate().SetPlayerLevel(5);
+  point->needLevel = 8;
+  point->needRenWuID = 1;
+  EXPECT_EQ(point->ChuanSong(), ChuanSongDian::kRefused);
+  EXPECT_EQ(TiShi().CuoWuTiShi(), a + " " + b);
+  EXPECT_FALSE(LoadSceneManager::Instance()->IsLoading());
+}
+
+TEST_F(ChuanSongDianTest, AnOpenPointLoadsItsMapAndAnEmptyOneLeadsNowhere) {
+  point->needLevel = 0;
+  point->needRenWuID = 0;
+  const std::string target = point->jinRuMapName;
+  point->jinRuMapName.clear();
+  EXPECT_EQ(point->ChuanSong(), ChuanSongDian::kNowhere);
+  EXPECT_FALSE(LoadSceneManager::Instance()->IsLoading());
+
+  point->jinRuMapName = target;
+  EXPECT_EQ(point->ChuanSong(), ChuanSongDian::kLoading);
+  ASSERT_TRUE(RunUntil([&] { return !LoadSceneManager::Instance()->IsLoading(); }));
+  EXPECT_EQ(LoadSceneManager::Instance()->DangQianSceneName(), target);
+}
+
+}  // namespace
