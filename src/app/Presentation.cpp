@@ -9,6 +9,7 @@
 
 #include "creatures/TextTeXiao.h"
 #include "engine/Log.h"
+#include "engine/RenderDevice.h"
 #include "engine/Runtime.h"
 #include "engine/render/FramePacer.h"
 #include "engine/render/Input.h"
@@ -25,6 +26,19 @@ namespace {
 
 engine::SdlRenderDevice* device = nullptr;
 engine::FramePacer pacer(60.0);
+bool drawing = true;
+
+// Lets a simulated run skip drawing the frames nobody sees; screenshots draw on demand.
+class GatedDevice : public engine::RenderDevice {
+ public:
+  explicit GatedDevice(std::unique_ptr<engine::SdlRenderDevice> inner) : inner_(std::move(inner)) {}
+  void Render(engine::Runtime& runtime) override {
+    if (drawing) inner_->Render(runtime);
+  }
+
+ private:
+  std::unique_ptr<engine::SdlRenderDevice> inner_;
+};
 
 }  // namespace
 
@@ -47,7 +61,8 @@ bool Open(engine::Runtime& runtime, const Options& options) {
     return false;
   }
   device = made.get();
-  runtime.SetRenderDevice(std::move(made));
+  drawing = true;
+  runtime.SetRenderDevice(std::make_unique<GatedDevice>(std::move(made)));
   engine::Input::Instance().Attach(runtime);
   engine::Resources& art = engine::Resources::Instance();
   art.SetArtRoot(options.artRoot);
@@ -61,6 +76,10 @@ bool Open(engine::Runtime& runtime, const Options& options) {
 
 engine::SdlRenderDevice* Device() {
   return device;
+}
+
+void SetDrawing(bool on) {
+  drawing = on;
 }
 
 bool FrameStep(engine::Runtime& runtime) {

@@ -29,6 +29,10 @@ bool Open(engine::Runtime& runtime, const Options& options);
 /// The device installed by Open (null before, or after it failed).
 engine::SdlRenderDevice* Device();
 
+/// Frames are drawn by default. A simulated run (--sim-seconds) may switch drawing off and
+/// still take its screenshot at the end: SaveScreenshot always draws.
+void SetDrawing(bool on);
+
 /// One real-time frame: the runtime's Tick (which draws), then waits out the rest of the
 /// frame when vsync does not. False once the window was closed (or Esc-quit requested).
 bool FrameStep(engine::Runtime& runtime);

@@ -60,6 +60,10 @@ void CameraFollw::Awake() {
   OpenCloseZheZhao(zheZhaoOpen);
 }
 
+void CameraFollw::Start() {
+  if (!Target) Target = engine::Ref<engine::Object>(GetRuntime().FindWithTag("Player"));
+}
+
 void CameraFollw::OnDestroy() {
   shakeTween.Kill();
   if (instance == this) instance = nullptr;

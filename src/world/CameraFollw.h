@@ -26,6 +26,8 @@ class CameraFollw : public engine::Behaviour {
 
   static CameraFollw* Instance();
   void Awake() override;
+  /// Without a target set, follows the object tagged "Player".
+  void Start() override;
   void OnDestroy() override;
   void LateUpdate(float dt) override;
 

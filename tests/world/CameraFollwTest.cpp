@@ -75,6 +75,18 @@ TEST(CameraFollw, MovesByTheSmoothingFractionAndNotAtAllWhenAlreadyThere) {
   }
 }
 
+TEST(CameraFollw, FollowsTheCharacterByItsTagWhenNoTargetWasSet) {
+  engine::Runtime rt;
+  engine::Object& player = rt.StartScene().CreateObject("Player");
+  player.SetTag("Player");
+  player.SetPosition({40, 20});
+  auto* follow = rt.StartScene().CreateObject("Main Camera").AddComponent<CameraFollw>();
+  follow->Smoothing = 1.0f;
+  rt.Advance(kFrame, kFrame);
+  EXPECT_EQ(follow->GetObject().Position().x, 40.0f);
+  EXPECT_EQ(follow->GetObject().Position().y, 20.0f);
+}
+
 TEST(CameraFollw, WithoutTargetStaysAndShakeReturnsTheCameraToRest) {
   CameraRig rig;
   rig.follow->SetFollowObject(nullptr);
