@@ -1,0 +1,32 @@
+# The simulator on the real content for 30 simulated minutes with a fixed seed: it must end
+# cleanly with its summary, keep every map's monster population, and leave a save that the
+# game loads back at the level the summary reports.
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+execute_process(
+  COMMAND "${VELMORRA}" --headless --autoplay --sim-seconds 1800 --seed 1
+          --data-dir "${WORK}" --content "${CONTENT}"
+  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "autoplay ended with ${code}\n${out}\n${err}")
+endif()
+foreach(expected "autoplay summary" "save: written" "monsters on Map1: [0-9]+ \\(constant\\)"
+                 "entered Map1")
+  if(NOT out MATCHES "${expected}")
+    message(FATAL_ERROR "the summary lacks \"${expected}\"\n${out}")
+  endif()
+endforeach()
+if(NOT out MATCHES "level [0-9]+ -> ([0-9]+)")
+  message(FATAL_ERROR "no final level in the summary\n${out}")
+endif()
+set(level "${CMAKE_MATCH_1}")
+
+# The save loads back: a plain start on the same data folder reads the character.
+execute_process(
+  COMMAND "${VELMORRA}" --headless --sim-seconds 1 --data-dir "${WORK}" --content "${CONTENT}"
+  RESULT_VARIABLE code OUTPUT_VARIABLE out2 ERROR_VARIABLE err2)
+file(READ "${WORK}/velmorra.log" log)
+if(NOT code EQUAL 0 OR NOT log MATCHES "character level ${level},")
+  message(FATAL_ERROR "the save did not load back at level ${level} (exit ${code})\n${log}")
+endif()
+message(STATUS "autoplay reached level ${level}")
