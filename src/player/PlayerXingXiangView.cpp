@@ -62,10 +62,16 @@ void PlayerXingXiangView::LateUpdate(float dt) {
   const float stepR = moving ? std::max(0.0f, -std::sin(phase)) * 1.5f : 0.0f;
   const float swing = moving ? std::cos(phase) : 0.0f;
   const float bob = moving ? std::fabs(std::sin(phase)) * 0.8f : 0.0f;
+  // The creature base flashes and tints its own sprite (hit, frozen, poisoned); the stack
+  // shows it on every layer.
+  const float tinted = own ? own->GetMaterialFloat("_BeAttack") : 0.0f;
+  const engine::Color tint = own ? own->GetMaterialColor("_Color") : engine::Color::White();
   for (Layer& l : layers) {
     engine::Sprite* s = l.sprite.Get();
     if (!s) continue;
     s->SetYaw(yaw);
+    s->SetMaterialFloat("_BeAttack", tinted);
+    if (tinted >= 0.5f) s->SetMaterialColor("_Color", tint);
     float x = l.x, y = l.y;
     if (l.rigName == "Jiao_L") {
       x += swing, y += stepL;

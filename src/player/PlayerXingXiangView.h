@@ -15,7 +15,8 @@ class Sprite;
 /// layers (head, body, hands, feet, hair, helmet, weapons, wings, mount, eyes). It places
 /// each layer where the character rig says, in rig order, adds the soft shadow, keeps the
 /// stack sorting as one piece by the character's feet, turns every layer with the facing of
-/// the object's own sprite, and steps the feet and bobs the body while `IsMoving` says so.
+/// the object's own sprite, shows that sprite's hit flash and frost or poison tint on every
+/// layer, and steps the feet and bobs the body while `IsMoving` says so.
 class PlayerXingXiangView : public engine::Behaviour {
  public:
   /// Seconds of one walking step cycle.

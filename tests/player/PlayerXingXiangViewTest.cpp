@@ -71,6 +71,22 @@ TEST(PlayerXingXiangView, LayersStandWhereTheRigSaysAndTurnWithTheFacing) {
   }
 }
 
+TEST(PlayerXingXiangView, EveryLayerShowsTheTintOfTheCharactersOwnSprite) {
+  Look look;
+  const engine::Color frost{0, 0, 1, 1};
+  look.facing->SetMaterialColor("_Color", frost);
+  look.facing->SetMaterialFloat("_BeAttack", 1.0f);
+  look.rt.Advance(kFrame, kFrame);
+  for (const char* name : {"Shen", "Tou", "Jiao_R", "YanJing", "WuQi_L"}) {
+    const engine::Sprite* s = look.Layer(name).GetComponent<engine::Sprite>();
+    EXPECT_EQ(s->GetMaterialFloat("_BeAttack"), 1.0f) << name;
+    EXPECT_EQ(s->GetMaterialColor("_Color"), frost) << name;
+  }
+  look.facing->SetMaterialFloat("_BeAttack", 0.0f);
+  look.rt.Advance(kFrame, kFrame);
+  EXPECT_EQ(look.Layer("Shen").GetComponent<engine::Sprite>()->GetMaterialFloat("_BeAttack"), 0.0f);
+}
+
 TEST(PlayerXingXiangView, FeetStepInTurnWhileMovingAndRestWhenStopped) {
   Look look;
   const float restL = look.Layer("Jiao_L").LocalPosition().y;
