@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "creatures/TextTeXiao.h"
+#include "data/ExcelDataManager.h"
 #include "engine/Log.h"
 #include "engine/RenderDevice.h"
 #include "engine/Runtime.h"
@@ -100,7 +101,15 @@ bool SaveScreenshot(engine::Runtime& runtime, const std::filesystem::path& file)
   return device->SaveScreenshot(runtime, file);
 }
 
-int ExportArt(const std::filesystem::path& dir) {
+int ExportArt(const std::filesystem::path& dir, const std::filesystem::path& contentDir) {
+  if (!contentDir.empty()) {
+    try {
+      ExcelDataManager::Instance().Load(contentDir);
+      itemart::InstallItemArt();
+    } catch (const std::exception& e) {
+      engine::Log::Error(std::string("art export without the items: ") + e.what());
+    }
+  }
   std::vector<std::string> paths = engine::art::SamplePaths();
   std::set<std::string> seen(paths.begin(), paths.end());
   auto add = [&](std::string p) {

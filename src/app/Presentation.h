@@ -44,7 +44,9 @@ bool QuitRequested();
 bool SaveScreenshot(engine::Runtime& runtime, const std::filesystem::path& file);
 
 /// Writes every procedural picture the game asks for (the engine's samples, every item's
-/// icon and equipment layers, the map tiles) as PNG under `dir`; returns how many.
-int ExportArt(const std::filesystem::path& dir);
+/// icon and equipment layers, the map tiles) as PNG under `dir`; returns how many. With
+/// `contentDir` the tables are read from it first, so the items' pictures get their shapes
+/// (broken tables are logged and only the items are left out). For --export-art DIR.
+int ExportArt(const std::filesystem::path& dir, const std::filesystem::path& contentDir = {});
 
 }  // namespace presentation

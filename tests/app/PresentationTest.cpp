@@ -74,6 +74,10 @@ TEST(Presentation, ExportArtWritesTheMapTilesAndTheEngineSamplesAsPng) {
   testsupport::TempDir dir;
   const int written = presentation::ExportArt(dir.Path());
   EXPECT_GT(written, 40);
+  // With the tables, every item gets its icon, shaped by its category.
+  testsupport::TempDir withItems;
+  EXPECT_GT(presentation::ExportArt(withItems.Path(), testsupport::RealContent()), written + 50);
+  EXPECT_TRUE(std::filesystem::exists(withItems.Path() / "ItemIcons"));
   for (const char* tile :
        {"Tiles/Grass_0", "Tiles/Grass_3", "Tiles/Water_1", "Tiles/Wall_2", "Tiles/Planks_0"}) {
     const std::filesystem::path file = dir.Path() / (std::string(tile) + ".png");
