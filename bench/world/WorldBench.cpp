@@ -23,6 +23,7 @@
 #include "engine/SceneLoader.h"
 #include "engine/Sprite.h"
 #include "engine/Templates.h"
+#include "items/ItemManager.h"
 #include "world/ChangJingManager.h"
 #include "world/MapFile.h"
 #include "world/MapScenes.h"
@@ -225,5 +226,48 @@ void BM_PathRequestsLeash(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_PathRequestsLeash)->Unit(benchmark::kMicrosecond);
+
+// The same field with the game's own monsters: their template, table rows and eight states,
+// hitting a player that cannot die, dying and being replaced (one kill every 10 steps); the
+// map keeps its own 25 as well.
+class BenchHero : public BenchPlayer {
+ public:
+  void Awake() override {
+    ShengWuClass::Awake();
+    hpMax = hp = 1'000'000'000'000;
+    level = 5;
+  }
+};
+
+void BM_GameMonstersStep(benchmark::State& state) {
+  World world;
+  ItemManager::ResetInstance();
+  ItemManager::Instance().Init();
+  engine::Runtime& rt = engine::Runtime::Instance();
+  ChangJingManager& scene = *ChangJingManager::Instance();
+  for (int i = 0; i < state.range(0); ++i) scene.AddGuaiWuTF(world.RandomFree());
+  scene.ShuaGuai();
+  engine::Object& player = rt.StartScene().CreateObject("Player");
+  player.SetTag("Player");
+  player.SetLayer(GetCreatureLayers().body);
+  player.SetPosition({1280, 960});
+  player.AddComponent<engine::Rigidbody2D>();
+  player.AddComponent<engine::CircleCollider2D>(10.0f, false);
+  BenchHero* hero = player.AddComponent<BenchHero>();
+  rt.Advance(5.0, 0.02f);
+  int64_t frame = 0;
+  for (auto _ : state) {
+    if (++frame % 10 == 0) {
+      for (GuaiWu* g : scene.GuaiFuJi().GetComponentsInChildren<GuaiWu>(false)) {
+        if (g->IsDead()) continue;
+        g->ShouShang(hero, 1'000'000, AttackRangeEnum::Melee, nullptr);
+        break;
+      }
+    }
+    rt.Frame(0.02f);
+  }
+  state.counters["monsters"] = static_cast<double>(scene.GuaiWuCount());
+}
+BENCHMARK(BM_GameMonstersStep)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

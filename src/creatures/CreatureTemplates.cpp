@@ -64,8 +64,9 @@ engine::Sprite* AddSpriteChild(engine::Object& root, const std::string& path) {
   return s;
 }
 
-// A monster: body, detection area 120 and attack area (30 or 100, set per monster), sprite,
-// name, selection ring, HP bar and minimap marker. Walks 40 units a second, hits every 1.2 s.
+// A monster: body, detection area 80 and attack area (30 or 100, set per monster), sprite,
+// name, selection ring, HP bar and minimap marker. Walks 35 units a second, hits every 1.5 s:
+// a new character (sight 50, bare hands) can still take on one or two at a time.
 void RegisterGuaiWu(engine::Object& root) {
   const CreatureLayers l = GetCreatureLayers();
   root.SetTag("GuaiWu");
@@ -74,15 +75,15 @@ void RegisterGuaiWu(engine::Object& root) {
   root.AddComponent<engine::CircleCollider2D>(10.0f, false);
   engine::Scene& scene = root.GetScene();
   for (auto [name, radius] :
-       {std::pair{"JianCeFanWei", 120.0f}, std::pair{"GongJiFanWei", GuaiWu::kMeleeRadius}}) {
+       {std::pair{"JianCeFanWei", 80.0f}, std::pair{"GongJiFanWei", GuaiWu::kMeleeRadius}}) {
     engine::Object& area = scene.CreateObject(name, &root);
     area.SetLayer(l.area);
     area.AddComponent<engine::CircleCollider2D>(radius, true);
     area.AddComponent<Trigger>();
   }
   auto* monster = root.AddComponent<GuaiWu>();
-  monster->SetSpeed(40.0f);
-  monster->SetHitSpeed(1.2f);
+  monster->SetSpeed(35.0f);
+  monster->SetHitSpeed(1.5f);
   monster->SetJiangChiTimeMax(0.3f, 0.3f);
   monster->SetNextWaypontDistance(3.0f);
   monster->Sprite = engine::Ref<engine::Sprite>(AddSpriteChild(root, "GuaiWuSprites/Guai_1"));

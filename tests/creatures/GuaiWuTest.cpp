@@ -42,14 +42,14 @@ TEST_F(GuaiWuTest, TheRowConfiguresKindReachNameAndLife) {
 
 TEST_F(GuaiWuTest, APassiveMonsterOnlyAnswersReachAndAttacks) {
   GuaiWu& m = Monster(1, {500, 500});
-  TestHero& hero = Hero({600, 500});  // seen, out of reach
+  TestHero& hero = Hero({570, 500});  // seen, out of reach
   std::vector<S> seen = Watch(m, 3.0f);
   EXPECT_FALSE(Has(seen, S::zhuiJi));
   EXPECT_FALSE(Has(seen, S::attack));
   EXPECT_EQ(m.JingTanCount(), 0);
 
   // A hit from out of reach: stagger, back to idle, and still no chase.
-  MoveTo(hero, m.GetObject().Position() + engine::Vec2{90, 0});
+  MoveTo(hero, m.GetObject().Position() + engine::Vec2{70, 0});
   rt.Advance(0.04, 0.02f);
   m.ShouShang(&hero, 1, AttackRangeEnum::Melee, nullptr);
   EXPECT_EQ(m.Fsm().CurrentID(), S::jiangChi_Hit);
@@ -64,27 +64,42 @@ TEST_F(GuaiWuTest, APassiveMonsterOnlyAnswersReachAndAttacks) {
   seen = Watch(m, 3.0f, [&] { return hero.hitsTaken > 0; });
   EXPECT_TRUE(Has(seen, S::attack));
   EXPECT_GT(hero.hitsTaken, 0);
-  MoveTo(hero, m.GetObject().Position() + engine::Vec2{80, 0});
+  MoveTo(hero, m.GetObject().Position() + engine::Vec2{60, 0});
   seen = Watch(m, 0.1f);
   EXPECT_TRUE(Has(seen, S::zhuiJi));
 }
 
-TEST_F(GuaiWuTest, AnAggressiveMonsterChasesOnSightAndShoots) {
-  GuaiWu& m = Monster(2, {500, 500});
-  TestHero& hero = Hero({615, 500});  // seen, just out of the ranged reach
-  std::vector<S> seen = Watch(m, 0.1f);
-  EXPECT_EQ(seen.at(1), S::zhuiJi);
-  EXPECT_EQ(m.JingTanCount(), 1);
-  // Following already: a second sighting neither cries out nor restarts the chase.
-  TestHero& other = Hero({1500, 900});
-  const engine::Vec2 start = m.ChuShiZuoBiao();
-  m.AddJianCe(&other);
-  EXPECT_EQ(m.JingTanCount(), 1);
-  EXPECT_EQ(m.ChuShiZuoBiao(), start);
-
-  seen = Watch(m, 5.0f, [&] { return hero.hitsTaken > 0; });
-  EXPECT_TRUE(Has(seen, S::attack));
-  EXPECT_GT(hero.hitsTaken, 0);  // a projectile reached it
+TEST_F(GuaiWuTest, AnAggressiveMonsterChasesOnSightAndHitsInReach) {
+  // 3 fights in melee (reach 30), 2 shoots (reach 100, further than it sees).
+  struct Case {
+    int32_t id;
+    float distance;
+    bool chases;
+  };
+  for (const Case& c : {Case{3, 70.0f, true}, Case{2, 90.0f, false}}) {
+    SCOPED_TRACE(c.id);
+    GuaiWu& m = Monster(c.id, {500, 500});
+    TestHero& hero = Hero({500 + c.distance, 500});
+    std::vector<S> seen = Watch(m, 0.1f);
+    EXPECT_EQ(Has(seen, S::zhuiJi), c.chases);
+    if (c.chases) {
+      EXPECT_EQ(m.JingTanCount(), 1);
+      // Following already: a second sighting neither cries out nor restarts the chase.
+      TestHero& other = Hero({1500, 900});
+      const engine::Vec2 start = m.ChuShiZuoBiao();
+      m.AddJianCe(&other);
+      EXPECT_EQ(m.JingTanCount(), 1);
+      EXPECT_EQ(m.ChuShiZuoBiao(), start);
+      m.RemoveJianCe(&other);
+      other.GetObject().Destroy();
+    }
+    seen = Watch(m, 5.0f, [&] { return hero.hitsTaken > 0; });
+    EXPECT_TRUE(Has(seen, S::attack));
+    EXPECT_GT(hero.hitsTaken, 0);  // a blow or a projectile reached it
+    m.YinCang();
+    hero.GetObject().Destroy();
+    rt.Advance(0.04, 0.02f);
+  }
 }
 
 TEST_F(GuaiWuTest, AChaseEndsFiveHundredUnitsOutAndWalksBack) {

@@ -2,6 +2,7 @@
 
 #include "QuestFixture.h"
 #include "creatures/CreatureTemplates.h"
+#include "creatures/GuaiWu.h"
 #include "creatures/NPC.h"
 #include "data/LanguageDataManager.h"
 #include "engine/Collider2D.h"
@@ -127,6 +128,21 @@ TEST_F(NPCTest, NameGreetingAndTheBlacksmithsStock) {
   ASSERT_EQ(smith.XieDaiItemsList().size(), 2u);
   EXPECT_EQ(smith.XieDaiItemsList()[0]->ItemID(), 1001);
   EXPECT_EQ(smith.XieDaiItemsList()[1]->ItemID(), 1002);
+}
+
+TEST_F(NPCTest, AKillCountsForTheQuestAndMonstersShowTheQuestMarker) {
+  RegisterCreatureTemplates();
+  rt.Advance(0.02, 0.02f);
+  GuaiWu* slime = Map().GetGuaiWu(1, {0, 0});
+  GuaiWu* archer = Map().GetGuaiWu(2, {300, 0});
+  ASSERT_TRUE(slime && archer);
+  EXPECT_EQ(slime->MiNiMapPath(), "MiniMap/Guai_0");
+  Accept(1);  // kill 10 Moss Slimes
+  Map().GengXinGuaiWuZhuangTai();
+  EXPECT_EQ(slime->MiNiMapPath(), "MiniMap/Guai_1");
+  EXPECT_EQ(archer->MiNiMapPath(), "MiniMap/Guai_0");
+  slime->ShouShang(nullptr, 1000, AttackRangeEnum::Melee, nullptr);
+  EXPECT_EQ(Quests().IsJieShou(1)->Data()->JinDu.at(0), 1);
 }
 
 TEST_F(NPCTest, AnIdWithoutARowHasNoDataAndIgnoresThePlayer) {
