@@ -26,16 +26,6 @@ AffixesLeiXing SpeedKind(CaiJiLeiXing kind) {
   }
 }
 
-// The character remembers the spot it stands at (its caiJi state gathers there).
-template <class P>
-void SetSpot(P* player, CaiJiWuClass* spot) {
-  if constexpr (requires { player->SetCaiJiDuiXiang(spot); }) {
-    if (player) player->SetCaiJiDuiXiang(spot);
-  } else {
-    (void)player, (void)spot;
-  }
-}
-
 void SetActive(engine::Object* o, bool on) {
   if (o) o->SetActive(on);
 }
@@ -88,7 +78,8 @@ void CaiJiWuClass::KaoJin(ShengWuClass* who, const MagicClass* speedMagic) {
   t = 0.0f;
   SetJinDu(0.0f);
   player = engine::Ref<ShengWuClass>(who);
-  SetSpot(dynamic_cast<::Player*>(who), this);
+  // The character remembers the spot it stands at: its caiJi state gathers here.
+  if (auto* p = dynamic_cast<::Player*>(who)) p->SetCaiJiDuiXiang(this);
   speed = speedMagic ? 1.0f + static_cast<float>(speedMagic->AddConust()) * 0.01f : 1.0f;
 }
 
@@ -96,7 +87,7 @@ void CaiJiWuClass::LiKai() {
   SetActive(XuanZeGO.Get(), false);
   SetActive(XinXiGO.Get(), false);
   isStart = false;
-  SetSpot(dynamic_cast<::Player*>(player.Get()), nullptr);
+  if (auto* p = dynamic_cast<::Player*>(player.Get())) p->SetCaiJiDuiXiang(nullptr);
 }
 
 // ---- gathering ------------------------------------------------------------------------------

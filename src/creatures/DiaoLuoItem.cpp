@@ -7,25 +7,11 @@
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
 #include "engine/Tweens.h"
-#include "player/PlayerManager.h"
 #include "world/PoolManager.h"
 
 namespace {
 
 DiaoLuoItem::ShiQuFunc shiQuFunc;
-
-// The character in the world shows the toast and the refusal; until it can, the bag is
-// asked directly.
-template <class P>
-bool GiveToPlayer(P* player, const ItemPtr& item) {
-  if constexpr (requires { player->ShiQuItem(item); }) {
-    return player && player->ShiQuItem(item);
-  } else {
-    (void)player;
-    PlayerManager& pm = PlayerManager::Instance();
-    return pm.IsInitialised() && pm.AddBeiBaoItem(item);
-  }
-}
 
 }  // namespace
 
@@ -123,7 +109,8 @@ void DiaoLuoItem::ShiQuItem() {
     YinCang();
     return;
   }
-  const bool taken = shiQuFunc ? shiQuFunc(item) : GiveToPlayer(Player::Instance(), item);
+  Player* player = Player::Instance();
+  const bool taken = shiQuFunc ? shiQuFunc(item) : player && player->ShiQuItem(item);
   if (taken) {
     YinCang();
   } else if (auto* label = ItemName.Get()) {

@@ -23,17 +23,6 @@ namespace {
 
 constexpr const char* kYinCang = "YinCang";
 
-// The kill's experience goes to the character in the world, which weighs it by the level
-// difference; a character without that rule yet gets nothing rather than a wrong amount.
-template <class P>
-void GiveEXP(P* player, int32_t level, int64_t exp) {
-  if constexpr (requires { player->AddEXP(level, exp); }) {
-    if (player) player->AddEXP(level, exp);
-  } else {
-    (void)player, (void)level, (void)exp;
-  }
-}
-
 template <class T>
 const T* Column(const std::vector<T>& list, int32_t d) {
   return d >= 0 && static_cast<size_t>(d) < list.size() ? &list[static_cast<size_t>(d)] : nullptr;
@@ -208,7 +197,7 @@ void GuaiWu::ShengWuSiWang() {
   SetXuanZe(0);
   ChangJingManager* map = ChangJingManager::Instance();
   if (map) map->DiaoLuoWuPin(level, GetObject().Position());
-  GiveEXP(Player::Instance(), level, EXP);
+  if (Player* player = Player::Instance()) player->AddEXP(level, EXP);
   QuestDataManager::Instance().AddGuaiWu(guaiWuID, 1);
   if (map) map->GengXinGuaiWuZhuangTai();
   Invoke(
