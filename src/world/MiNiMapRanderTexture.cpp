@@ -39,4 +39,14 @@ void MiNiMapRanderTexture::MakeImage() {
   image->color = engine::Color(1, 1, 1, 0.9f);
   image->order = 10;
   rawImage = engine::Ref<engine::ScreenImage>(image);
+
+  // The minimap camera rides on the character, so the character is always its middle.
+  engine::Object& dot = GetObject().GetScene().CreateObject("MiNiMapPlayer", &o);
+  auto* mark = dot.AddComponent<engine::ScreenImage>();
+  mark->path = "MiniMap/Player";
+  mark->anchor = image->anchor;
+  mark->pivot = {0.5f, 0.5f};
+  mark->offset = {image->offset.x - RT_X / 2.0f, image->offset.y + RT_Y / 2.0f};
+  mark->size = {10.0f, 10.0f};
+  mark->order = image->order + 1;
 }
