@@ -8,8 +8,10 @@
 
 #include "core/GameManager.h"
 #include "core/LoadSceneManager.h"
+#include "creatures/CaiJiWuClass.h"
 #include "creatures/DiaoLuoItem.h"
 #include "creatures/GuaiWu.h"
+#include "creatures/NPC.h"
 #include "creatures/Player.h"
 #include "data/ExcelDataManager.h"
 #include "data/rows/Map.h"
@@ -40,7 +42,9 @@ constexpr double kLootDelay = 0.7;         // drops are still jumping before thi
 constexpr double kLootGiveUp = 4.0;
 constexpr float kLootRange = 160.0f;
 constexpr float kWaypointReached = 6.0f;
-constexpr double kOutfitPeriod = 2.0;  // seconds between looks into the bag
+constexpr double kOutfitPeriod = 2.0;
+constexpr double kGatherGiveUp = 60.0;  // a spot not reached (or finished) by then is left  //
+                                        // seconds between looks into the bag
 
 float Average(MinMaxClass m) {
   return (static_cast<float>(m.min) + static_cast<float>(m.max)) / 2.0f;
@@ -163,7 +167,10 @@ void AutoPlay::Update(float) {
     return;
   }
   if (now >= nextOutfit) {
-    if (map->GuaiTable().empty()) Quests();  // the townspeople give and take the quests
+    if (map->GuaiTable().empty()) {  // the townspeople give and take quests, and sell
+      Quests();
+      Shop();
+    }
     Outfit();
     nextOutfit = now + kOutfitPeriod;
   }
@@ -219,13 +226,86 @@ void AutoPlay::Decide() {
       lootStarted = now;
     }
   }
+  ChooseGathering();
+}
+
+// Bare hands hardly scratch a monster: without a weapon the character gathers (gold and
+// materials) until it can buy one, fighting back only when attacked.
+void AutoPlay::ChooseGathering() {
+  Player& p = *Player::Instance();
+  const double now = GetRuntime().Time();
+  const ItemPtr& weapon = PlayerManager::Instance().ZhuangBei_Shou_L();
+  const bool unarmed = !weapon || weapon->IsNaiJiu();
+  CaiJiWuClass* current = gatherTarget.Get();
+  if (!unarmed) {
+    if (current || prey.Get()) {
+      gatherTarget.Reset();
+      prey.Reset();
+      SetHunting(true);
+    }
+    return;
+  }
+  GuaiWu* hunted = prey.Get();
+  const bool preyAlive = hunted && hunted->GetObject().ActiveInHierarchy() && !hunted->IsDead();
+  if (preyAlive && now - preyStarted < kGatherGiveUp) return;
+  prey.Reset();
+  if (GuaiWu* next = WeakestPrey()) {
+    prey = engine::Ref<GuaiWu>(next);
+    preyStarted = now;
+    gatherTarget.Reset();
+    SetHunting(false);
+    wayKey = nullptr;
+    return;
+  }
+  if (current && current->GetObject().ActiveInHierarchy() && now - gatherStarted < kGatherGiveUp) {
+    return;
+  }
+  gatherTarget.Reset();
+  ChangJingManager* map = ChangJingManager::Instance();
+  const engine::Vec2 at = PlayerPosition(p);
+  CaiJiWuClass* best = nullptr;
+  float bestDistance = 1e30f;
+  for (CaiJiWuClass* spot : map->CaiJiFuJi().GetComponentsInChildren<CaiJiWuClass>()) {
+    if (spot == current) continue;  // the one that took too long
+    const float d = engine::Vec2::Distance(at, spot->GetObject().Position());
+    if (d < bestDistance) {
+      best = spot;
+      bestDistance = d;
+    }
+  }
+  if (!best) {
+    SetHunting(true);
+    return;
+  }
+  gatherTarget = engine::Ref<CaiJiWuClass>(best);
+  gatherStarted = now;
+  SetHunting(false);
+  wayKey = nullptr;
 }
 
 // Leave the town for the hunting grounds, and a hunting ground for a harder one once the
 // character's level reaches that map's level and the point lets it through.
+// The monster a bare-handed character can beat: peaceful (it only answers attacks), without
+// damage resistance (a single point would be resisted away), the least life, the nearest.
+GuaiWu* AutoPlay::WeakestPrey() const {
+  ChangJingManager* map = ChangJingManager::Instance();
+  const engine::Vec2 at = PlayerPosition(*Player::Instance());
+  GuaiWu* best = nullptr;
+  float bestScore = 1e30f;
+  for (GuaiWu* g : map->GuaiFuJi().GetComponentsInChildren<GuaiWu>()) {
+    if (g->IsDead() || g->IsZhuDong() || g->DamageRes() > 0) continue;
+    const float score = static_cast<float>(g->HPMax()) +
+                        engine::Vec2::Distance(at, g->GetObject().Position()) / 20.0f;
+    if (score < bestScore) {
+      best = g;
+      bestScore = score;
+    }
+  }
+  return best;
+}
+
 bool AutoPlay::ChooseTeleport() {
   ChangJingManager* map = ChangJingManager::Instance();
-  Player& p = *Player::Instance();
   const double now = GetRuntime().Time();
   const int32_t level = Level();
   const bool hereMonsters = !map->GuaiTable().empty() || !map->JingYingTable().empty();
@@ -249,9 +329,7 @@ bool AutoPlay::ChooseTeleport() {
   travelStarted = now;
   lootTarget.Reset();
   SetHunting(false);
-  RequestPath(best->GetObject().Position());
-  lastProgressAt = now;
-  lastProgressPos = PlayerPosition(p);
+  wayKey = nullptr;
   return true;
 }
 
@@ -308,6 +386,46 @@ void AutoPlay::Outfit() {
   }
 }
 
+namespace {
+
+// Buys from a trader's stock the strongest weapon the character can use and pay for, when it
+// beats the one in hand: the buy action of the item page.
+template <class N>
+bool BuyWeapon(N& npc) {
+  if constexpr (requires {
+                  npc.XieDaiItemsList();
+                  npc.GouMaiItem(ItemPtr{});
+                }) {
+    PlayerManager& pm = PlayerManager::Instance();
+    if (pm.IsMan()) return false;
+    const ItemPtr& weapon = pm.ZhuangBei_Shou_L();
+    float best = weapon && !weapon->IsNaiJiu() ? WeaponDamage(*weapon) : 0.0f;
+    ItemPtr pick;
+    for (const ItemPtr& item : npc.XieDaiItemsList()) {
+      if (!item || !IsWuQiLeiXing(item->ItemLeiXing()) || item->IsNoUse()) continue;
+      if (item->GetJiaGe_Buy() > pm.PlayerJinBi() || WeaponDamage(*item) <= best) continue;
+      best = WeaponDamage(*item);
+      pick = item;
+    }
+    if (!pick) return false;
+    pm.RemoveJinBi(pick->GetJiaGe_Buy());
+    pm.AddBeiBaoItem(pick);
+    npc.GouMaiItem(pick);
+    return true;
+  } else {
+    (void)npc;
+    return false;
+  }
+}
+
+}  // namespace
+
+void AutoPlay::Shop() {
+  for (NPC* npc : ChangJingManager::Instance()->AllNPC()) {
+    if (npc && BuyWeapon(*npc)) ++bought;
+  }
+}
+
 void AutoPlay::Quests() {
   QuestDataManager& quests = QuestDataManager::Instance();
   for (const tables::Quest& row : ExcelDataManager::Instance().GetList<tables::Quest>()) {
@@ -354,33 +472,60 @@ void AutoPlay::SteerTo(engine::Vec2 target) {
 
 void AutoPlay::Steer() {
   Player& p = *Player::Instance();
-  const double now = GetRuntime().Time();
   if (ChuanSongDian* point = travelTarget.Get()) {
-    const engine::Vec2 at = PlayerPosition(p);
-    if (engine::Vec2::Distance(at, lastProgressPos) > 10.0f) {
-      lastProgressAt = now;
-      lastProgressPos = at;
-    } else if (now - lastProgressAt > 5.0) {
-      RequestPath(point->GetObject().Position());  // held up: look for the way again
-      lastProgressAt = now;
-    }
-    while (wayIndex < way.size() && engine::Vec2::Distance(at, way[wayIndex]) < kWaypointReached) {
-      ++wayIndex;
-    }
-    if (way.empty() && pathRequest) {
-      p.SetJoystick(0, 0);
-    } else if (wayIndex < way.size()) {
-      SteerTo(way[wayIndex]);
-    } else {
-      SteerTo(point->GetObject().Position());
-    }
+    FollowWay(point->GetObject().Position(), point);
     return;
   }
   if (DiaoLuoItem* drop = lootTarget.Get()) {
     SteerTo(drop->GetObject().Position());
+    wayKey = nullptr;  // the way afterwards starts from here
+    return;
+  }
+  if (GuaiWu* hunted = prey.Get()) {
+    // In reach the states take over and strike.
+    if (p.GongJiDuiXiang()) {
+      p.SetJoystick(0, 0);
+    } else {
+      FollowWay(hunted->GetObject().Position(), hunted);
+    }
+    return;
+  }
+  CaiJiWuClass* spot = gatherTarget.Get();
+  // At the spot (or in a fight) the states take over: gathering, or hitting back.
+  if (spot && !p.CaiJiDuiXiang() && !p.GongJiDuiXiang()) {
+    FollowWay(spot->GetObject().Position(), spot);
     return;
   }
   p.SetJoystick(0, 0);
+}
+
+void AutoPlay::FollowWay(engine::Vec2 target, const void* key) {
+  Player& p = *Player::Instance();
+  const double now = GetRuntime().Time();
+  const engine::Vec2 at = PlayerPosition(p);
+  if (key != wayKey) {
+    wayKey = key;
+    RequestPath(target);
+    lastProgressAt = now;
+    lastProgressPos = at;
+  }
+  if (engine::Vec2::Distance(at, lastProgressPos) > 10.0f) {
+    lastProgressAt = now;
+    lastProgressPos = at;
+  } else if (now - lastProgressAt > 5.0) {
+    RequestPath(target);  // held up: look for the way again
+    lastProgressAt = now;
+  }
+  while (wayIndex < way.size() && engine::Vec2::Distance(at, way[wayIndex]) < kWaypointReached) {
+    ++wayIndex;
+  }
+  if (way.empty() && pathRequest) {
+    p.SetJoystick(0, 0);
+  } else if (wayIndex < way.size()) {
+    SteerTo(way[wayIndex]);
+  } else {
+    SteerTo(target);
+  }
 }
 
 // ---- the record ------------------------------------------------------------------------------
@@ -421,8 +566,8 @@ int AutoPlay::Finish(double wallSeconds) {
   o << "  kills " << Kills() << ", deaths " << Deaths() << ", items picked up " << PickedUp()
     << ", gold " << pm.PlayerJinBi() << ", bag " << pm.InventoryList().size() << "/"
     << pm.InventoryMax() << '\n';
-  o << "  quests handed in " << questsHandedIn << ", equipped " << equipped << " items, spent "
-    << pointsSpent << " attribute points\n";
+  o << "  quests handed in " << questsHandedIn << ", bought " << bought << ", equipped " << equipped
+    << " items, spent " << pointsSpent << " attribute points\n";
   o << "  maps:";
   for (const std::string& m : mapsVisited) o << ' ' << m;
   o << '\n';

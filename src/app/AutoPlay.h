@@ -11,6 +11,8 @@
 #include "engine/Ref.h"
 #include "engine/Vec2.h"
 
+class CaiJiWuClass;
+class GuaiWu;
 class ChangJingManager;
 class ChuanSongDian;
 class DiaoLuoItem;
@@ -21,11 +23,12 @@ class Runtime;
 /// The auto-play simulator: a thumb on the joystick that enters the game, switches auto-fight
 /// on and plays. It leaves a map through a teleport point when the character's level allows a
 /// harder one (and always leaves the town), walks to the loot lying near it, and otherwise lets
-/// the character hunt on its own. Every simulated minute it writes a progress line; Summary
-/// tells how the run went. Like a player it also wears the better things it finds, puts life
-/// potions on the belt and spends the attribute points of each level; in town it takes every
-/// quest it may and hands in the ones it finished. It lives in the start scene
-/// beside the game.
+/// the character hunt on its own; a character without a weapon picks its fights instead (the
+/// weakest peaceful monster, which the first quest asks for) and gathers when there is none. Every
+/// simulated minute it writes a progress line; Summary tells how the run went. Like a player it
+/// also wears the better things it finds, puts life potions on the belt and spends the attribute
+/// points of each level; in town it takes every quest it may, hands in the ones it finished and
+/// buys a better weapon when it can pay. It lives in the start scene beside the game.
 class AutoPlay : public engine::Behaviour {
  public:
   /// Per map: how many monsters were seen alive on it at the checks, lowest and highest.
@@ -57,9 +60,14 @@ class AutoPlay : public engine::Behaviour {
   void CheckPopulation();
   void Outfit();
   void Quests();
+  void Shop();
   bool ChooseTeleport();
   void Steer();
   void SteerTo(engine::Vec2 target);
+  /// Walks the way to `target`, asking for it again when `key` names a new destination.
+  void FollowWay(engine::Vec2 target, const void* key);
+  void ChooseGathering();
+  GuaiWu* WeakestPrey() const;
   void SetHunting(bool on);
   void RequestPath(engine::Vec2 to);
   DiaoLuoItem* NearestLoot();
@@ -74,6 +82,7 @@ class AutoPlay : public engine::Behaviour {
   int pointsSpent = 0;
   int equipped = 0;
   int questsHandedIn = 0;
+  int bought = 0;
   double mapEnteredAt = 0.0;
   std::string currentMap;
   engine::Ref<ChangJingManager> currentManager;  ///< a Ref: a new map may reuse the address
@@ -83,6 +92,7 @@ class AutoPlay : public engine::Behaviour {
   double travelStarted = 0.0;
   std::map<std::string, double> blockedUntil;  ///< teleport target map → time it may be tried again
   std::vector<engine::Vec2> way;
+  const void* wayKey = nullptr;
   size_t wayIndex = 0;
   int pathRequest = 0;
   double lastProgressAt = 0.0;
@@ -93,6 +103,12 @@ class AutoPlay : public engine::Behaviour {
   double lootStarted = 0.0;
   std::map<const void*, double> lootSeen;  ///< first sight of each drop
   std::vector<engine::Ref<DiaoLuoItem>> lootGivenUp;
+
+  // while the character has no weapon: the weakest peaceful monster, else gathering
+  engine::Ref<GuaiWu> prey;
+  double preyStarted = 0.0;
+  engine::Ref<CaiJiWuClass> gatherTarget;
+  double gatherStarted = 0.0;
 
   std::map<std::string, Population> populations;
   std::vector<std::pair<int32_t, double>> levelTimes;

@@ -1,6 +1,6 @@
 # The simulator on the real content for 30 simulated minutes with a fixed seed: it must end
-# cleanly with its summary, keep every map's monster population, and leave a save that the
-# game loads back at the level the summary reports.
+# cleanly with its summary, reach level 3, kill and pick up loot, keep every map's monster
+# population, and leave a save that the game loads back at the level the summary reports.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 execute_process(
@@ -20,6 +20,12 @@ if(NOT out MATCHES "level [0-9]+ -> ([0-9]+)")
   message(FATAL_ERROR "no final level in the summary\n${out}")
 endif()
 set(level "${CMAKE_MATCH_1}")
+if(level LESS 3)
+  message(FATAL_ERROR "only level ${level} after 30 minutes\n${out}")
+endif()
+if(NOT out MATCHES "kills [1-9][0-9]*, deaths [0-9]+, items picked up [1-9]")
+  message(FATAL_ERROR "no kills or no loot picked up\n${out}")
+endif()
 
 # The save loads back: a plain start on the same data folder reads the character.
 execute_process(
