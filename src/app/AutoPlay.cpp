@@ -364,7 +364,9 @@ void AutoPlay::Outfit() {
   PlayerManager& pm = PlayerManager::Instance();
   const std::vector<ItemPtr> bag = pm.InventoryList();  // using items changes the list
   for (const ItemPtr& item : bag) {
-    if (!item || item->IsNoUse() || item->IsNaiJiu()) continue;
+    if (!item) continue;
+    item->GetMiaoShu();  // as the item page does: whether it can be used depends on the character
+    if (item->IsNoUse() || item->IsNaiJiu()) continue;
     const int32_t kind = item->ItemLeiXing();
     bool better = false;
     if (IsWuQiLeiXing(kind)) {
@@ -402,7 +404,9 @@ bool BuyWeapon(N& npc) {
     float best = weapon && !weapon->IsNaiJiu() ? WeaponDamage(*weapon) : 0.0f;
     ItemPtr pick;
     for (const ItemPtr& item : npc.XieDaiItemsList()) {
-      if (!item || !IsWuQiLeiXing(item->ItemLeiXing()) || item->IsNoUse()) continue;
+      if (!item || !IsWuQiLeiXing(item->ItemLeiXing())) continue;
+      item->GetMiaoShu();
+      if (item->IsNoUse()) continue;
       if (item->GetJiaGe_Buy() > pm.PlayerJinBi() || WeaponDamage(*item) <= best) continue;
       best = WeaponDamage(*item);
       pick = item;
@@ -568,8 +572,10 @@ int AutoPlay::Finish(double wallSeconds) {
     << pm.InventoryMax() << '\n';
   o << "  quests handed in " << questsHandedIn << ", bought " << bought << ", equipped " << equipped
     << " items, spent " << pointsSpent << " attribute points\n";
-  o << "  maps:";
-  for (const std::string& m : mapsVisited) o << ' ' << m;
+  std::map<std::string, int> visits;
+  for (const std::string& m : mapsVisited) ++visits[m];
+  o << "  maps entered:";
+  for (const auto& [name, n] : visits) o << ' ' << name << " x" << n;
   o << '\n';
   bool constant = true;
   for (const auto& [name, pop] : populations) {
