@@ -69,6 +69,12 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--content") {
       if (!value(v)) break;
       o.contentDir = v;
+    } else if (a == "--screenshot") {
+      if (!value(v)) break;
+      o.screenshot = v;
+    } else if (a == "--export-art") {
+      if (!value(v)) break;
+      o.exportArt = v;
     } else if (a == "--settings") {
       if (!value(v)) break;
       o.settingsFile = v;
@@ -83,7 +89,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
 std::string UsageText() {
   return R"(usage: velmorra [options]
 
-  --headless           run without a window (the default until the renderer lands)
+  --headless           run without a window (drawing only for --screenshot)
+  --screenshot FILE    draw the last frame of the run into FILE (a PNG)
+  --export-art DIR     write every procedural picture as a PNG into DIR, then exit
   --sim-seconds N      advance N simulated seconds as fast as possible, then exit
   --data-dir DIR       keep saves, preferences and the log in DIR
   --content DIR        read the game's content (tables, maps, settings) from DIR

@@ -6,6 +6,7 @@
 #include "app/AppPaths.h"
 #include "app/AutoPlay.h"
 #include "app/CommandLine.h"
+#include "app/Presentation.h"
 #include "core/ContentCheck.h"
 #include "core/GameManager.h"
 #include "core/Managers.h"
@@ -42,16 +43,38 @@ int RunSimulated(engine::Runtime& runtime, double seconds) {
   return ExitCode();
 }
 
-/// Real time until asked to stop (Ctrl+C, SIGTERM) or until start-up fails.
-int RunRealTime(engine::Runtime& runtime) {
+/// Real time until asked to stop (Ctrl+C, SIGTERM, closing the window) or until start-up
+/// fails. With a picture, the device paces the frames; without one, a plain 60 Hz sleep.
+int RunRealTime(engine::Runtime& runtime, bool drawing) {
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);
   runtime.ResetClock();
   while (!stopRequested && ExitCode() == 0) {
-    runtime.Tick();
-    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    if (drawing) {
+      if (!presentation::FrameStep(runtime)) break;
+    } else {
+      runtime.Tick();
+      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
   }
   return ExitCode();
+}
+
+/// The window, or the in-memory picture a headless run needs for its screenshot. A headless run
+/// without a screenshot draws nothing at all. Returns whether there is a picture.
+bool OpenPresentation(engine::Runtime& runtime, const CommandLine& options, const AppPaths& paths) {
+  if (options.headless && !options.screenshot) return false;
+  presentation::Options view;
+  view.headless = options.headless;
+  view.artRoot = paths.content / "art";
+  if (presentation::Open(runtime, view)) return true;
+  if (!view.headless) {
+    engine::Log::Warning("no window could be opened; drawing into memory instead");
+    view.headless = true;
+    if (presentation::Open(runtime, view)) return true;
+  }
+  engine::Log::Error("nothing can be drawn on this machine");
+  return false;
 }
 
 int RunLootReportCommand(const CommandLine& options, const AppPaths& paths) {
@@ -88,9 +111,13 @@ int RunGame(const CommandLine& options, const AppPaths& paths) {
   engine::Log::Info("Velmorra " + config.installedVersion + " starting; content " +
                     paths.content.string() + ", data " + paths.data.string());
   if (options.seed) engine::Random::Shared().Seed(*options.seed);
-  if (!options.headless) engine::Log::Info("no window yet: running headless");
 
   engine::Runtime& runtime = engine::Runtime::Instance();
+  // Before the start scene: the device installs the drawn templates the maps build on.
+  const bool drawing = OpenPresentation(runtime, options, paths);
+  if (drawing && (options.simSeconds || options.autoplay)) {
+    presentation::SetDrawing(false);  // a simulated run draws only its screenshot
+  }
   BuildStartScene(runtime, config);
   int code = 0;
   if (options.autoplay) {
@@ -99,7 +126,17 @@ int RunGame(const CommandLine& options, const AppPaths& paths) {
     code = RunAutoPlay(runtime, options.simSeconds.value_or(3600.0), ExitCode,
                        [] { return stopRequested.load(); });
   } else {
-    code = options.simSeconds ? RunSimulated(runtime, *options.simSeconds) : RunRealTime(runtime);
+    code = options.simSeconds ? RunSimulated(runtime, *options.simSeconds)
+                              : RunRealTime(runtime, drawing);
+  }
+  if (options.screenshot) {
+    if (drawing && presentation::SaveScreenshot(runtime, *options.screenshot)) {
+      engine::Log::Info("screenshot written to " + options.screenshot->string());
+    } else if (code == 0) {
+      std::cerr << "velmorra: the screenshot could not be written to " << *options.screenshot
+                << '\n';
+      code = 1;
+    }
   }
   engine::Log::Info("stopping after " + std::to_string(runtime.Time()) + " s of game time");
   engine::Runtime::ResetInstance();
@@ -131,5 +168,7 @@ int main(int argc, char** argv) {
   const AppPaths paths = ResolvePaths(options, std::filesystem::absolute(argv[0]));
   if (options.checkContent) return RunContentCheck(paths.content, std::cout, std::cerr);
   if (options.lootReport) return RunLootReportCommand(options, paths);
+  if (options.exportArt)
+    return presentation::ExportArt(*options.exportArt, paths.content) > 0 ? 0 : 1;
   return RunGame(options, paths);
 }
