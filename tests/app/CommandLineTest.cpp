@@ -10,7 +10,7 @@ CommandLineResult Parse(std::vector<std::string> args) {
 
 TEST(CommandLine, ReadsEveryOption) {
   auto r = Parse({"--headless", "--sim-seconds", "130", "--data-dir", "/tmp/d", "--content", "c",
-                  "--settings", "s.json", "--seed", "42", "--check-content"});
+                  "--settings", "s.json", "--seed", "42", "--check-content", "--autoplay"});
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.simSeconds, 130.0);
@@ -19,6 +19,8 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(r.options.settingsFile, std::filesystem::path("s.json"));
   EXPECT_EQ(r.options.seed, 42u);
   EXPECT_TRUE(r.options.checkContent);
+  EXPECT_TRUE(r.options.autoplay);
+  EXPECT_FALSE(Parse({"--headless"}).options.autoplay);
 }
 
 TEST(CommandLine, TheLootReportTakesTheRestOfTheLine) {
