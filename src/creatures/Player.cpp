@@ -18,6 +18,7 @@
 #include "engine/Sprite.h"
 #include "items/AffixesLeiXing.h"
 #include "items/ItemEnums.h"
+#include "items/ItemManager.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerXingXiang.h"
 #include "ui/TiShiManager.h"
@@ -140,6 +141,11 @@ void Player::PeiZhiTrigger() {
 
 void Player::Init() {
   ++initCount;
+  // Gathering yields follow the level of the map the character stands in.
+  ItemManager::Instance().SetChangJingLevelSource([] {
+    const ChangJingManager* map = ChangJingManager::Instance();
+    return map ? map->ChangJingLevel() : 1;
+  });
   playerManager = &PlayerManager::Instance();
   if (playerManager->PlayerHP() == 0) playerManager->FuHuo();
   GetPlayerDate();
