@@ -1,6 +1,7 @@
 #include "creatures/GuaiWu.h"
 
 #include <cmath>
+#include <optional>
 
 #include "creatures/GuaiWuStates.h"
 #include "creatures/Player.h"
@@ -26,6 +27,44 @@ constexpr const char* kYinCang = "YinCang";
 template <class T>
 const T* Column(const std::vector<T>& list, int32_t d) {
   return d >= 0 && static_cast<size_t>(d) < list.size() ? &list[static_cast<size_t>(d)] : nullptr;
+}
+
+// The difficulty column `d` of every list a monster reads.
+struct Columns {
+  int32_t level = 0;
+  int64_t exp = 0;
+  tables::HPMaxClass hp;
+  tables::MeleeAttackClass melee;
+  tables::RangedAttackClass ranged;
+  int32_t ratingM = 0, ratingR = 0, defense = 0;
+  int32_t res[6] = {};  // damage, magic, fire, cold, lightning, poison
+};
+
+// Nothing when the row lacks the column in any list.
+std::optional<Columns> ReadColumns(const tables::MonstersDate& row, int32_t d) {
+  Columns c;
+  bool ok = true;
+  const auto take = [&](const auto& list, auto& out) {
+    const auto* v = Column(list, d);
+    if (v) out = *v;
+    ok = ok && v;
+  };
+  take(row.Level(), c.level);
+  take(row.EXP(), c.exp);
+  take(row.HPMax(), c.hp);
+  take(row.MeleeAttack(), c.melee);
+  take(row.RangedAttack(), c.ranged);
+  take(row.AttackRating_M(), c.ratingM);
+  take(row.AttackRating_R(), c.ratingR);
+  take(row.Defense(), c.defense);
+  take(row.DamageRes(), c.res[0]);
+  take(row.MagicRes(), c.res[1]);
+  take(row.FireRes(), c.res[2]);
+  take(row.ColdRes(), c.res[3]);
+  take(row.LightningRes(), c.res[4]);
+  take(row.PoisonRes(), c.res[5]);
+  if (!ok) return std::nullopt;
+  return c;
 }
 
 }  // namespace
@@ -73,51 +112,38 @@ void GuaiWu::SetGuaiWu(int32_t id, int32_t d) {
   guaiWuID = id;
   fsmManager.ChangeState(PlayerState::idle);
   const tables::MonstersDate* row = ExcelDataManager::Instance().Get<tables::MonstersDate>(id);
-  const int32_t* lv = row ? Column(row->Level(), d) : nullptr;
-  const tables::HPMaxClass* hpRange = row ? Column(row->HPMax(), d) : nullptr;
-  const int64_t* exp = row ? Column(row->EXP(), d) : nullptr;
-  const tables::MeleeAttackClass* melee = row ? Column(row->MeleeAttack(), d) : nullptr;
-  const tables::RangedAttackClass* ranged = row ? Column(row->RangedAttack(), d) : nullptr;
-  const int32_t* ratingM = row ? Column(row->AttackRating_M(), d) : nullptr;
-  const int32_t* ratingR = row ? Column(row->AttackRating_R(), d) : nullptr;
-  const int32_t* def = row ? Column(row->Defense(), d) : nullptr;
-  const int32_t* res[6] = {
-      row ? Column(row->DamageRes(), d) : nullptr,    row ? Column(row->MagicRes(), d) : nullptr,
-      row ? Column(row->FireRes(), d) : nullptr,      row ? Column(row->ColdRes(), d) : nullptr,
-      row ? Column(row->LightningRes(), d) : nullptr, row ? Column(row->PoisonRes(), d) : nullptr};
-  bool complete = lv && hpRange && exp && melee && ranged && ratingM && ratingR && def;
-  for (const int32_t* r : res) complete = complete && r;
-  if (!complete) {
+  const std::optional<Columns> c = row ? ReadColumns(*row, d) : std::nullopt;
+  if (!c) {
     engine::Log::Error("monster " + std::to_string(id) + " has no values for difficulty " +
                        std::to_string(d));
     Init();
     GengXinMiNiMapIcon();
     return;
   }
-  level = *lv;
+  level = c->level;
   LanguageDataManager& text = LanguageDataManager::Instance();
   ShengWuName = text.GetLanguageText("Level") + std::to_string(level) + " " +
                 text.GetLanguageText("GName_" + std::to_string(id));
   if (engine::Sprite* s = Sprite.Get()) s->SetPath("GuaiWuSprites/Guai_" + std::to_string(id));
   isZhuDong = row->IsZhuDong() == 1;
-  hpMax = RandomLong(hpRange->min, hpRange->max);
-  EXP = *exp;
-  damageMin_M = melee->min;
-  damageMax_M = melee->max;
-  damageMin_R = ranged->min;
-  damageMax_R = ranged->max;
-  attackRating_M = *ratingM;
-  attackRating_R = *ratingR;
+  hpMax = RandomLong(c->hp.min, c->hp.max);
+  EXP = c->exp;
+  damageMin_M = c->melee.min;
+  damageMax_M = c->melee.max;
+  damageMin_R = c->ranged.min;
+  damageMax_R = c->ranged.max;
+  attackRating_M = c->ratingM;
+  attackRating_R = c->ratingR;
   attackRangeEnum = damageMax_R >= 1 ? AttackRangeEnum::Ranged : AttackRangeEnum::Melee;
   if (auto* area = GongJiFanWei.Get()) area->SetRadius(GongJiRadius());
-  defense = *def;
+  defense = c->defense;
   block = row->Block();
-  damageRes = *res[0];
-  magicRes = *res[1];
-  fireRes = *res[2];
-  coldRes = *res[3];
-  lightingRes = *res[4];
-  poisonRes = *res[5];
+  damageRes = c->res[0];
+  magicRes = c->res[1];
+  fireRes = c->res[2];
+  coldRes = c->res[3];
+  lightingRes = c->res[4];
+  poisonRes = c->res[5];
   Init();
   GengXinMiNiMapIcon();
 }
