@@ -15,6 +15,7 @@
 #include "ui/PlayerUIXinXi.h"
 #include "ui/TiShiManager.h"
 #include "world/CameraFollw.h"
+#include "world/MiNiMapRanderTexture.h"
 
 void BuildStartScene(engine::Runtime& runtime, const GameConfig& config) {
   // Device preferences first: the language manager reads its choice when it is created.
@@ -40,6 +41,7 @@ void BuildStartScene(engine::Runtime& runtime, const GameConfig& config) {
 
   engine::Object& camera = scene.CreateObject("Main Camera");
   CameraFollw* cameraFollw = camera.AddComponent<CameraFollw>();
+  scene.CreateObject("MiNiMap").AddComponent<MiNiMapRanderTexture>();
 
   engine::Object& player = scene.CreateObject("Player");
   player.SetTag("Player");
