@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "QuestFixture.h"
+#include "creatures/CaiJiWuClass.h"
 #include "creatures/CreatureTemplates.h"
 #include "creatures/GuaiWu.h"
 #include "creatures/NPC.h"
@@ -130,7 +131,7 @@ TEST_F(NPCTest, NameGreetingAndTheBlacksmithsStock) {
   EXPECT_EQ(smith.XieDaiItemsList()[1]->ItemID(), 1002);
 }
 
-TEST_F(NPCTest, AKillCountsForTheQuestAndMonstersShowTheQuestMarker) {
+TEST_F(NPCTest, KillsAndGatheringCountForQuestsWhoseTargetsShowTheQuestMarker) {
   RegisterCreatureTemplates();
   rt.Advance(0.02, 0.02f);
   GuaiWu* slime = Map().GetGuaiWu(1, {0, 0});
@@ -143,6 +144,15 @@ TEST_F(NPCTest, AKillCountsForTheQuestAndMonstersShowTheQuestMarker) {
   EXPECT_EQ(archer->MiNiMapPath(), "MiniMap/Guai_0");
   slime->ShouShang(nullptr, 1000, AttackRangeEnum::Melee, nullptr);
   EXPECT_EQ(Quests().IsJieShou(1)->Data()->JinDu.at(0), 1);
+
+  CaiJiWuClass* herb = Map().GetCaiJi(static_cast<int32_t>(CaiJiLeiXing::YaoCao), 3101, {0, 300});
+  ASSERT_NE(herb, nullptr);
+  EXPECT_EQ(herb->MiNiMapPath(), herb->MiNiMapSprites[1]);
+  Accept(3);  // gather 3 Bloodstop Herbs
+  Map().GengXinCaijiWuZhuangTai();
+  EXPECT_EQ(herb->MiNiMapPath(), herb->MiNiMapSprites.back());
+  herb->CaiJiWanCheng();
+  EXPECT_EQ(Quests().IsJieShou(3)->Data()->JinDu.at(0), 1);
 }
 
 TEST_F(NPCTest, AnIdWithoutARowHasNoDataAndIgnoresThePlayer) {
