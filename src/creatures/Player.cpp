@@ -21,6 +21,7 @@
 #include "items/ItemManager.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerXingXiang.h"
+#include "player/PlayerXingXiangView.h"
 #include "ui/TiShiManager.h"
 #include "world/CameraFollw.h"
 #include "world/ChangJingManager.h"
@@ -102,6 +103,7 @@ void Player::BuildParts() {
     engine::Object& look = root.GetScene().CreateObject("Sprite", &root);
     Sprite = engine::Ref<engine::Sprite>(look.AddComponent<engine::Sprite>());
     playXingXiang = engine::Ref<PlayerXingXiang>(look.AddComponent<PlayerXingXiang>());
+    look.AddComponent<PlayerXingXiangView>()->IsMoving = [this] { return dongHua.isMove; };
   }
   if (speed <= 1.0f) speed = 120.0f;
   nextWaypontDistance = 3.0f;
