@@ -6,6 +6,7 @@
 #include "app/AppPaths.h"
 #include "app/AutoPlay.h"
 #include "app/CommandLine.h"
+#include "app/PlayerControls.h"
 #include "app/Presentation.h"
 #include "core/ContentCheck.h"
 #include "core/GameManager.h"
@@ -119,6 +120,9 @@ int RunGame(const CommandLine& options, const AppPaths& paths) {
     presentation::SetDrawing(false);  // a simulated run draws only its screenshot
   }
   BuildStartScene(runtime, config);
+  if (drawing && !options.autoplay) {
+    runtime.StartScene().CreateObject("PlayerControls").AddComponent<PlayerControls>();
+  }
   int code = 0;
   if (options.autoplay) {
     std::signal(SIGINT, OnStopSignal);  // Ctrl+C still ends with the summary and the save

@@ -34,6 +34,7 @@ void BuildStartScene(engine::Runtime& runtime, const GameConfig& config) {
   // The panels below the shell; the HUD shows with the first map, the bag when opened.
   engine::Object& hud = scene.CreateObject("PlayerUI", &ui);
   hud.AddComponent<PlayerUIXinXi>();
+  scene.CreateObject("MiNiMap", &hud).AddComponent<MiNiMapRanderTexture>();
   hud.SetActive(false);
   engine::Object& bag = scene.CreateObject("BeiBaoUI", &ui);
   bag.AddComponent<BeiBaoUI>();
@@ -41,11 +42,11 @@ void BuildStartScene(engine::Runtime& runtime, const GameConfig& config) {
 
   engine::Object& camera = scene.CreateObject("Main Camera");
   CameraFollw* cameraFollw = camera.AddComponent<CameraFollw>();
-  scene.CreateObject("MiNiMap").AddComponent<MiNiMapRanderTexture>();
 
   engine::Object& player = scene.CreateObject("Player");
   player.SetTag("Player");
   player.AddComponent<Player>();
+  player.SetActive(false);  // it walks only in a map: the first map load shows it
 
   engine::Object& pet = scene.CreateObject("ChongWu");
   pet.SetTag("ChongWu");
@@ -56,4 +57,5 @@ void BuildStartScene(engine::Runtime& runtime, const GameConfig& config) {
   game->Configure(config);
   game->PlayerObject = engine::Ref<engine::Object>(&player);
   game->CameraManager = engine::Ref<CameraFollw>(cameraFollw);
+  cameraFollw->Target = engine::Ref<engine::Object>(&player);
 }

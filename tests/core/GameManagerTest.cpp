@@ -177,9 +177,11 @@ TEST_F(MapLoadTest, TheNextLoadUnloadsThePreviousMapAndItsObjects) {
 
 TEST_F(MapLoadTest, AMapNameOutsideTheMapTableIsRefused) {
   Boot();
+  Game().LoadMap("Map0", 0);
+  ASSERT_TRUE(RunUntil([&] { return !LoadSceneManager::Instance()->IsLoading(); }));
   Game().LoadMap("../../etc/passwd", 0);
   EXPECT_FALSE(LoadSceneManager::Instance()->IsLoading());
-  EXPECT_TRUE(Game().PlayerObject->ActiveSelf());
+  EXPECT_TRUE(Game().PlayerObject->ActiveSelf());  // not hidden for a load that never starts
 }
 
 }  // namespace
