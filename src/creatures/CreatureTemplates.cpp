@@ -22,6 +22,7 @@
 #include "engine/Sprite.h"
 #include "engine/Templates.h"
 #include "engine/Tweens.h"
+#include "engine/render/SpriteRenderer.h"
 #include "world/PoolManager.h"
 
 namespace {
@@ -64,6 +65,22 @@ engine::Sprite* AddSpriteChild(engine::Object& root, const std::string& path) {
   return s;
 }
 
+// The selection ring lies on the ground under the creature's feet.
+engine::Sprite* AddRingChild(engine::Object& root) {
+  engine::Object& child = root.GetScene().CreateObject("XuanZe", &root);
+  auto* s = child.AddComponent<engine::SpriteRenderer>();
+  s->SetPath("UI/XuanZe");
+  s->SetSortingLayer(engine::sorting::kDecal);
+  return s;
+}
+
+// A minimap marker: drawn by the minimap camera only.
+engine::Sprite* AddMiniMapChild(engine::Object& root, const std::string& path) {
+  engine::Sprite* s = AddSpriteChild(root, path);
+  s->GetObject().SetLayer(GetCreatureLayers().miniMap);
+  return s;
+}
+
 // A monster: body, detection area 80 and attack area (30 or 100, set per monster), sprite,
 // name, selection ring, HP bar and minimap marker. Walks 35 units a second, hits every 1.5 s:
 // a new character (sight 50, bare hands) can still take on one or two at a time.
@@ -90,23 +107,24 @@ void RegisterGuaiWu(engine::Object& root) {
   engine::Object& name = scene.CreateObject("NameText", &root);
   name.SetLocalPosition({0, 18});
   monster->NameText = engine::Ref<engine::Label>(name.AddComponent<engine::Label>());
-  engine::Sprite* ring = AddSpriteChild(root, "UI/XuanZe");
+  engine::Sprite* ring = AddRingChild(root);
   ring->GetObject().SetActive(false);
   monster->XuanZeImage = engine::Ref<engine::Sprite>(ring);
   engine::Object& bar = scene.CreateObject("XueTiao", &root);
   bar.SetLocalPosition({0, 14});
   bar.SetActive(false);
   monster->XueTiaoUI = engine::Ref<engine::Object>(bar);
-  monster->MiNiMapIcon = engine::Ref<engine::Sprite>(AddSpriteChild(root, "MiniMap/Guai_0"));
+  monster->MiNiMapIcon = engine::Ref<engine::Sprite>(AddMiniMapChild(root, "MiniMap/Guai_0"));
   monster->DuiBaiUI = engine::Ref<engine::Object>(scene.CreateObject("DuiBai", &root));
 }
 
 }  // namespace
 
 CreatureLayers GetCreatureLayers() {
-  CreatureLayers l{
-      engine::Physics2D::NameToLayer("ShengWu"), engine::Physics2D::NameToLayer("FanWei"),
-      engine::Physics2D::NameToLayer("ZuDang"), engine::Physics2D::NameToLayer("WuTi")};
+  CreatureLayers l{engine::Physics2D::NameToLayer("ShengWu"),
+                   engine::Physics2D::NameToLayer("FanWei"),
+                   engine::Physics2D::NameToLayer("ZuDang"), engine::Physics2D::NameToLayer("WuTi"),
+                   engine::Physics2D::NameToLayer("MiniMap")};
   return l;
 }
 
@@ -142,12 +160,12 @@ void RegisterCreatureTemplates() {
     root.AddComponent<engine::CircleCollider2D>(16.0f, true);
     auto* spot = root.AddComponent<CaiJiWuClass>();
     spot->kuangShiSR = engine::Ref<engine::Sprite>(AddSpriteChild(root, ""));
-    spot->MiNiMapIconSR = engine::Ref<engine::Sprite>(AddSpriteChild(root, ""));
+    spot->MiNiMapIconSR = engine::Ref<engine::Sprite>(AddMiniMapChild(root, ""));
     engine::Scene& scene = root.GetScene();
     engine::Object& name = scene.CreateObject("NameText", &root);
     name.SetLocalPosition({0, 18});
     spot->NameText = engine::Ref<engine::Label>(name.AddComponent<engine::Label>());
-    engine::Sprite* ring = AddSpriteChild(root, "UI/XuanZe");
+    engine::Sprite* ring = AddRingChild(root);
     ring->GetObject().SetActive(false);
     spot->XuanZeGO = engine::Ref<engine::Object>(ring->GetObject());
     engine::Object& info = scene.CreateObject("XinXi", &root);

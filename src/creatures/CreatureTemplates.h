@@ -13,5 +13,6 @@ struct CreatureLayers {
   int area;      ///< creature trigger areas ("FanWei"): they meet bodies and world objects only
   int obstacle;  ///< "ZuDang"
   int object;    ///< projectiles, drops, gatherables ("WuTi")
+  int miniMap;   ///< minimap markers ("MiniMap"): no colliders, seen only by the minimap camera
 };
 CreatureLayers GetCreatureLayers();

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "creatures/CreatureTemplates.h"
 #include "data/LanguageDataManager.h"
 #include "engine/Collider2D.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "items/ItemManager.h"
 #include "quests/QuestDataManager.h"
 #include "quests/QuestEnums.h"
@@ -49,10 +51,12 @@ void NPC::Awake() {
   }
   if (!MiNiMapIcon) {
     MiNiMapIcon = engine::Ref<engine::Sprite>(Child<engine::Sprite>(root, "MiNiMap", {0, 0}, true));
+    MiNiMapIcon->GetObject().SetLayer(GetCreatureLayers().miniMap);
   }
   if (!XuanZeGO) {
-    engine::Sprite* ring = Child<engine::Sprite>(root, "XuanZe", {0, 0}, false);
+    auto* ring = Child<engine::SpriteRenderer>(root, "XuanZe", {0, 0}, false);
     ring->SetPath("UI/XuanZe");
+    ring->SetSortingLayer(engine::sorting::kDecal);
     XuanZeGO = engine::Ref<engine::Object>(ring->GetObject());
   }
   if (!DuiBaiZuJian) {

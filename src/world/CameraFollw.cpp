@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "creatures/CreatureTemplates.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
@@ -42,6 +43,8 @@ void CameraFollw::Awake() {
   camera->SetOrthographicSize(kOrthographicSize);
   camera->SetPixelPerfect(true);
   camera->SetDepth(0);
+  // Minimap markers are for the minimap camera only.
+  camera->SetCullingMask(~(1u << GetCreatureLayers().miniMap));
   mainCamera = engine::Ref<engine::Object>(&cam);
 
   engine::Object& ring = scene.CreateObject("Light2D", &self);

@@ -34,6 +34,10 @@ class Camera2D : public Behaviour {
   void SetDrawsText(bool on) { drawText_ = on; }
   bool DrawsLights() const { return drawLights_; }
   void SetDrawsLights(bool on) { drawLights_ = on; }
+  /// Object layers (bit per layer index) whose sprites and texts this camera draws.
+  uint32_t CullingMask() const { return cullingMask_; }
+  void SetCullingMask(uint32_t mask) { cullingMask_ = mask; }
+  bool Sees(int layer) const { return (cullingMask_ >> (layer & 31)) & 1u; }
 
   /// Renders into the named picture of width x height pixels instead of the window.
   void SetTargetTexture(std::string name, int width, int height) {
@@ -58,6 +62,7 @@ class Camera2D : public Behaviour {
   Color ambient_ = Color::FromBytes(26, 24, 48);
   int depth_ = 0;
   bool drawText_ = true;
+  uint32_t cullingMask_ = ~0u;
   bool drawLights_ = true;
   std::string target_;
   int targetW_ = 0;

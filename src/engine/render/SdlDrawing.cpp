@@ -91,6 +91,7 @@ void SdlRenderDevice::CollectItems(Runtime& runtime, const Camera2D& camera, int
   int seq = 0;
   for (Sprite* s : runtime.FindComponents<Sprite>()) {
     if (!s->Enabled() || !s->Visible() || s->Path().empty()) continue;
+    if (!camera.Sees(s->GetObject().Layer())) continue;
     const Anchors::Found f = anchors.Of(&s->GetObject());
     const Vec2 p = s->GetObject().Position() + f.offset;
     if (std::fabs(p.x - c.x) > halfW || std::fabs(p.y - c.y) > halfH) continue;
