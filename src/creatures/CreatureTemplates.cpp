@@ -68,6 +68,7 @@ engine::Sprite* AddSpriteChild(engine::Object& root, const std::string& path) {
 // The selection ring lies on the ground under the creature's feet.
 engine::Sprite* AddRingChild(engine::Object& root) {
   engine::Object& child = root.GetScene().CreateObject("XuanZe", &root);
+  child.SetLocalPosition({0.0f, -1.0f});  // around the feet
   auto* s = child.AddComponent<engine::SpriteRenderer>();
   s->SetPath("UI/XuanZe");
   s->SetSortingLayer(engine::sorting::kDecal);

@@ -208,6 +208,19 @@ Image UiPicture(std::string_view name) {
     }
     return img;
   }
+  if (Has(name, "XuanZe")) {
+    // A selection ring lying on the ground: a flat white ellipse band, tinted by the sprite.
+    Image img(44, 18);
+    for (int y = 0; y < img.height; ++y) {
+      for (int x = 0; x < img.width; ++x) {
+        const float dx = (x + 0.5f - 22.0f) / 21.5f, dy = (y + 0.5f - 9.0f) / 8.5f;
+        const float d = std::sqrt(dx * dx + dy * dy);
+        if (d > 1.0f || d < 0.68f) continue;
+        img.Set(x, y, MakeRgba(255, 255, 255, d > 0.9f ? 230 : 150));
+      }
+    }
+    return img;
+  }
   if (Has(name, "Frame") || Has(name, "Panel")) {
     Image img(32, 32);
     Painter p(img);
