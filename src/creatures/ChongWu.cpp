@@ -5,6 +5,7 @@
 #include "creatures/ChongWuStates.h"
 #include "creatures/CreatureTemplates.h"
 #include "creatures/DiaoLuoItem.h"
+#include "creatures/PathWay.h"
 #include "creatures/Player.h"
 #include "creatures/Trigger.h"
 #include "engine/Collider2D.h"
@@ -205,34 +206,20 @@ void ChongWu::UpdatePath() {
 }
 
 void ChongWu::OnPathComplete(const engine::PathResult& p) {
-  if (p.error) {
-    if (!path) reachedEndOfPath = true;  // nowhere to go: the way is over
-    return;
-  }
-  path = p.vectorPath;
-  currentWaypoint = 0;
+  PathWay{path, currentWaypoint, reachedEndOfPath}.TakeAnswer(p);
 }
 
 void ChongWu::UpdatePathMove(float step) {
-  if (!path) return;
-  if (currentWaypoint >= static_cast<int32_t>(path->size())) {
-    reachedEndOfPath = true;
-    return;
-  }
-  reachedEndOfPath = false;
   const engine::Vec2 position = rbody ? rbody->Position() : GetObject().Position();
-  const engine::Vec2 waypoint = (*path)[static_cast<size_t>(currentWaypoint)];
-  const engine::Vec2 to = waypoint - position;
-  const float distance = to.Length();
-  const engine::Vec2 direction = distance < 1e-5f ? engine::Vec2{} : to / distance;
-  SetSpriteFangXiang(direction.x);
-  const engine::Vec2 next = position + direction * (step * speed);
+  const auto move = PathWay{path, currentWaypoint, reachedEndOfPath}.Advance(position, step * speed,
+                                                                             nextWaypontDistance);
+  if (!move) return;
+  SetSpriteFangXiang(move->direction.x);
   if (auto* rb = rbody.Get()) {
-    rb->MovePosition(next);
+    rb->MovePosition(move->next);
   } else {
-    GetObject().SetPosition(next);
+    GetObject().SetPosition(move->next);
   }
-  if (engine::Vec2::Distance(next, waypoint) < nextWaypontDistance) ++currentWaypoint;
 }
 
 void ChongWu::SetSpriteFangXiang(float x) {

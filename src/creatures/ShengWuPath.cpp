@@ -1,6 +1,7 @@
 // Sprite feedback and path following of ShengWuClass.
 #include <cmath>
 
+#include "creatures/PathWay.h"
 #include "creatures/ShengWuClass.h"
 #include "engine/Collider2D.h"
 #include "engine/Object.h"
@@ -134,35 +135,19 @@ void ShengWuClass::UpdatePath() {
 }
 
 void ShengWuClass::OnPathComplete(const engine::PathResult& p) {
-  if (p.error) {
-    // Nowhere to go and nothing in hand: the way is over, so the states waiting for its end
-    // (chase, return) give up instead of waiting for ever.
-    if (!path) reachedEndOfPath = true;
-    return;
-  }
-  path = p.vectorPath;
-  currentWaypoint = 0;
+  PathWay{path, currentWaypoint, reachedEndOfPath}.TakeAnswer(p);
 }
 
 void ShengWuClass::UpdatePathMove(float step) {
-  if (!path) return;
-  if (currentWaypoint >= static_cast<int32_t>(path->size())) {
-    reachedEndOfPath = true;
-    return;
-  }
-  reachedEndOfPath = false;
   const engine::Vec2 position = rbody ? rbody->Position() : GetObject().Position();
-  const engine::Vec2 waypoint = (*path)[static_cast<size_t>(currentWaypoint)];
-  const engine::Vec2 to = waypoint - position;
-  const float distance = to.Length();
-  const engine::Vec2 direction = distance < 1e-5f ? engine::Vec2{} : to / distance;
-  SetSpriteFangXiang(direction.x);
   // The raw speed: freezing does not slow path movement.
-  const engine::Vec2 next = position + direction * (step * speed * (isFanHui ? 2.0f : 1.0f));
+  const auto move = PathWay{path, currentWaypoint, reachedEndOfPath}.Advance(
+      position, step * speed * (isFanHui ? 2.0f : 1.0f), nextWaypontDistance);
+  if (!move) return;
+  SetSpriteFangXiang(move->direction.x);
   if (auto* rb = rbody.Get()) {
-    rb->MovePosition(next);
+    rb->MovePosition(move->next);
   } else {
-    GetObject().SetPosition(next);
+    GetObject().SetPosition(move->next);
   }
-  if (engine::Vec2::Distance(next, waypoint) < nextWaypontDistance) ++currentWaypoint;
 }
