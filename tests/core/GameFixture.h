@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "core/GameConfig.h"
 #include "support/TestSupport.h"
 
@@ -40,9 +42,14 @@ void StepFrames(engine::Runtime& runtime, int frames);
 
 template <class Pred>
 bool GameFixture::RunUntil(Pred done, double seconds) {
-  for (int i = 0; i < static_cast<int>(seconds * 60.0); ++i) {
+  // At least `seconds` of game time; on a loaded machine also up to 20 s of wall time, since
+  // the local server answers on its own thread, in wall time.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  for (int i = 0;; ++i) {
     if (done()) return true;
+    if (i >= static_cast<int>(seconds * 60.0) && std::chrono::steady_clock::now() >= deadline) {
+      return false;
+    }
     StepFrames(Runtime(), 1);
   }
-  return done();
 }

@@ -46,7 +46,7 @@ TEST_F(VersionCheckTest, NewerPublishedVersionShowsTheUpdatePromptForGood) {
   EXPECT_EQ(TiShi().ModalBox().content, "作者很快就又加了新内容了，快去更新。");
   EXPECT_EQ(TiShi().ModalBox().rightLabel, "更新");
   TiShi().OnClick_R();  // opens the (empty, refused) store page and leaves the prompt up
-  RunUntil([] { return false; }, 1.0);
+  StepFrames(Runtime(), 60);
   EXPECT_TRUE(TiShi().ModalBox().open);
   EXPECT_FALSE(Game().GameIsStart());
 }
@@ -143,7 +143,7 @@ TEST_F(MapLoadTest, ProgressRisesAndReachesOneExactlyOnce) {
   LoadSceneManager& loader = *LoadSceneManager::Instance();
   loader.LoadScene("Map0", record);
   ASSERT_TRUE(RunUntil([&] { return !loader.IsLoading(); }));
-  RunUntil([] { return false; }, 0.5);  // nothing more arrives after the 1
+  StepFrames(Runtime(), 30);  // nothing more arrives after the 1
 
   ASSERT_GE(seen.size(), 2u);
   EXPECT_EQ(std::count(seen.begin(), seen.end(), 1.0f), 1);
