@@ -57,7 +57,7 @@ void Tween::Finish(bool callCallback) {
   }
 }
 
-bool Tween::Advance(float dt, float& leftover) {
+std::optional<bool> Tween::AdvanceStart(float& dt, float& leftover) {
   leftover = 0.0f;
   if (finished_) {
     leftover = dt;
@@ -75,6 +75,11 @@ bool Tween::Advance(float dt, float& leftover) {
     dt -= delay_;
     delay_ = 0.0f;
   }
+  return std::nullopt;
+}
+
+bool Tween::Advance(float dt, float& leftover) {
+  if (auto decided = AdvanceStart(dt, leftover)) return *decided;
   if (!begun_) {
     begun_ = true;
     OnBegin();
@@ -130,23 +135,7 @@ bool SequenceTween::TargetsAlive() const {
 }
 
 bool SequenceTween::Advance(float dt, float& leftover) {
-  leftover = 0.0f;
-  if (finished_) {
-    leftover = dt;
-    return true;
-  }
-  if (!TargetsAlive()) {
-    Finish(false);
-    return true;
-  }
-  if (delay_ > 0.0f) {
-    if (dt < delay_) {
-      delay_ -= dt;
-      return false;
-    }
-    dt -= delay_;
-    delay_ = 0.0f;
-  }
+  if (auto decided = AdvanceStart(dt, leftover)) return *decided;
   begun_ = true;
   while (current_ < parts_.size()) {
     // Hold the part: its callback may kill the sequence.

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Object.h"
@@ -53,6 +54,10 @@ class Tween {
   /// Jumps to the end value (Kill with complete).
   virtual void Complete();
   void Finish(bool callCallback);
+  /// The start of every Advance: a finished tween passes dt on, a tween whose target is gone
+  /// finishes, and the delay takes its share of dt. Returns the step's result when it is
+  /// decided here; otherwise dt is what is left to animate.
+  std::optional<bool> AdvanceStart(float& dt, float& leftover);
 
   bool finished_ = false;
   bool begun_ = false;
