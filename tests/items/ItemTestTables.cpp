@@ -8,29 +8,14 @@
 #include "engine/Random.h"
 #include "items/AffixesManager.h"
 #include "items/ItemManager.h"
+#include "support/CsvCells.h"
 
 namespace itemtest {
 namespace {
 
-// A JSON cell inside CSV: quoted, inner quotes doubled.
-std::string Json(const std::string& json) {
-  std::string out = "\"";
-  for (char c : json) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  return out + "\"";
-}
-
-std::string Range(int64_t min, int64_t max) {
-  return Json("{\"min\":" + std::to_string(min) + ",\"max\":" + std::to_string(max) + "}");
-}
-
-std::string Num(float f) {
-  std::ostringstream s;
-  s << f;
-  return s.str();
-}
+using testsupport::Json;
+using testsupport::Num;
+using testsupport::Range;
 
 }  // namespace
 
