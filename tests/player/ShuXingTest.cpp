@@ -25,6 +25,7 @@ enum Affix : int32_t {
   kTakeRating10,
   kAddRating15,
   kFire25,
+  kTakeSpeed900,
 };
 
 std::vector<AffixRow> Affixes() {
@@ -45,6 +46,7 @@ std::vector<AffixRow> Affixes() {
       {kTakeRating10, "TakeAttackRating", 10, 0, "Take"},
       {kAddRating15, "AddAttackRating", 15},
       {kFire25, "TakeFireResistances", 25, 0, "Take"},
+      {kTakeSpeed900, "TakeAttackSpeed", 900, 0, "Take"},
   };
 }
 
@@ -153,8 +155,12 @@ TEST_F(ShuXingTest, DerivedValuesFollowClassPointsLevelAndWornMagic) {
        [](ShuXingTest& t) {
          t.Wear(kAmulet, {kTakeSpeed20, kTakeRating10, kAddRating15});
        },
-       // trunc(1.1 x (15 - 35 + 100 + 20)).
-       {30, 20, 55, 10, 5, 0, {1, 1}, M, 10.0f, 0.72f, 50.0f, 110}},
+       // trunc(1.1 x (15 - 35 + 100 + 20)); +20 % attack speed: 0.6 s / 1.2.
+       {30, 20, 55, 10, 5, 0, {1, 1}, M, 10.0f, 0.5f, 50.0f, 110}},
+      {"a huge attack speed bonus stops at the shortest swing",
+       1,
+       [](ShuXingTest& t) { t.Wear(kAmulet, {kTakeSpeed900}); },
+       {30, 20, 55, 10, 5, 0, {1, 1}, M, 10.0f, 0.2f, 50.0f, 85}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
