@@ -106,6 +106,8 @@ int32_t QuestDataManager::AddRenWu(const QuestPtr& quest) {
     quest->SetZhuangTai(ToInt(QuestZhuangTai::WeiDaCheng));
     return kYiJieShou;
   }
+  // A handed-in quest is done for good; accepting it again would pay its rewards twice.
+  if (IsWanCheng(quest->ID())) return kYiWanCheng;
   dangQianRenWuDic.push_back(quest);
   // Even with every objective already reached: the NPCs' next status computation says so.
   quest->SetZhuangTai(ToInt(QuestZhuangTai::WeiDaCheng));

@@ -20,6 +20,7 @@ class QuestDataManager {
   static constexpr int32_t kJieShou = 0;      ///< accepted
   static constexpr int32_t kYiJieShou = 1;    ///< already current
   static constexpr int32_t kRenWuShuMax = 2;  ///< RenWuMax quests are current already
+  static constexpr int32_t kYiWanCheng = 3;   ///< handed in already: never accepted again
   /// Results of TiJiaoRenWu.
   static constexpr int32_t kTiJiaoWanCheng = 0;  ///< handed in, every reward paid
   static constexpr int32_t kBeiBaoMax = 1;       ///< not enough free inventory entries

@@ -1,7 +1,6 @@
 #include "quests/QuestLinks.h"
 
 #include "creatures/Player.h"
-#include "engine/Log.h"
 #include "player/PlayerManager.h"
 #include "quests/RenWuTiShiUI.h"
 #include "save/DataManager.h"
@@ -23,9 +22,7 @@ void SetCuoWuTiShi(const std::string& text) {
 }
 
 void SetTiShi_R(const ItemPtr& item) {
-  // The item notice of the UI shell is not there yet; the gain still reaches the log.
-  engine::Log::Info("item notice: " + std::to_string(item->ItemID()) + " x" +
-                    std::to_string(item->ItemConut()));
+  if (TiShiManager* tiShi = TiShiManager::Instance()) tiShi->SetTiShi_R(item, 1);
 }
 
 void GengXinNPCZhuangTai() {

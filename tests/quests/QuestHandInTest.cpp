@@ -59,6 +59,7 @@ TEST_F(HandIn, RewardsArePaidOnlyWhenEveryItemFits) {
     const size_t entries = player.InventoryList().size();
     TiShi().SetCuoWuTiShi("");
     TiShi().SetTiShi("");
+    const int notices = TiShi().ItemNoticeCount();
 
     const bool paid = c.result == QuestDataManager::kTiJiaoWanCheng;
     EXPECT_EQ(Quests().TiJiaoRenWu(*quest), c.result);
@@ -70,6 +71,8 @@ TEST_F(HandIn, RewardsArePaidOnlyWhenEveryItemFits) {
     EXPECT_EQ(Quests().IsJieShou(c.quest), paid ? nullptr : quest);
     EXPECT_EQ(TiShi().LastTiShi(), paid ? "Quest complete!" : "");
     EXPECT_EQ(TiShi().CuoWuTiShi(), paid ? "" : "Your bag is full.");
+    // One item notice per reward, gold and experience included.
+    EXPECT_EQ(TiShi().ItemNoticeCount() - notices, paid ? (c.quest == 1 ? 2 : 3) : 0);
     if (!paid) {
       EXPECT_EQ(quest->ZhuangTai(), ToInt(QuestZhuangTai::DaCheng));
     }
@@ -88,8 +91,10 @@ TEST_F(HandIn, OnlyACurrentReachedQuestCanBeHandedIn) {
 
   Quests().AddGuaiWu(1, 1);
   EXPECT_EQ(Quests().TiJiaoRenWu(*quest), QuestDataManager::kTiJiaoWanCheng);
-  // A second press pays nothing more.
+  // A second press pays nothing more, and the quest cannot be taken again.
   EXPECT_EQ(Quests().TiJiaoRenWu(*quest), QuestDataManager::kWeiDaCheng);
+  EXPECT_EQ(Quests().AddRenWu(std::make_shared<QuestClass>(1)), QuestDataManager::kYiWanCheng);
+  EXPECT_EQ(Quests().IsJieShou(1), nullptr);
   EXPECT_EQ(PlayerManager::Instance().PlayerJinBi(), 50);
   EXPECT_EQ(Quests().WanChengRenWuList(), std::vector<int32_t>{1});
   EXPECT_EQ(StoredRecord().QuestDatas, std::vector<int32_t>{1});
