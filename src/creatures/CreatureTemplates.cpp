@@ -83,7 +83,7 @@ engine::Sprite* AddMiniMapChild(engine::Object& root, const std::string& path) {
 }
 
 // A monster: body, detection area 80 and attack area (30 or 100, set per monster), sprite,
-// name, selection ring, HP bar and minimap marker. Walks 35 units a second, hits every 1.5 s:
+// name, selection ring, HP bar, buff row and minimap marker. Walks 35 units a second, hits every 1.5 s:
 // a new character (sight 50, bare hands) can still take on one or two at a time.
 void RegisterGuaiWu(engine::Object& root) {
   const CreatureLayers l = GetCreatureLayers();
@@ -115,11 +115,19 @@ void RegisterGuaiWu(engine::Object& root) {
   bar.SetLocalPosition({0, 14});
   bar.SetActive(false);
   monster->XueTiaoUI = engine::Ref<engine::Object>(bar);
+  monster->buffController = engine::Ref<BuffController>(AddBuffRow(root, 24.0f));
   monster->MiNiMapIcon = engine::Ref<engine::Sprite>(AddMiniMapChild(root, "MiniMap/Guai_0"));
   monster->DuiBaiUI = engine::Ref<engine::Object>(scene.CreateObject("DuiBai", &root));
 }
 
 }  // namespace
+
+// Without its row, cold and poison hits would apply nothing to a creature.
+BuffController* AddBuffRow(engine::Object& root, float height) {
+  engine::Object& row = root.GetScene().CreateObject("Buff", &root);
+  row.SetLocalPosition({0, height});
+  return row.AddComponent<BuffController>();
+}
 
 CreatureLayers GetCreatureLayers() {
   CreatureLayers l{engine::Physics2D::NameToLayer("ShengWu"),

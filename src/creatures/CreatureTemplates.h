@@ -16,3 +16,10 @@ struct CreatureLayers {
   int miniMap;   ///< minimap markers ("MiniMap"): no colliders, seen only by the minimap camera
 };
 CreatureLayers GetCreatureLayers();
+
+class BuffController;
+namespace engine {
+class Object;
+}
+/// Gives a fighting creature its row of status icons ("Buff"), `height` units above its feet.
+BuffController* AddBuffRow(engine::Object& root, float height);

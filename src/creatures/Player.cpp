@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/GameManager.h"
+#include "creatures/BuffController.h"
 #include "creatures/CaiJiWuClass.h"
 #include "creatures/ChongWu.h"
 #include "creatures/CreatureTemplates.h"
@@ -105,6 +106,7 @@ void Player::BuildParts() {
     playXingXiang = engine::Ref<PlayerXingXiang>(look.AddComponent<PlayerXingXiang>());
     look.AddComponent<PlayerXingXiangView>()->IsMoving = [this] { return dongHua.isMove; };
   }
+  if (!buffController.Get()) buffController = engine::Ref<BuffController>(AddBuffRow(root, 30.0f));
   if (speed <= 1.0f) speed = 120.0f;
   nextWaypontDistance = 3.0f;
   ZiDongHeYao = [this](int32_t leiXing) { return DrinkFromBelt(leiXing); };

@@ -78,6 +78,7 @@ ItemClass::ItemClass(int32_t id, int32_t xiYouDu, int32_t shuLiang)
   const int32_t max = NaiJiuMax();
   // Dropped items never arrive at full durability; Range gives max / 3 for an empty range.
   itemsData->NaiJiu = random.Range(max / 3, max);
+  GetMiaoShu();  // durability, defence, block and usability read the durability just set
 }
 
 ItemClass::ItemClass(int32_t id, int32_t xiYouDu, int32_t /*guiShuID*/, int32_t shuLiang)
@@ -104,6 +105,7 @@ ItemClass::ItemClass(int32_t id, int32_t xiYouDu, int32_t /*guiShuID*/, int32_t 
   }
   SetItem();
   itemsData->NaiJiu = NaiJiuMax();
+  GetMiaoShu();  // the description reads the durability just set
 }
 
 ItemClass::ItemClass(ItemsDataPtr data) : itemsData(std::move(data)) {

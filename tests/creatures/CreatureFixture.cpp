@@ -119,8 +119,7 @@ TestCreature& CreatureTest::MakeCreature(const std::string& tag, engine::Vec2 at
   engine::Object& bar = scene.CreateObject("XueTiao", &root);
   bar.AddComponent<RecordedBar>();
   c->XueTiaoUI = engine::Ref<engine::Object>(bar);
-  engine::Object& buffs = scene.CreateObject("Buff", &root);
-  c->buffController = engine::Ref<BuffController>(buffs.AddComponent<BuffController>());
+  c->buffController = engine::Ref<BuffController>(AddBuffRow(root, 24.0f));
   c->Set(stats);
   return *c;
 }
