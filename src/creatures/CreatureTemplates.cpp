@@ -83,8 +83,8 @@ engine::Sprite* AddMiniMapChild(engine::Object& root, const std::string& path) {
 }
 
 // A monster: body, detection area 80 and attack area (30 or 100, set per monster), sprite,
-// name, selection ring, HP bar, buff row and minimap marker. Walks 35 units a second, hits every 1.5 s:
-// a new character (sight 50, bare hands) can still take on one or two at a time.
+// name, selection ring, HP bar, buff row and minimap marker. Walks 35 units a second, hits
+// every 1.5 s: a new character (sight 50, bare hands) can still take on one or two at a time.
 void RegisterGuaiWu(engine::Object& root) {
   const CreatureLayers l = GetCreatureLayers();
   root.SetTag("GuaiWu");

@@ -145,7 +145,8 @@ TEST_F(FieldInPlayTest, ADropPickedUpIsWornAtOnce) {
   const tables::Items* sword = StarterSword();
   ASSERT_NE(sword, nullptr);
   // Made as a monster's drop is, and left at the character's feet.
-  auto drop = std::make_shared<ItemClass>(sword->ID(), static_cast<int32_t>(ItemQuality::Noraml), 1);
+  auto drop =
+      std::make_shared<ItemClass>(sword->ID(), static_cast<int32_t>(ItemQuality::Noraml), 1);
   ASSERT_GT(drop->NaiJiu(), 0);
   EXPECT_FALSE(drop->IsNoUse());
   PlayerManager& pm = PlayerManager::Instance();
@@ -168,7 +169,8 @@ TEST_F(FieldInPlayTest, ADropPickedUpIsWornAtOnce) {
   const std::string durability =
       " " + std::to_string(drop->NaiJiu()) + " / " + std::to_string(drop->NaiJiuMax());
   bool shown = false;
-  for (const std::string& line : drop->MiaoShu()) shown = shown || line.find(durability) != std::string::npos;
+  for (const std::string& line : drop->MiaoShu())
+    shown = shown || line.find(durability) != std::string::npos;
   EXPECT_TRUE(shown) << "the description reads the durability the item has";
 }
 
