@@ -46,6 +46,15 @@ TEST(RealContent, HoldsWhatTheGameAddressesByNumber) {
     EXPECT_GE(map->Kuang().front().q, 1) << field;
     EXPECT_GE(map->Yu().front().q, 1) << field;
   }
+  // Texts the code shows by fixed key: the teleport refusal and the level-up toast.
+  for (const char* key : {"TS_NeedLevel", "TS_NeedRenWu", "TS_LevelUP"}) {
+    const TextData* text = tables.Get<TextData>(std::string(key));
+    ASSERT_NE(text, nullptr) << key;
+    for (const std::string& t : {text->Chinese(), text->ChineseTraditional(), text->English(),
+                                 text->Japanese(), text->Korean()}) {
+      EXPECT_FALSE(t.empty()) << key;
+    }
+  }
 }
 
 TEST(CheckContentCommand, ListsEverySheetAndReturnsZeroWhenSound) {
