@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "creatures/CreatureArt.h"
 #include "creatures/TextTeXiao.h"
 #include "data/ExcelDataManager.h"
 #include "engine/Log.h"
@@ -68,6 +69,7 @@ bool Open(engine::Runtime& runtime, const Options& options) {
   engine::Resources& art = engine::Resources::Instance();
   art.SetArtRoot(options.artRoot);
   itemart::InstallItemArt();
+  creatureart::InstallCreatureArt();
   RegisterTeXiaoViews();
   engine::Log::Info("drawing with the " + device->RendererName() + " renderer at " +
                     std::to_string(device->Width()) + "x" + std::to_string(device->Height()) +
@@ -106,6 +108,7 @@ int ExportArt(const std::filesystem::path& dir, const std::filesystem::path& con
     try {
       ExcelDataManager::Instance().Load(contentDir);
       itemart::InstallItemArt();
+      creatureart::InstallCreatureArt();
     } catch (const std::exception& e) {
       engine::Log::Error(std::string("art export without the items: ") + e.what());
     }
@@ -124,6 +127,15 @@ int ExportArt(const std::filesystem::path& dir, const std::filesystem::path& con
     } else if (row.LeiXing() < static_cast<int32_t>(ItemLeiXing::ShiPin)) {
       add("ZhuangBeiSprite/ZB_" + id);
     }
+  }
+  const ExcelDataManager& data = ExcelDataManager::Instance();
+  for (const tables::MonstersDate& row : data.GetList<tables::MonstersDate>()) {
+    add("GuaiWuSprites/Guai_" + std::to_string(row.ID()));
+  }
+  for (const tables::Map& map : data.GetList<tables::Map>()) {
+    for (const auto& s : map.Kuang()) add("CaiJiWu/CaiJi_" + std::to_string(s.id));
+    for (const auto& s : map.Cao()) add("CaiJiWu/CaiJi_" + std::to_string(s.id));
+    for (const auto& s : map.Yu()) add("CaiJiWu/CaiJi_" + std::to_string(s.id));
   }
   for (const std::string& tile : mapart::TilePalette()) {
     if (tile.empty() || tile.back() != '*') {

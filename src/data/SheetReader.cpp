@@ -15,6 +15,7 @@ const std::string& KeyText(const std::string& key) {
 
 std::unordered_map<std::string, int> ReadHeader(const csv::Record& header,
                                                 const std::vector<std::string>& columns,
+                                                const std::vector<std::string>& optional,
                                                 const std::string& path, ContentReport& report) {
   std::unordered_map<std::string, int> byName;
   for (size_t i = 0; i < header.cells.size(); ++i) {
@@ -32,7 +33,9 @@ std::unordered_map<std::string, int> ReadHeader(const csv::Record& header,
     }
   }
   for (const std::string& column : columns) {
-    if (!byName.count(column)) report.Add(path, header.line, column, "missing column");
+    if (byName.count(column)) continue;
+    if (std::find(optional.begin(), optional.end(), column) != optional.end()) continue;
+    report.Add(path, header.line, column, "missing column");
   }
   return byName;
 }

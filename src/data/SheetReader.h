@@ -36,10 +36,11 @@ std::vector<std::string> ColumnsOf() {
 std::string KeyText(int32_t key);
 const std::string& KeyText(const std::string& key);
 
-/// Maps the header line onto the row's columns and reports missing, unknown and repeated
-/// columns.
+/// Maps the header line onto the row's columns and reports unknown and repeated columns,
+/// and missing ones unless they are `optional`.
 std::unordered_map<std::string, int> ReadHeader(const csv::Record& header,
                                                 const std::vector<std::string>& columns,
+                                                const std::vector<std::string>& optional,
                                                 const std::string& path, ContentReport& report);
 
 /// Reports malformed CSV spots, naming the column when the header knows it.
@@ -58,7 +59,7 @@ class RowFiller {
   template <class F>
   void operator()(const char* name, F& field) {
     auto it = header_.find(name);
-    if (it == header_.end()) return;  // a missing column was reported with the header
+    if (it == header_.end()) return;  // missing: reported with the header, or optional
     size_t cell = static_cast<size_t>(it->second);
     std::string_view text;
     if (cell < record_.cells.size()) text = record_.cells[cell];
@@ -100,7 +101,8 @@ KeyedSheet<Row> ReadSheet(std::string_view text, const std::string& path, Conten
     return result;
   }
   reading::ReportCsvProblems(problems, records.front().cells, path, report);
-  auto header = reading::ReadHeader(records.front(), columns, path, report);
+  auto header = reading::ReadHeader(records.front(), columns,
+                                    OptionalColumns<Row>::Names(), path, report);
   size_t width = records.front().cells.size();
   std::unordered_map<typename Row::Key, int> firstLine;
   for (size_t r = 1; r < records.size(); ++r) {

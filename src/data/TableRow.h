@@ -25,6 +25,13 @@ class RowBase {
   virtual void OnAfterSerialized() {}
 };
 
+/// Columns a sheet may leave out, so older sheets keep loading after a column is added; a
+/// left-out column keeps its default in every row. Specialised next to the row that has any.
+template <class Row>
+struct OptionalColumns {
+  static std::vector<std::string> Names() { return {}; }
+};
+
 }  // namespace tables
 
 #define VELMORRA_ROW_FIELD(type, name) type _##name{};

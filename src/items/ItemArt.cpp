@@ -123,7 +123,7 @@ std::optional<engine::ArtHint> HintFor(std::string_view path) {
 }
 
 void InstallItemArt() {
-  engine::Resources::Instance().SetHintProvider(&HintFor);
+  engine::Resources::Instance().SetHintProvider("items", &HintFor);
   engine::Resources::Instance().Clear();
 }
 

@@ -156,4 +156,28 @@ TEST(TableTexts, EmptyCellsTakeTheColumnDefault) {
   EXPECT_EQ(row->Defense().max, 0);
 }
 
+// An added column with a default: sheets written before it keep loading, and a sheet that
+// has it reads it; any other missing column is still a fault.
+TEST(TableTexts, AnOptionalColumnMayBeLeftOut) {
+  const std::string header =
+      "ID,LeiXing,IsZhuDong,JiBie,Level,EXP,HPMax,MeleeAttack,AttackRating_M,RangedAttack,"
+      "AttackRating_R,Defense,Block,DamageRes,MagicRes,FireRes,ColdRes,LightningRes,PoisonRes";
+  const std::string cells = "3,0,0,0,[1],[1],[],[],[0],[],[0],[0],0,[0],[0],[0],[0],[0],[0]";
+  for (const bool withLook : {false, true}) {
+    ContentSource source;
+    source.checkReferences = false;
+    source.texts["VelmorraDate/MonstersDate"] = withLook
+                                                    ? header + ",Look\n" + cells + ",bat frost\n"
+                                                    : header + "\n" + cells + "\n";
+    TableLoader loader = TableLoader::Load(source);
+    const MonstersDate* row = loader.Get<MonstersDate>(3);
+    ASSERT_NE(row, nullptr) << withLook;
+    EXPECT_EQ(row->Look(), withLook ? "bat frost" : "");
+  }
+  ContentSource source;
+  source.checkReferences = false;
+  source.texts["VelmorraDate/MonstersDate"] = "ID,Look\n3,bat\n";
+  EXPECT_THROW(TableLoader::Load(source), ContentError);
+}
+
 }  // namespace

@@ -104,3 +104,71 @@ TEST(Art, APngUnderTheArtRootWinsAndPathsStayInsideIt) {
   EXPECT_EQ(back->pixels, engine::art::Make("Props/Tree_0").pixels);
   engine::Resources::ResetInstance();
 }
+
+TEST(ArtLooks, ANameSaysItsBodyPaletteGearAndSize) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Grey Wolf", "wolf grey"},
+      {"Skeleton Archer", "skeleton bow"},
+      {"Goblin Slinger", "goblin sling"},
+      {"Bog Troll", "troll swamp"},
+      {"Stonehide Tortoise", "tortoise stone"},       // a palette word may start a word
+      {"Cultist Pyromancer", "cultist fire staff"},   // the last body word wins
+      {"Werewolves", "wolf"},                         // plurals and endings of a body word
+      {"Giant Cave Spider", "spider stone big"},
+      {"Goblin King", "goblin crown"},
+      {"Frost Wraith", "ghost frost"},
+      {"Elven Archer", "bandit bow"},                 // a lone archer is a person
+      {"Iron Vein", "iron"},
+      {"Entrance Keeper", ""},                        // "ent" is a whole word only
+  };
+  for (auto [name, look] : cases) EXPECT_EQ(engine::art::LookWords(name), look) << name;
+  EXPECT_TRUE(engine::art::HasBody("wolf frost"));
+  EXPECT_FALSE(engine::art::HasBody("frost wolf"));
+  EXPECT_GE(engine::art::BodyNames().size(), 25u);
+}
+
+TEST(ArtLooks, EveryBodyHasItsOwnSilhouetteAndWordsChangeWhatTheySay) {
+  auto look = [](const std::string& words) {
+    const ArtHint hint{ArtShape::Generic, 1, words};
+    return engine::art::Make("GuaiWuSprites/Guai_1", &hint);
+  };
+  auto mask = [](const Image& m) {
+    std::vector<bool> bits{m.width > 0};
+    for (auto p : m.pixels) bits.push_back(engine::AlphaOf(p) > 0);
+    bits.push_back(m.width % 7 == 0);
+    return std::make_pair(m.width * 1000 + m.height, bits);
+  };
+  std::set<std::pair<int, std::vector<bool>>> shapes;
+  for (const std::string& body : engine::art::BodyNames()) {
+    const Image m = look(body);
+    EXPECT_FLOAT_EQ(m.pivotY, static_cast<float>(m.height - 1)) << body << " stands on its feet";
+    EXPECT_GT(m.pivotX, 0) << body;
+    EXPECT_LT(m.pivotX, m.width) << body;
+    shapes.insert(mask(m));
+  }
+  EXPECT_EQ(shapes.size(), engine::art::BodyNames().size());
+
+  const Image wolf = look("wolf");
+  EXPECT_EQ(mask(look("wolf frost")), mask(wolf)) << "a palette recolours the same body";
+  EXPECT_NE(look("wolf frost"), wolf);
+  EXPECT_EQ(look("wolf nonsense"), wolf) << "unknown words are skipped";
+  EXPECT_GT(look("wolf big").width, wolf.width);
+  EXPECT_LT(look("wolf small").width, wolf.width);
+  EXPECT_GT(look("wolf crown").height, look("wolf big").height) << "a crown on top";
+  EXPECT_NE(look("skeleton bow"), look("skeleton")) << "gear in the hand";
+  EXPECT_EQ(look("skeleton sword"), look("skeleton")) << "a skeleton holds a sword anyway";
+  // A look beats the number: the same look on two paths draws the same monster.
+  const ArtHint wolfHint{ArtShape::Generic, 1, "wolf"};
+  EXPECT_EQ(engine::art::Make("GuaiWuSprites/Guai_9", &wolfHint), wolf);
+}
+
+TEST(ArtLooks, AGatherableShowsItsKindAndItsNamesColour) {
+  auto spot = [](ArtShape shape, const char* words) {
+    const ArtHint hint{shape, 1, words};
+    return engine::art::Make("CaiJiWu/CaiJi_3101", &hint);
+  };
+  EXPECT_NE(spot(ArtShape::Herb, "blood"), spot(ArtShape::Fish, "blood"));
+  EXPECT_NE(spot(ArtShape::Herb, "blood"), spot(ArtShape::Herb, "moon"));
+  EXPECT_NE(spot(ArtShape::Ore, "gold"), spot(ArtShape::Ore, "copper"));
+  EXPECT_NE(spot(ArtShape::Fish, "water"), spot(ArtShape::Fish, "swamp"));
+}

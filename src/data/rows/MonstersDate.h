@@ -10,6 +10,8 @@ VELMORRA_COLUMN_RECORD(MeleeAttackClass, VELMORRA_MONSTER_RANGE_FIELDS)
 VELMORRA_COLUMN_RECORD(RangedAttackClass, VELMORRA_MONSTER_RANGE_FIELDS)
 
 /// One monster kind. The list columns are indexed by difficulty; the spawner uses index 0.
+/// `Look` (optional) spells out the picture in look words ("wolf frost big") when the
+/// monster's English name does not say enough; empty: the name's words pick it.
 #define VELMORRA_MONSTERSDATE_COLUMNS(COL)          \
   COL(int32_t, ID)                                  \
   COL(int32_t, LeiXing)                             \
@@ -29,7 +31,13 @@ VELMORRA_COLUMN_RECORD(RangedAttackClass, VELMORRA_MONSTER_RANGE_FIELDS)
   COL(std::vector<int32_t>, FireRes)                \
   COL(std::vector<int32_t>, ColdRes)                \
   COL(std::vector<int32_t>, LightningRes)           \
-  COL(std::vector<int32_t>, PoisonRes)
+  COL(std::vector<int32_t>, PoisonRes)              \
+  COL(std::string, Look)
 VELMORRA_TABLE_ROW(MonstersDate, "VelmorraDate", VELMORRA_MONSTERSDATE_COLUMNS, int32_t, ID)
+
+template <>
+struct OptionalColumns<MonstersDate> {
+  static std::vector<std::string> Names() { return {"Look"}; }
+};
 
 }  // namespace tables

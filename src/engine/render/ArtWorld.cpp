@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/render/ArtLook.h"
 #include "engine/render/ArtPalette.h"
 #include "engine/render/ProceduralArt.h"
 
@@ -306,30 +307,33 @@ Image Gatherable(int id, const ArtHint* hint) {
     static constexpr ArtShape kinds[] = {ArtShape::Ore, ArtShape::Herb, ArtShape::Fish};
     shape = kinds[((id % 3) + 3) % 3];
   }
+  // The name's palette word shows: a vein its metal, a herb its bloom, a spot its water.
+  const PaletteColours* tint = hint ? ReadLook(hint->look).palette : nullptr;
   ArtRng rng(HashText("caiji") ^ static_cast<uint64_t>(id) * 0x9E3779B97F4A7C15ull);
   Image img(22, 18);
   Painter p(img);
   if (shape == ArtShape::Ore) {
     p.Ellipse(11, 16, 10, 2, MakeRgba(10, 8, 20, 70));
-    p.Blob(11, 11, 9.5f, 6.5f, MakeRamp(MakeRgba(128, 120, 132)));
-    const Ramp gem = MakeRamp(kGems[rng.Below(6)]);
+    p.Blob(11, 11, 9.5f, 6.5f, MakeRamp(MakeRgba(104, 96, 110)));  // dark, so a vein shows
+    const Ramp gem = MakeRamp(tint ? tint->body : kGems[rng.Below(6)]);
     for (int i = 0; i < 4; ++i) {
       const float x = rng.Range(5, 17), y = rng.Range(6, 13);
       p.Polygon({{x, y - 3.5f}, {x + 2, y}, {x, y + 2.5f}, {x - 2, y}}, gem);
     }
   } else if (shape == ArtShape::Herb) {
     const Ramp leaf = MakeRamp(MakeRgba(92, 176, 80));
-    const Ramp bloom = MakeRamp(kGems[rng.Below(6)]);
+    const Ramp bloom = MakeRamp(tint ? tint->body : kGems[rng.Below(6)]);
     for (int i = 0; i < 5; ++i) {
       const float a = -2.6f + i * 0.55f;
       p.Line(11, 16, 11 + std::cos(a) * 8, 16 + std::sin(a) * 9, 2.0f, leaf[2 + i % 2]);
     }
     p.Blob(11, 6, 2.5f, 2.5f, bloom), p.Blob(6, 9, 2, 2, bloom), p.Blob(16, 8, 2, 2, bloom);
   } else {
-    p.Ellipse(11, 11, 10.5f, 5, MakeRgba(60, 130, 200, 200));
-    p.Ellipse(11, 11, 7, 3.2f, MakeRgba(140, 200, 245, 160));
+    const Rgba water = tint ? tint->body : MakeRgba(60, 130, 200);
+    p.Ellipse(11, 11, 10.5f, 5, WithAlpha(water, 210));
+    p.Ellipse(11, 11, 7, 3.2f, WithAlpha(Mix(water, MakeRgba(230, 245, 255), 0.45f), 170));
     p.Ellipse(11, 11, 3.5f, 1.5f, MakeRgba(230, 250, 255, 200));
-    p.Polygon({{14, 7}, {19, 4}, {18, 9}}, MakeRamp(MakeRgba(96, 156, 210)));
+    p.Polygon({{14, 7}, {19, 4}, {18, 9}}, MakeRamp(MakeRgba(96, 156, 210)));  // a fish's tail
   }
   p.Outline();
   img.pivotY = 16.0f;

@@ -53,7 +53,7 @@ Image Make(std::string_view path, const ArtHint* hint) {
     return EquipLayer(std::atoi(std::string(rest).c_str()), equip, side);
   }
   if (Take(rest, "PlayerSprite/")) return PlayerPart(rest);
-  if (Take(rest, "GuaiWuSprites/Guai_")) return Monster(TrailingNumber(rest, 1));
+  if (Take(rest, "GuaiWuSprites/Guai_")) return Monster(TrailingNumber(rest, 1), hint);
   if (Take(rest, "ChongWuSprites/ChongWu_")) {
     const bool hatched = rest.find('_') != std::string_view::npos;
     return Pet(std::atoi(std::string(rest).c_str()), hatched);

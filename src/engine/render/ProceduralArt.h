@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Image.h"
@@ -57,10 +58,15 @@ enum class ArtShape {
 };
 
 /// A hint for one picture: its shape and its quality tier (0 low ... 8 the rarest), which
-/// sets the icon's backdrop and sheen.
+/// sets the icon's backdrop and sheen. Creatures and gatherables carry a look instead: words
+/// naming a body, a palette, gear and size ("wolf frost big", "skeleton bow"); see LookWords.
 struct ArtHint {
+  ArtHint() = default;
+  ArtHint(ArtShape s, int t = 1, std::string words = {})
+      : shape(s), tier(t), look(std::move(words)) {}
   ArtShape shape = ArtShape::Generic;
   int tier = 1;
+  std::string look;
   bool operator==(const ArtHint&) const = default;
 };
 
@@ -85,7 +91,7 @@ std::vector<std::string> SamplePaths();
 Image ItemIcon(int id, const ArtHint& hint);
 Image EquipLayer(int id, const ArtHint& hint, char side);
 Image PlayerPart(std::string_view name);
-Image Monster(int id);
+Image Monster(int id, const ArtHint* hint = nullptr);
 Image Pet(int id, bool hatched);
 Image Gatherable(int id, const ArtHint* hint);
 Image Missile(std::string_view name, const ArtHint* hint);
@@ -99,6 +105,18 @@ Image Prop(std::string_view kind, int variant);
 Image MiniMapDot(std::string_view kind);
 Image UiPicture(std::string_view name);
 Image Generic(std::string_view path);
+
+/// The look words the art reads in a creature's or gatherable's name: the body it names
+/// ("Skeleton Archer" -> "skeleton bow", "Bog Troll" -> "troll swamp", "Iron Vein" ->
+/// "iron"). Body words are matched whole (plurals and endings such as "werewolf" too) and the
+/// last one wins, as English puts the head noun last; palette, gear and size words may start
+/// a longer word ("Stonehide" -> "stone"). Empty when the name holds none of them.
+std::string LookWords(std::string_view name);
+/// True when the first word of `look` is a body the art draws.
+bool HasBody(std::string_view look);
+/// Every body, palette, gear and size word the art knows, for documentation and checks.
+std::vector<std::string> BodyNames();
+std::vector<std::string> PaletteNames();
 
 /// Trailing decimal number of a text ("Guai_12" -> 12), or `fallback`.
 int TrailingNumber(std::string_view text, int fallback = 0);

@@ -34,8 +34,12 @@ void Resources::SetArtRoot(std::filesystem::path root) {
   Clear();
 }
 
-void Resources::SetHintProvider(HintProvider provider) {
-  provider_ = std::move(provider);
+void Resources::SetHintProvider(std::string name, HintProvider provider) {
+  if (provider) {
+    providers_[std::move(name)] = std::move(provider);
+  } else {
+    providers_.erase(name);
+  }
   Clear();
 }
 
@@ -49,7 +53,9 @@ void Resources::SetHint(std::string path, ArtHint hint) {
 
 std::optional<ArtHint> Resources::HintFor(std::string_view path) const {
   if (auto it = hints_.find(path); it != hints_.end()) return it->second;
-  if (provider_) return provider_(path);
+  for (const auto& [name, provider] : providers_) {
+    if (std::optional<ArtHint> hint = provider(path)) return hint;
+  }
   return std::nullopt;
 }
 

@@ -28,7 +28,9 @@ class Resources {
   /// The folder of PNG overrides (content/art); empty = procedural only.
   void SetArtRoot(std::filesystem::path root);
   const std::filesystem::path& ArtRoot() const { return artRoot_; }
-  void SetHintProvider(HintProvider provider);
+  /// Installs (or, with an empty provider, removes) the provider called `name`; each family
+  /// of pictures has its own (items, creatures), asked in name order until one knows the path.
+  void SetHintProvider(std::string name, HintProvider provider);
   /// A hint for one path; wins over the provider.
   void SetHint(std::string path, ArtHint hint);
   std::optional<ArtHint> HintFor(std::string_view path) const;
@@ -48,7 +50,7 @@ class Resources {
   std::optional<Image> LoadOverride(std::string_view path) const;
 
   std::filesystem::path artRoot_;
-  HintProvider provider_;
+  std::map<std::string, HintProvider, std::less<>> providers_;
   std::map<std::string, ArtHint, std::less<>> hints_;
   std::map<std::string, Image, std::less<>> cache_;
   uint64_t generation_ = 1;
