@@ -62,8 +62,8 @@ std::optional<engine::ArtHint> HintFor(std::string_view path) {
   if (const std::optional<int32_t> id = IdAfter(path, "CaiJiWu/CaiJi_")) {
     const std::optional<ArtShape> shape = GatherableShape(*id);
     if (!shape) return std::nullopt;
-    return engine::ArtHint{
-        *shape, 1, engine::art::LookWords(EnglishName("CaiJiName_" + std::to_string(*id)))};
+    return engine::ArtHint{*shape, 1,
+                           engine::art::LookWords(EnglishName("CaiJiName_" + std::to_string(*id)))};
   }
   return std::nullopt;
 }

@@ -101,8 +101,8 @@ KeyedSheet<Row> ReadSheet(std::string_view text, const std::string& path, Conten
     return result;
   }
   reading::ReportCsvProblems(problems, records.front().cells, path, report);
-  auto header = reading::ReadHeader(records.front(), columns,
-                                    OptionalColumns<Row>::Names(), path, report);
+  auto header =
+      reading::ReadHeader(records.front(), columns, OptionalColumns<Row>::Names(), path, report);
   size_t width = records.front().cells.size();
   std::unordered_map<typename Row::Key, int> firstLine;
   for (size_t r = 1; r < records.size(); ++r) {

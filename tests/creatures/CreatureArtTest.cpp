@@ -30,7 +30,8 @@ class CreatureArtTest : public ::testing::Test {
 // two kinds share a picture.
 TEST_F(CreatureArtTest, EveryShippedMonsterKindHasABodyAndAPictureOfItsOwn) {
   std::map<std::vector<engine::Rgba>, int32_t> pictures;
-  for (const tables::MonstersDate& row : ExcelDataManager::Instance().GetList<tables::MonstersDate>()) {
+  for (const tables::MonstersDate& row :
+       ExcelDataManager::Instance().GetList<tables::MonstersDate>()) {
     const std::string look = creatureart::MonsterLook(row);
     EXPECT_TRUE(engine::art::HasBody(look))
         << "monster " << row.ID() << " (look \"" << look
@@ -54,8 +55,10 @@ TEST_F(CreatureArtTest, ShippedNamesPickTheirBodies) {
     const tables::TextData* name = data.Get<tables::TextData>("GName_" + std::to_string(row.ID()));
     if (name) byName[name->English()] = creatureart::MonsterLook(row);
   }
-  for (auto [name, body] : {std::pair{"Goblin Slinger", "goblin"}, {"Grey Wolf", "wolf"},
-                            {"Skeleton Archer", "skeleton"}, {"Moss Slime", "slime"}}) {
+  for (auto [name, body] : {std::pair{"Goblin Slinger", "goblin"},
+                            {"Grey Wolf", "wolf"},
+                            {"Skeleton Archer", "skeleton"},
+                            {"Moss Slime", "slime"}}) {
     if (!byName.count(name)) continue;  // the content may have renamed it
     EXPECT_TRUE(byName[name].starts_with(body)) << name << ": " << byName[name];
   }

@@ -166,9 +166,8 @@ TEST(TableTexts, AnOptionalColumnMayBeLeftOut) {
   for (const bool withLook : {false, true}) {
     ContentSource source;
     source.checkReferences = false;
-    source.texts["VelmorraDate/MonstersDate"] = withLook
-                                                    ? header + ",Look\n" + cells + ",bat frost\n"
-                                                    : header + "\n" + cells + "\n";
+    source.texts["VelmorraDate/MonstersDate"] =
+        withLook ? header + ",Look\n" + cells + ",bat frost\n" : header + "\n" + cells + "\n";
     TableLoader loader = TableLoader::Load(source);
     const MonstersDate* row = loader.Get<MonstersDate>(3);
     ASSERT_NE(row, nullptr) << withLook;

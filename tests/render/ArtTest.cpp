@@ -111,15 +111,15 @@ TEST(ArtLooks, ANameSaysItsBodyPaletteGearAndSize) {
       {"Skeleton Archer", "skeleton bow"},
       {"Goblin Slinger", "goblin sling"},
       {"Bog Troll", "troll swamp"},
-      {"Stonehide Tortoise", "tortoise stone"},       // a palette word may start a word
-      {"Cultist Pyromancer", "cultist fire staff"},   // the last body word wins
-      {"Werewolves", "wolf"},                         // plurals and endings of a body word
+      {"Stonehide Tortoise", "tortoise stone"},      // a palette word may start a word
+      {"Cultist Pyromancer", "cultist fire staff"},  // the last body word wins
+      {"Werewolves", "wolf"},                        // plurals and endings of a body word
       {"Giant Cave Spider", "spider stone big"},
       {"Goblin King", "goblin crown"},
       {"Frost Wraith", "ghost frost"},
-      {"Elven Archer", "bandit bow"},                 // a lone archer is a person
+      {"Elven Archer", "bandit bow"},  // a lone archer is a person
       {"Iron Vein", "iron"},
-      {"Entrance Keeper", ""},                        // "ent" is a whole word only
+      {"Entrance Keeper", ""},  // "ent" is a whole word only
   };
   for (auto [name, look] : cases) EXPECT_EQ(engine::art::LookWords(name), look) << name;
   EXPECT_TRUE(engine::art::HasBody("wolf frost"));
