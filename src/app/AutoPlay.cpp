@@ -392,34 +392,25 @@ namespace {
 
 // Buys from a trader's stock the strongest weapon the character can use and pay for, when it
 // beats the one in hand: the buy action of the item page.
-template <class N>
-bool BuyWeapon(N& npc) {
-  if constexpr (requires {
-                  npc.XieDaiItemsList();
-                  npc.GouMaiItem(ItemPtr{});
-                }) {
-    PlayerManager& pm = PlayerManager::Instance();
-    if (pm.IsMan()) return false;
-    const ItemPtr& weapon = pm.ZhuangBei_Shou_L();
-    float best = weapon && !weapon->IsNaiJiu() ? WeaponDamage(*weapon) : 0.0f;
-    ItemPtr pick;
-    for (const ItemPtr& item : npc.XieDaiItemsList()) {
-      if (!item || !IsWuQiLeiXing(item->ItemLeiXing())) continue;
-      item->GetMiaoShu();
-      if (item->IsNoUse()) continue;
-      if (item->GetJiaGe_Buy() > pm.PlayerJinBi() || WeaponDamage(*item) <= best) continue;
-      best = WeaponDamage(*item);
-      pick = item;
-    }
-    if (!pick) return false;
-    pm.RemoveJinBi(pick->GetJiaGe_Buy());
-    pm.AddBeiBaoItem(pick);
-    npc.GouMaiItem(pick);
-    return true;
-  } else {
-    (void)npc;
-    return false;
+bool BuyWeapon(NPC& npc) {
+  PlayerManager& pm = PlayerManager::Instance();
+  if (pm.IsMan()) return false;
+  const ItemPtr& weapon = pm.ZhuangBei_Shou_L();
+  float best = weapon && !weapon->IsNaiJiu() ? WeaponDamage(*weapon) : 0.0f;
+  ItemPtr pick;
+  for (const ItemPtr& item : npc.XieDaiItemsList()) {
+    if (!item || !IsWuQiLeiXing(item->ItemLeiXing())) continue;
+    item->GetMiaoShu();
+    if (item->IsNoUse()) continue;
+    if (item->GetJiaGe_Buy() > pm.PlayerJinBi() || WeaponDamage(*item) <= best) continue;
+    best = WeaponDamage(*item);
+    pick = item;
   }
+  if (!pick) return false;
+  pm.RemoveJinBi(pick->GetJiaGe_Buy());
+  pm.AddBeiBaoItem(pick);
+  npc.GouMaiItem(pick);
+  return true;
 }
 
 }  // namespace

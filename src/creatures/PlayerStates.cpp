@@ -17,12 +17,6 @@ float FacingTo(const Player& p, engine::Vec2 other) {
   return p.GetObject().Position().x > other.x ? -1.0f : 1.0f;
 }
 
-// Gathering advances through the gatherable's own step once it has one.
-template <class C>
-void AdvanceGathering(C& c) {
-  if constexpr (requires { c.CaiJi(); }) c.CaiJi();
-}
-
 }  // namespace
 
 PlayerStateBase::PlayerStateBase(PlayerState id, Player* owner, FSMManager* machine)
@@ -243,7 +237,7 @@ void CaiJi_Player::OnEnter() {
 
 void CaiJi_Player::OnUpdate() {
   if (CaiJiWuClass* c = player->CaiJiDuiXiang()) {
-    AdvanceGathering(*c);
+    c->CaiJi();
   } else {
     Change(PlayerState::idle);
   }
