@@ -24,9 +24,6 @@ function(velmorra_module name)
   add_library(${target} STATIC ${ARG_SOURCES})
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
-  # The game modules call each other (the scene manager makes creatures, creatures report to
-  # the game flow), so their libraries form cycles; repeat them enough on link lines.
-  set_property(TARGET ${target} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
   velmorra_target_flags(${target})
 endfunction()
 

@@ -38,10 +38,12 @@ GameManager* GameManager::Instance() {
 
 void GameManager::Awake() {
   instance = this;
+  IMapTravel::Install(this);
 }
 
 void GameManager::OnDestroy() {
   if (instance == this) instance = nullptr;
+  IMapTravel::Uninstall(this);
 }
 
 void GameManager::Start() {

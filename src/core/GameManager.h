@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameConfig.h"
+#include "creatures/CreatureMap.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "engine/Vec2.h"
@@ -12,7 +13,7 @@ class CameraFollw;
 /// The top-level controller of the game, in the persistent start scene. It checks the
 /// published version, starts the services in their fixed order, shows the start screens,
 /// loads maps on top of the start scene and places the character, and saves every 60 s.
-class GameManager : public engine::Behaviour {
+class GameManager : public engine::Behaviour, public IMapTravel {
  public:
   static constexpr float saveGameTime = 60.0f;
 
@@ -35,7 +36,7 @@ class GameManager : public engine::Behaviour {
   void JinRuGame();
   /// Loads a map and puts the character at spawn point `weiZhiID`. The name must be a row of
   /// the map table; any other name is refused with a log line.
-  void LoadMap(const std::string& mapName, int weiZhiID);
+  void LoadMap(const std::string& mapName, int weiZhiID) override;
   /// Progress of LoadMap.
   void LoadJinDu(float f);
   /// The completion steps of LoadJinDu without placing the pet.

@@ -29,11 +29,12 @@ void BuildStartScene(engine::Runtime& runtime, const GameConfig& config) {
   scene.CreateObject("LoadSceneManager").AddComponent<LoadSceneManager>();
 
   engine::Object& ui = scene.CreateObject("UI");
-  ui.AddComponent<GameUIManager>();
+  GameUIManager* shell = ui.AddComponent<GameUIManager>();
   ui.AddComponent<TiShiManager>();
   // The panels below the shell; the HUD shows with the first map, the bag when opened.
   engine::Object& hud = scene.CreateObject("PlayerUI", &ui);
   hud.AddComponent<PlayerUIXinXi>();
+  shell->PlayerUI = engine::Ref<engine::Object>(&hud);
   scene.CreateObject("MiNiMap", &hud).AddComponent<MiNiMapRanderTexture>();
   hud.SetActive(false);
   engine::Object& bag = scene.CreateObject("BeiBaoUI", &ui);

@@ -1,5 +1,6 @@
 #include "creatures/CaiJiWuClass.h"
 
+#include "creatures/CreatureMap.h"
 #include "creatures/Player.h"
 #include "creatures/ShengWuClass.h"
 #include "data/LanguageDataManager.h"
@@ -10,7 +11,6 @@
 #include "player/PlayerManager.h"
 #include "quests/QuestDataManager.h"
 #include "quests/QuestEnums.h"
-#include "world/ChangJingManager.h"
 #include "world/PoolManager.h"
 
 namespace {
@@ -101,7 +101,7 @@ void CaiJiWuClass::CaiJi(float step) {
 void CaiJiWuClass::CaiJiWanCheng() {
   PlayerManager& pm = PlayerManager::Instance();
   if (pm.IsInitialised()) pm.XiaoHaoNaiJiu();
-  ChangJingManager* map = ChangJingManager::Instance();
+  ICreatureMap* map = ICreatureMap::Instance();
   if (map) map->DiaoLuoCaiJiItem(static_cast<int32_t>(caiJiLei), caiJiID, GetObject().Position());
   QuestDataManager::Instance().AddCaiJi(caiJiID, 1);
   if (map) map->GengXinCaijiWuZhuangTai();
@@ -114,8 +114,8 @@ void CaiJiWuClass::YinCang() {
   const bool wasOnMap = o.ActiveSelf();
   o.SetActive(false);
   PoolManager::Instance().AddPool(kPool, o);
-  ChangJingManager* map = ChangJingManager::Instance();
-  if (!wasOnMap || !map || o.GetComponentInParent<ChangJingManager>() != map) return;
+  ICreatureMap* map = ICreatureMap::Instance();
+  if (!wasOnMap || !map || !map->HoldsObject(o)) return;
   switch (caiJiLei) {
     case CaiJiLeiXing::KuangShi:
       map->SuiJiShuaKuang();

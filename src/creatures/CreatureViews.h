@@ -4,9 +4,11 @@
 #include <string>
 
 #include "engine/Color.h"
+#include "engine/Installed.h"
 
-// What a creature asks of the widgets that float with it. The HUD's own widgets implement
-// these when they arrive; CreatureTemplates registers plain ones meanwhile.
+// What a creature asks of the widgets that float with it (the HUD's own widgets implement
+// these when they arrive; CreatureTemplates registers plain ones meanwhile), of the camera and
+// of the HUD.
 
 /// The HP bar above a creature.
 class IXueTiao {
@@ -22,4 +24,23 @@ class ITextTeXiao {
  public:
   virtual ~ITextTeXiao() = default;
   virtual void SetText(bool isL, const std::string& text, engine::Color colour) = 0;
+};
+
+/// The camera that follows the character: its light ring and its shake on a hit.
+class IPlayerCamera : public engine::Installed<IPlayerCamera> {
+ public:
+  virtual ~IPlayerCamera() = default;
+  /// The light ring's radius: the character's view radius.
+  virtual void SetZheZhaoSize(float fanWei) = 0;
+  virtual void Shake() = 0;
+};
+
+class NPC;
+
+/// The HUD's context buttons (talk, trade, craft) for the NPC whose area the character is in.
+class INPCHud : public engine::Installed<INPCHud> {
+ public:
+  virtual ~INPCHud() = default;
+  /// With `b`, `npc` is at hand; without, the character has left (npc is nullptr).
+  virtual void SetNPC(bool b, NPC* npc) = 0;
 };

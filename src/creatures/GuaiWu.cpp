@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "creatures/CreatureMap.h"
 #include "creatures/GuaiWuStates.h"
 #include "creatures/Player.h"
 #include "creatures/Trigger.h"
@@ -17,7 +18,6 @@
 #include "engine/Sprite.h"
 #include "quests/QuestDataManager.h"
 #include "quests/QuestEnums.h"
-#include "world/ChangJingManager.h"
 #include "world/PoolManager.h"
 
 namespace {
@@ -211,7 +211,7 @@ void GuaiWu::Hit_Ranged() {
   const engine::Vec2 to = target->GetObject().Position() - GetObject().Position();
   const float length = to.Length();
   const engine::Vec2 direction = length < 1e-5f ? engine::Vec2{} : to / length;
-  if (ChangJingManager* map = ChangJingManager::Instance()) {
+  if (ICreatureMap* map = ICreatureMap::Instance()) {
     map->SheJian(nullptr, this, direction.x, direction.y, 0.0f, "Player", damageMin_R, damageMax_R,
                  YuanSuDamages());
   }
@@ -221,7 +221,7 @@ void GuaiWu::ShengWuSiWang() {
   fsmManager.ChangeState(PlayerState::die);
   ShengWuClass::ShengWuSiWang();
   SetXuanZe(0);
-  ChangJingManager* map = ChangJingManager::Instance();
+  ICreatureMap* map = ICreatureMap::Instance();
   if (map) map->DiaoLuoWuPin(level, GetObject().Position());
   if (Player* player = Player::Instance()) player->AddEXP(level, EXP);
   QuestDataManager::Instance().AddGuaiWu(guaiWuID, 1);
@@ -239,8 +239,8 @@ void GuaiWu::YinCang() {
   GetObject().SetActive(false);
   // The replacement belongs to the map this monster lived on: one loaded meanwhile keeps its
   // own count.
-  ChangJingManager* map = ChangJingManager::Instance();
-  if (map && GetObject().GetComponentInParent<ChangJingManager>() == map) map->SuiJiShuaGuai();
+  ICreatureMap* map = ICreatureMap::Instance();
+  if (map && map->HoldsObject(GetObject())) map->SuiJiShuaGuai();
 }
 
 // ---- helpers of the states ------------------------------------------------------------------

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "creatures/CreatureMap.h"
 #include "creatures/CreatureTemplates.h"
+#include "creatures/CreatureViews.h"
 #include "data/LanguageDataManager.h"
 #include "engine/Collider2D.h"
 #include "engine/Log.h"
@@ -14,22 +16,10 @@
 #include "quests/QuestDataManager.h"
 #include "quests/QuestEnums.h"
 #include "save/SaveManager.h"
-#include "ui/PlayerUIXinXi.h"
-#include "world/ChangJingManager.h"
 
 namespace {
 
 constexpr int kStockTries = 20;
-
-// The HUD offers the NPC's services while the player stands there.
-template <class H>
-void TellHUD(H* hud, bool near, NPC* npc) {
-  if constexpr (requires { hud->SetNPC(near, npc); }) {
-    if (hud) hud->SetNPC(near, npc);
-  } else {
-    (void)hud, (void)near, (void)npc;
-  }
-}
 
 template <class T>
 T* Child(engine::Object& root, const char* name, engine::Vec2 at, bool active) {
@@ -67,7 +57,7 @@ void NPC::Awake() {
 void NPC::Start() {
   GetNPCData();
   if (registered) return;
-  if (ChangJingManager* map = ChangJingManager::Instance()) {
+  if (ICreatureMap* map = ICreatureMap::Instance()) {
     map->AddNPC(this);
     registered = true;
   }
@@ -93,7 +83,7 @@ void NPC::GetNPCData() {
         if (data) xieDaiItemsList.push_back(std::make_shared<ItemClass>(data));
       }
     } else {
-      ChangJingManager* map = ChangJingManager::Instance();
+      ICreatureMap* map = ICreatureMap::Instance();
       const int32_t level = map ? map->ChangJingLevel() : 1;
       for (int i = 0; i < kStockTries; ++i) {
         if (ItemPtr item = ItemManager::Instance().GetNPCItem(level)) {
@@ -164,7 +154,8 @@ void NPC::SetNear(bool near) {
   isPlayerNear = near;
   if (engine::Object* ring = XuanZeGO.Get()) ring->SetActive(near);
   if (npc->YingBin) Say(near ? npc->YingBin->startYu : npc->YingBin->overYu);
-  TellHUD(PlayerUIXinXi::Instance(), near, near ? this : nullptr);
+  // The HUD offers the NPC's services while the character stands here.
+  if (INPCHud* hud = INPCHud::Instance()) hud->SetNPC(near, near ? this : nullptr);
 }
 
 void NPC::OnTriggerEnter2D(engine::Collider2D& other) {

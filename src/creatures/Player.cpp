@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "core/GameManager.h"
 #include "creatures/BuffController.h"
 #include "creatures/CaiJiWuClass.h"
 #include "creatures/ChongWu.h"
+#include "creatures/CreatureMap.h"
 #include "creatures/CreatureTemplates.h"
 #include "creatures/CreatureViews.h"
 #include "creatures/PlayerStates.h"
@@ -24,8 +24,6 @@
 #include "player/PlayerXingXiang.h"
 #include "player/PlayerXingXiangView.h"
 #include "ui/TiShiManager.h"
-#include "world/CameraFollw.h"
-#include "world/ChangJingManager.h"
 
 namespace {
 
@@ -70,6 +68,7 @@ Player* Player::Instance() {
 
 void Player::Awake() {
   instance = this;
+  IPlayerAvatar::Install(this);
   BuildParts();
   ShengWuClass::Awake();  // body, collider, PeiZhiTrigger
   MakeStates();
@@ -78,6 +77,7 @@ void Player::Awake() {
 
 void Player::OnDestroy() {
   if (instance == this) instance = nullptr;
+  IPlayerAvatar::Uninstall(this);
 }
 
 // The parts the character's scene object does not bring itself: its body, the three areas
@@ -147,7 +147,7 @@ void Player::Init() {
   ++initCount;
   // Gathering yields follow the level of the map the character stands in.
   ItemManager::Instance().SetChangJingLevelSource([] {
-    const ChangJingManager* map = ChangJingManager::Instance();
+    const ICreatureMap* map = ICreatureMap::Instance();
     return map ? map->ChangJingLevel() : 1;
   });
   playerManager = &PlayerManager::Instance();
@@ -188,7 +188,7 @@ void Player::GetPlayerDate() {
   jiangChiTimeMax_Block = pm.JiangChiTimeMax_Block();
   attackRangeEnum = pm.PlayerAttackRange();
   SetAreaRadius(JianCeFanWei, pm.ShiYeFanWei());
-  if (CameraFollw* camera = CameraFollw::Instance()) camera->SetZheZhaoSize(pm.ShiYeFanWei());
+  if (IPlayerCamera* camera = IPlayerCamera::Instance()) camera->SetZheZhaoSize(pm.ShiYeFanWei());
   SetAreaRadius(GongJiFanWei, pm.DamageFanWei());
   hitSpeed = pm.DamageSpeed();
   attackRating_M = pm.PlayerAttackRating();
@@ -336,7 +336,7 @@ ShengWuClass* Player::Hit_Melee() {
 void Player::Hit_Ranged() {
   WeaponWear();
   ShengWuClass* target = GongJiObject.Get();
-  ChangJingManager* map = ChangJingManager::Instance();
+  ICreatureMap* map = ICreatureMap::Instance();
   if (!target || !map) return;
   const engine::Vec2 d = target->GetObject().Position() - GetObject().Position();
   const float length = d.Length();
@@ -351,7 +351,7 @@ bool Player::ShouShang(ShengWuClass* SW, int64_t shangHai, AttackRangeEnum jiLi,
   const bool applied = ShengWuClass::ShouShang(SW, shangHai, jiLi, yuanSu);
   if (applied) {
     ChangeStateIfAny(PlayerState::jiangChi_Hit);
-    if (CameraFollw* camera = CameraFollw::Instance()) camera->Shake();
+    if (IPlayerCamera* camera = IPlayerCamera::Instance()) camera->Shake();
     PlayerManager::Instance().XiaoHaoNaiJiu();
     const MagicClass* reflect = PlayerManager::Instance().GetMagic(AffixesLeiXing::DamageReflect);
     if (reflect && SW) {
@@ -460,7 +460,7 @@ void Player::YinCangWuQi(int index, bool b) {
 }
 
 void Player::HuiCheng() {
-  if (GameManager* game = GameManager::Instance()) game->LoadMap("Map0", 0);
+  if (IMapTravel* travel = IMapTravel::Instance()) travel->LoadMap("Map0", 0);
   FuHuo();
 }
 

@@ -8,6 +8,7 @@
 #include "creatures/ShengWuClass.h"
 #include "engine/Ref.h"
 #include "items/ItemClass.h"
+#include "player/PlayerViews.h"
 
 class CaiJiWuClass;
 class ChongWu;
@@ -26,7 +27,7 @@ struct PlayerDongHua {
 /// The player character in the world: a creature whose stats come from the player manager,
 /// moved by the joystick and driven by nine states. It lives in the start scene, hidden while
 /// a map loads, and builds its own body and areas when it wakes.
-class Player : public ShengWuClass {
+class Player : public ShengWuClass, public IPlayerAvatar {
  public:
   /// Seconds in `die` before the character returns to town.
   static constexpr float kDeadTimeMax = 10.0f;
@@ -44,10 +45,10 @@ class Player : public ShengWuClass {
 
   /// Re-copies every stat from the player manager (after equipment, attribute or magic
   /// changes), the element list, the look and the pet.
-  void GetPlayerDate();
-  void TongBuHP();
-  void TongBuMP();
-  void TongBuEXP();
+  void GetPlayerDate() override;
+  void TongBuHP() override;
+  void TongBuMP() override;
+  void TongBuEXP() override;
   int GetPlayerDateCount() const { return getPlayerDateCount; }
   int TongBuHPCount() const { return tongBuHPCount; }
   int TongBuMPCount() const { return tongBuMPCount; }

@@ -1,13 +1,13 @@
 #include "creatures/PlayerStates.h"
 
 #include "creatures/CaiJiWuClass.h"
+#include "creatures/CreatureMap.h"
 #include "creatures/FSMManager.h"
 #include "creatures/Player.h"
 #include "engine/Object.h"
 #include "engine/Physics2D.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/Runtime.h"
-#include "world/ChangJingManager.h"
 
 namespace {
 
@@ -152,7 +152,7 @@ void ZhaoGuai_Player::OnEnter() {
     player->AIXunLuStart(&near->GetObject());
   } else {
     isKaoJin = false;
-    ChangJingManager* map = ChangJingManager::Instance();
+    ICreatureMap* map = ICreatureMap::Instance();
     ShengWuClass* prey = map ? map->GetRandomGuai() : nullptr;
     // A hidden monster is one waiting in the pool: nothing to walk to.
     if (prey && prey->GetObject().ActiveInHierarchy() && !prey->IsDead()) {

@@ -1,38 +1,43 @@
 #pragma once
 
-// The character state's calls into the world and the UI. Each object may be missing (no map
-// loaded, no HUD yet, a test without a scene); a missing one has nothing to redraw.
+// The character state's calls into the world and the UI, through what those install (see
+// PlayerViews.h). Each may be missing; a missing one has nothing to redraw.
 
-#include "creatures/Player.h"
-#include "ui/BeiBaoUI.h"
-#include "ui/PlayerUIXinXi.h"
+#include "player/PlayerViews.h"
 
 namespace playerlinks {
 
 /// The character in the world re-reads every number.
 inline void PlayerGetPlayerDate() {
-  if (Player* player = Player::Instance()) player->GetPlayerDate();
+  if (IPlayerAvatar* player = IPlayerAvatar::Instance()) player->GetPlayerDate();
 }
 
 /// The character in the world re-reads HP and MP.
 inline void PlayerTongBuHPMP() {
-  if (Player* player = Player::Instance()) {
+  if (IPlayerAvatar* player = IPlayerAvatar::Instance()) {
     player->TongBuHP();
     player->TongBuMP();
   }
 }
 
 inline void TongBuYaoDai() {
-  if (PlayerUIXinXi* hud = PlayerUIXinXi::Instance()) hud->TongBuYaoDai();
+  if (IPlayerHud* hud = IPlayerHud::Instance()) hud->TongBuYaoDai();
 }
 
 inline void SetNaiJiuTiShi() {
-  if (PlayerUIXinXi* hud = PlayerUIXinXi::Instance()) hud->NaiJiuUI().SetNaiJiuTiShi();
+  if (IPlayerHud* hud = IPlayerHud::Instance()) hud->SetNaiJiuTiShi();
 }
 
 /// Redraws the inventory panel when it is open.
 inline void ShuaXinBeiBao() {
-  if (BeiBaoUI* panel = BeiBaoUI::Instance(); panel && panel->IsOpen()) panel->ShuaXinJieMian();
+  if (IBeiBaoView* panel = IBeiBaoView::Instance(); panel && panel->IsOpen()) {
+    panel->ShuaXinJieMian();
+  }
+}
+
+/// Every NPC of the map recomputes its quest markers.
+inline void GengXinNPCZhuangTai() {
+  if (INPCMarkers* npcs = INPCMarkers::Instance()) npcs->GengXinNPCZhuangTai();
 }
 
 }  // namespace playerlinks

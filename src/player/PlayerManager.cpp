@@ -16,7 +16,6 @@
 #include "save/DataManager.h"
 #include "save/SaveManager.h"
 #include "ui/TiShiManager.h"
-#include "world/ChangJingManager.h"
 
 namespace {
 
@@ -210,7 +209,7 @@ void PlayerManager::AddEXP(int64_t exp) {
     tishi->SetTiShi(LanguageDataManager::Instance().GetLanguageText("TS_LevelUP"));
   }
   // Quests have level requirements: the NPCs' markers may change.
-  if (ChangJingManager* map = ChangJingManager::Instance()) map->GengXinNPCZhuangTai();
+  playerlinks::GengXinNPCZhuangTai();
 }
 
 // ---- attribute points -------------------------------------------------------------------------

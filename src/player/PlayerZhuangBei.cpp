@@ -1,5 +1,7 @@
 // Equipping, unequipping and consuming items, durability wear, the death penalty and repairs.
 
+#include <algorithm>
+
 #include "engine/Random.h"
 #include "player/PlayerLinks.h"
 #include "player/PlayerManager.h"

@@ -1,11 +1,10 @@
 #include "quests/QuestLinks.h"
 
-#include "creatures/Player.h"
+#include "player/PlayerLinks.h"
 #include "player/PlayerManager.h"
 #include "quests/RenWuTiShiUI.h"
 #include "save/DataManager.h"
 #include "ui/TiShiManager.h"
-#include "world/ChangJingManager.h"
 
 namespace questlinks {
 
@@ -26,7 +25,7 @@ void SetTiShi_R(const ItemPtr& item) {
 }
 
 void GengXinNPCZhuangTai() {
-  if (ChangJingManager* map = ChangJingManager::Instance()) map->GengXinNPCZhuangTai();
+  playerlinks::GengXinNPCZhuangTai();
 }
 
 void GengXinRenWuYuLian(bool open) {
@@ -37,7 +36,7 @@ void GengXinRenWuYuLian(bool open) {
 }
 
 void TongBuEXP() {
-  if (Player* player = Player::Instance()) player->TongBuEXP();
+  if (IPlayerAvatar* player = IPlayerAvatar::Instance()) player->TongBuEXP();
 }
 
 int32_t PlayerLevel() {

@@ -12,10 +12,12 @@ BeiBaoUI* BeiBaoUI::Instance() {
 
 void BeiBaoUI::Awake() {
   instance = this;
+  IBeiBaoView::Install(this);
 }
 
 void BeiBaoUI::OnDestroy() {
   if (instance == this) instance = nullptr;
+  IBeiBaoView::Uninstall(this);
 }
 
 void BeiBaoUI::ShuaXinJieMian() {

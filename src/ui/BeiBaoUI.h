@@ -1,10 +1,11 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "player/PlayerViews.h"
 
 /// The inventory panel. It registers itself as Instance when created and is open while its
 /// object is shown. Its grid and views arrive with the panel; until then it counts redraws.
-class BeiBaoUI : public engine::Behaviour {
+class BeiBaoUI : public engine::Behaviour, public IBeiBaoView {
  public:
   /// The registered instance, or nullptr when none exists.
   static BeiBaoUI* Instance();
@@ -12,9 +13,9 @@ class BeiBaoUI : public engine::Behaviour {
   void Awake() override;
   void OnDestroy() override;
 
-  bool IsOpen() const { return GetObject().ActiveInHierarchy(); }
+  bool IsOpen() const override { return GetObject().ActiveInHierarchy(); }
   /// Redraws the panel with the view it shows now.
-  void ShuaXinJieMian();
+  void ShuaXinJieMian() override;
   int RefreshCount() const { return refreshCount; }
 
  private:

@@ -2,7 +2,6 @@
 
 #include "engine/Log.h"
 #include "engine/Object.h"
-#include "ui/PlayerUIXinXi.h"
 
 namespace {
 GameUIManager* instance = nullptr;
@@ -28,7 +27,7 @@ void GameUIManager::OpenCloseLoading(bool b) {
 
 void GameUIManager::OpenClosePlayerUI(bool b) {
   playerUIOpen = b;
-  if (PlayerUIXinXi* hud = PlayerUIXinXi::Instance()) hud->GetObject().SetActive(b);
+  if (engine::Object* hud = PlayerUI.Get()) hud->SetActive(b);
   engine::Log::Debug(b ? "HUD shown" : "HUD hidden");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/Ref.h"
 
 /// The loading panel's bar.
 class LoadingUI {
@@ -29,6 +30,9 @@ class GameUIManager : public engine::Behaviour {
   void OpenCloseStartUI(bool b);
   /// Destroys the start screens 0.1 s later (the game proper is being entered).
   void XiaoHuiDengLu();
+
+  /// The HUD's object, shown and hidden by OpenClosePlayerUI (set by the start scene).
+  engine::Ref<engine::Object> PlayerUI;
 
   LoadingUI& GetLoadingUI() { return loadingUI; }
   bool IsLoadingOpen() const { return loadingOpen; }

@@ -1,6 +1,8 @@
 #include "ui/PlayerUIXinXi.h"
 
+#include "creatures/NPC.h"
 #include "engine/Log.h"
+#include "world/ChuanSongDian.h"
 
 namespace {
 PlayerUIXinXi* instance = nullptr;
@@ -12,13 +14,29 @@ PlayerUIXinXi* PlayerUIXinXi::Instance() {
 
 void PlayerUIXinXi::Awake() {
   instance = this;
+  INPCHud::Install(this);
+  IChuanSongHud::Install(this);
+  IPlayerHud::Install(this);
 }
 
 void PlayerUIXinXi::OnDestroy() {
   if (instance == this) instance = nullptr;
+  INPCHud::Uninstall(this);
+  IChuanSongHud::Uninstall(this);
+  IPlayerHud::Uninstall(this);
 }
 
 void PlayerUIXinXi::TongBuYaoDai() {
   ++yaoDaiRefreshCount;
   engine::Log::Debug("HUD belt redrawn");
+}
+
+void PlayerUIXinXi::SetNPC(bool b, NPC* npc) {
+  npcDuiXiang = b ? engine::Ref<NPC>(npc) : engine::Ref<NPC>();
+  engine::Log::Debug(b ? "HUD: an NPC at hand" : "HUD: no NPC at hand");
+}
+
+void PlayerUIXinXi::SetChuanSongMen(bool b, ChuanSongDian* point) {
+  chuanSongMen = b ? engine::Ref<ChuanSongDian>(point) : engine::Ref<ChuanSongDian>();
+  engine::Log::Debug(b ? "HUD: a teleport point at hand" : "HUD: no teleport point at hand");
 }

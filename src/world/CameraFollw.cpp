@@ -34,6 +34,7 @@ CameraFollw* CameraFollw::Instance() {
 
 void CameraFollw::Awake() {
   instance = this;
+  IPlayerCamera::Install(this);
   engine::Object& self = GetObject();
   engine::Scene& scene = self.GetScene();
 
@@ -70,6 +71,7 @@ void CameraFollw::Start() {
 void CameraFollw::OnDestroy() {
   shakeTween.Kill();
   if (instance == this) instance = nullptr;
+  IPlayerCamera::Uninstall(this);
 }
 
 engine::Vec2 CameraFollw::FollowPoint() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "creatures/CreatureViews.h"
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
 #include "engine/Ref.h"
@@ -15,7 +16,7 @@ class Light2D;
 /// ring of light of the character's view radius (the darkness mask) and shakes when the
 /// character is hit. The camera itself is the "Main Camera" child, so a shake moves the
 /// picture without moving the light ring or the follow point.
-class CameraFollw : public engine::Behaviour {
+class CameraFollw : public engine::Behaviour, public IPlayerCamera {
  public:
   /// Half the visible height in world units: a few tiles around the character on a phone.
   /// 72 gives whole pixels per unit on a 720-line screen; whole-number zooms keep the pixel
@@ -44,13 +45,13 @@ class CameraFollw : public engine::Behaviour {
   bool IsZheZhaoOpen() const { return zheZhaoOpen; }
   /// Sets the light ring to the view radius `fanWei`: outer `fanWei`, inner 30 less (0 when
   /// the radius is 30 or less). The same radius again leaves the light untouched.
-  void SetZheZhaoSize(float fanWei);
+  void SetZheZhaoSize(float fanWei) override;
   float ZheZhaoSize() const { return zheZhaoSize; }
   /// What the darkness leaves of the map outside the light (brighter in town).
   void SetAmbient(engine::Color c);
 
   /// A short fading shake of the camera, then back to rest.
-  void Shake();
+  void Shake() override;
   /// The camera back at its rest position.
   void CameraFuYuan();
 

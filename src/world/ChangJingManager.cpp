@@ -48,6 +48,8 @@ ChangJingManager* ChangJingManager::Instance() {
 
 void ChangJingManager::Awake() {
   instance = this;
+  ICreatureMap::Install(this);
+  INPCMarkers::Install(this);
   engine::Object& self = GetObject();
   for (auto [slot, name] :
        {std::pair{&guaiFuJi, "GuaiFuJi"}, std::pair{&itemFuJi, "ItemFuJi"},
@@ -64,6 +66,12 @@ void ChangJingManager::Awake() {
 
 void ChangJingManager::OnDestroy() {
   if (instance == this) instance = nullptr;
+  ICreatureMap::Uninstall(this);
+  INPCMarkers::Uninstall(this);
+}
+
+bool ChangJingManager::HoldsObject(engine::Object& object) const {
+  return object.GetComponentInParent<ChangJingManager>() == this;
 }
 
 void ChangJingManager::Start() {

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "creatures/CreatureMap.h"
 #include "creatures/DamageClass.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "engine/Vec2.h"
 #include "items/ItemClass.h"
+#include "player/PlayerViews.h"
 #include "world/ShuaXinClass.h"
 
 class CaiJiWuClass;
@@ -26,7 +28,7 @@ class ShengWuClass;
 /// entered), builds the spawn tables from the map's row when it starts, fills the map on
 /// entry, and is the one factory of monsters, gatherables, drops and projectiles, all taken
 /// from the object pool and parented under its four layers.
-class ChangJingManager : public engine::Behaviour {
+class ChangJingManager : public engine::Behaviour, public ICreatureMap, public INPCMarkers {
  public:
   static ChangJingManager* Instance();
 
@@ -36,7 +38,8 @@ class ChangJingManager : public engine::Behaviour {
     changJingLevel = level;
   }
   const std::string& ChangJingIDValue() const { return ChangJingID; }
-  int32_t ChangJingLevel() const { return changJingLevel; }
+  int32_t ChangJingLevel() const override { return changJingLevel; }
+  bool HoldsObject(engine::Object& object) const override;
 
   /// Templates of what the map makes (the defaults are the pool names).
   std::string GuaiWuTemplate = "GuaiWu";
@@ -58,7 +61,7 @@ class ChangJingManager : public engine::Behaviour {
   void AddDiaoYuTF(engine::Vec2 point) { ShuaYuDianList.push_back(point); }
   void AddPlayerTF(int id, engine::Vec2 point) { PlayerDianDic[id] = point; }
   /// Registers an NPC once.
-  void AddNPC(NPC* npc);
+  void AddNPC(NPC* npc) override;
 
   // ---- entry and queries ----
   /// Populates the map and returns where the character enters it (spawn point `weiZhiID`).
@@ -68,14 +71,14 @@ class ChangJingManager : public engine::Behaviour {
   engine::Vec2 GetPlayerV3(int index) const;
   /// A random creature under the map for automatic hunting, never the first one found; none
   /// with fewer than two.
-  ShengWuClass* GetRandomGuai();
+  ShengWuClass* GetRandomGuai() override;
 
   // ---- spawning ----
   void ShuaGuai();
-  void SuiJiShuaGuai();
-  void SuiJiShuaCao();
-  void SuiJiShuaKuang();
-  void SuiJiShuaYu();
+  void SuiJiShuaGuai() override;
+  void SuiJiShuaCao() override;
+  void SuiJiShuaKuang() override;
+  void SuiJiShuaYu() override;
   void ShuaCao() { SuiJiShuaCao(); }
   void ShuaKuang() { SuiJiShuaKuang(); }
   void ShuaYu() { SuiJiShuaYu(); }
@@ -87,19 +90,19 @@ class ChangJingManager : public engine::Behaviour {
   CaiJiWuClass* GetCaiJi(int32_t leiXing, int32_t id, engine::Vec2 position);
 
   // ---- drops and projectiles ----
-  void DiaoLuoWuPin(int32_t level, engine::Vec2 position);
-  void DiaoLuoCaiJiItem(int32_t leiXing, int32_t id, engine::Vec2 position);
+  void DiaoLuoWuPin(int32_t level, engine::Vec2 position) override;
+  void DiaoLuoCaiJiItem(int32_t leiXing, int32_t id, engine::Vec2 position) override;
   void DiuQiItem(ItemPtr item, engine::Vec2 position);
   void RenDiaoItem(ItemPtr item, engine::Vec2 position);
   FeiXingWu* SheJian(const ItemClass* weapon, ShengWuClass* shooter, float x, float y, float z,
                      const std::string& tag, int64_t damageMin, int64_t damageMax,
-                     const std::vector<DamageClass>* yuanSuDamages);
+                     const std::vector<DamageClass>* yuanSuDamages) override;
 
   // ---- marker refreshes ----
   /// Every NPC of the map recomputes its quest markers (after a level-up and quest changes).
-  void GengXinNPCZhuangTai();
-  void GengXinGuaiWuZhuangTai();
-  void GengXinCaijiWuZhuangTai();
+  void GengXinNPCZhuangTai() override;
+  void GengXinGuaiWuZhuangTai() override;
+  void GengXinCaijiWuZhuangTai() override;
 
   // ---- read-only ----
   const std::vector<engine::Vec2>& GuaiWuPoints() const { return ShuaGuaiDianList; }

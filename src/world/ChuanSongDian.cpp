@@ -1,6 +1,6 @@
 #include "world/ChuanSongDian.h"
 
-#include "core/GameManager.h"
+#include "creatures/CreatureMap.h"
 #include "data/LanguageDataManager.h"
 #include "engine/Collider2D.h"
 #include "engine/Object.h"
@@ -9,6 +9,7 @@
 #include "player/PlayerManager.h"
 #include "quests/QuestDataManager.h"
 #include "ui/TiShiManager.h"
+#include "world/WorldViews.h"
 
 namespace {
 engine::Ref<ChuanSongDian> dangQian;
@@ -42,12 +43,14 @@ void ChuanSongDian::OnDestroy() {
 void ChuanSongDian::OnTriggerEnter2D(engine::Collider2D& other) {
   if (other.IsTrigger() || !other.GetObject().CompareTag("Player")) return;
   dangQian = engine::Ref<ChuanSongDian>(this);
+  if (IChuanSongHud* hud = IChuanSongHud::Instance()) hud->SetChuanSongMen(true, this);
   if (engine::Object* box = XinXiGO.Get()) box->SetActive(true);
 }
 
 void ChuanSongDian::OnTriggerExit2D(engine::Collider2D& other) {
   if (other.IsTrigger() || !other.GetObject().CompareTag("Player")) return;
   if (dangQian.Get() == this) dangQian.Reset();
+  if (IChuanSongHud* hud = IChuanSongHud::Instance()) hud->SetChuanSongMen(false, nullptr);
   if (engine::Object* box = XinXiGO.Get()) box->SetActive(false);
 }
 
@@ -73,8 +76,8 @@ int32_t ChuanSongDian::ChuanSong() {
     return kRefused;
   }
   if (jinRuMapName.empty()) return kNowhere;
-  GameManager* game = GameManager::Instance();
-  if (!game) return kNowhere;
-  game->LoadMap(jinRuMapName, jinRuWeiZhiID);
+  IMapTravel* travel = IMapTravel::Instance();
+  if (!travel) return kNowhere;
+  travel->LoadMap(jinRuMapName, jinRuWeiZhiID);
   return kLoading;
 }
