@@ -75,6 +75,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--export-art") {
       if (!value(v)) break;
       o.exportArt = v;
+    } else if (a == "--export-audio") {
+      if (!value(v)) break;
+      o.exportAudio = v;
     } else if (a == "--settings") {
       if (!value(v)) break;
       o.settingsFile = v;
@@ -92,6 +95,7 @@ std::string UsageText() {
   --headless           run without a window (drawing only for --screenshot)
   --screenshot FILE    draw the last frame of the run into FILE (a PNG)
   --export-art DIR     write every procedural picture as a PNG into DIR, then exit
+  --export-audio DIR   write every synthesised track and sound as a WAV into DIR, then exit
   --sim-seconds N      advance N simulated seconds as fast as possible, then exit
   --data-dir DIR       keep saves, preferences and the log in DIR
   --content DIR        read the game's content (tables, maps, settings) from DIR

@@ -6,6 +6,7 @@
 #include "app/AppPaths.h"
 #include "app/AutoPlay.h"
 #include "app/CommandLine.h"
+#include "app/GameAudio.h"
 #include "app/PlayerControls.h"
 #include "app/Presentation.h"
 #include "core/ContentCheck.h"
@@ -119,6 +120,9 @@ int RunGame(const CommandLine& options, const AppPaths& paths) {
   if (drawing && (options.simSeconds || options.autoplay)) {
     presentation::SetDrawing(false);  // a simulated run draws only its screenshot
   }
+  if (gameaudio::Wanted(options.headless, options.simSeconds || options.autoplay)) {
+    gameaudio::Install(runtime, paths.content / "audio");
+  }
   BuildStartScene(runtime, config);
   if (drawing && !options.autoplay) {
     runtime.StartScene().CreateObject("PlayerControls").AddComponent<PlayerControls>();
@@ -172,6 +176,7 @@ int main(int argc, char** argv) {
   const AppPaths paths = ResolvePaths(options, std::filesystem::absolute(argv[0]));
   if (options.checkContent) return RunContentCheck(paths.content, std::cout, std::cerr);
   if (options.lootReport) return RunLootReportCommand(options, paths);
+  if (options.exportAudio) return gameaudio::Export(*options.exportAudio);
   if (options.exportArt)
     return presentation::ExportArt(*options.exportArt, paths.content) > 0 ? 0 : 1;
   return RunGame(options, paths);

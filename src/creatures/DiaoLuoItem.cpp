@@ -1,5 +1,7 @@
 #include "creatures/DiaoLuoItem.h"
 
+#include "core/MusicManager.h"
+#include "core/SoundPaths.h"
 #include "creatures/Player.h"
 #include "engine/Collider2D.h"
 #include "engine/Object.h"
@@ -110,8 +112,10 @@ void DiaoLuoItem::ShiQuItem() {
     return;
   }
   Player* player = Player::Instance();
+  const bool gold = item->ItemID() == kJinBiItemID;
   const bool taken = shiQuFunc ? shiQuFunc(item) : player && player->ShiQuItem(item);
   if (taken) {
+    MusicManager::OnObject(gold ? soundpaths::kJinBi : soundpaths::kShiQu, GetObject());
     YinCang();
   } else if (auto* label = ItemName.Get()) {
     label->SetText(NameText());  // the bag is full: it stays where it lies

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <optional>
 
+#include "core/MusicManager.h"
+#include "core/SoundPaths.h"
 #include "creatures/CreatureMap.h"
 #include "creatures/GuaiWuStates.h"
 #include "creatures/Player.h"
@@ -220,6 +222,7 @@ void GuaiWu::Hit_Ranged() {
 void GuaiWu::ShengWuSiWang() {
   fsmManager.ChangeState(PlayerState::die);
   ShengWuClass::ShengWuSiWang();
+  MusicManager::OnObject(soundpaths::kGuaiWuSiWang, GetObject());
   SetXuanZe(0);
   ICreatureMap* map = ICreatureMap::Instance();
   if (map) map->DiaoLuoWuPin(level, GetObject().Position());

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/MusicManager.h"
+#include "core/SoundPaths.h"
 #include "creatures/BuffController.h"
 #include "creatures/CaiJiWuClass.h"
 #include "creatures/ChongWu.h"
@@ -395,6 +397,7 @@ bool Player::DrinkFromBelt(int32_t leiXing) {
 
 void Player::ShengWuSiWang() {
   ShengWuClass::ShengWuSiWang();
+  MusicManager::Se(soundpaths::kPlayerSiWang);
   PlayerManager::Instance().ZhuangBeiNaiJiuHalf();
   ++deathCount;
 }

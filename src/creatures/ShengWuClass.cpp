@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/MusicManager.h"
+#include "core/SoundPaths.h"
 #include "creatures/BuffController.h"
 #include "creatures/CreatureViews.h"
 #include "creatures/TX_TextPool.h"
@@ -235,6 +237,7 @@ bool ShengWuClass::ShouShang(ShengWuClass* SW, int64_t shangHai, AttackRangeEnum
     if (r <= block) {
       isJiangChi_Block = true;
       ChangeStateIfAny(PlayerState::jiangChi_Block);
+      MusicManager::OnObject(soundpaths::kBlock, GetObject());
       ShowText(SW, DamageEnum::Damage, LanguageDataManager::Instance().GetLanguageText("Block"));
       return false;
     }
@@ -246,6 +249,7 @@ bool ShengWuClass::ShouShang(ShengWuClass* SW, int64_t shangHai, AttackRangeEnum
   }
   if (isDead) return true;
   RemoveHP(SW, DamageEnum::Damage, d);
+  MusicManager::OnObject(soundpaths::kHit, GetObject());
   isJiangChi_Hit = true;
   ChangeStateIfAny(PlayerState::jiangChi_Hit);
   SpriteShanBai();

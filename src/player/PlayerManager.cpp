@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/MusicManager.h"
+#include "core/SoundPaths.h"
 #include "data/ContentError.h"
 #include "data/ExcelDataManager.h"
 #include "data/LanguageDataManager.h"
@@ -205,6 +207,9 @@ void PlayerManager::AddEXP(int64_t exp) {
   playerDate->SetPlayerEXP(level == PlayerLevelMax - 1 ? 0 : playerDate->PlayerEXP - need);
   playerDate->SetPlayerLevel(level + 1);
   FuHuo();
+  MusicManager::Se(soundpaths::kLevelUp);
+  // The fanfare is heard over the music for a moment.
+  if (MusicManager* music = MusicManager::Instance()) music->SetBGMVolumeForTime(2.0f);
   if (TiShiManager* tishi = TiShiManager::Instance()) {
     tishi->SetTiShi(LanguageDataManager::Instance().GetLanguageText("TS_LevelUP"));
   }

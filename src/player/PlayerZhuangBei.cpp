@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/Random.h"
+#include "core/MusicManager.h"
+#include "core/SoundPaths.h"
 #include "player/PlayerLinks.h"
 #include "player/PlayerManager.h"
 
@@ -247,6 +249,7 @@ int8_t PlayerManager::UseBelt(const ItemPtr& item) {
 
 int8_t PlayerManager::UseConsumable(const ItemPtr& item) {
   if (item->IsNoUse()) return kNoUse;
+  MusicManager::Se(soundpaths::kHeYao);
   for (const ItemEffect& effect : item->ItemXiaoGuo()) {
     if (effect.LeiXing() == static_cast<int32_t>(ItemEffectLeiXing::AddHP)) {
       AddHP(effect.EffectConust());

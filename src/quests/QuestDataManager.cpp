@@ -4,6 +4,7 @@
 #include <cassert>
 #include <memory>
 
+#include "core/SoundPaths.h"
 #include "data/ExcelDataManager.h"
 #include "data/rows/Quest.h"
 #include "engine/Log.h"
@@ -114,6 +115,7 @@ int32_t QuestDataManager::AddRenWu(const QuestPtr& quest) {
   TongBuDangQian();
   questlinks::SaveGameDate();
   questlinks::GengXinRenWuYuLian(true);
+  questlinks::PlaySeSound(soundpaths::kJieRenWu);
   return kJieShou;
 }
 

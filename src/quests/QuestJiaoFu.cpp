@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/LanguageDataManager.h"
+#include "core/SoundPaths.h"
 #include "engine/Log.h"
 #include "items/ItemEnums.h"
 #include "quests/QuestDataManager.h"
@@ -42,6 +43,7 @@ int32_t QuestDataManager::TiJiaoRenWu(const QuestClass& quest) {
   // `quest`: keep the rewards first.
   const std::vector<QuestJiangLi> jiangLis = quest.QuestJiangLi();
   WanChengRenWu(id);
+  questlinks::PlaySeSound(soundpaths::kJiaoRenWu);
   questlinks::SetTiShi(Text("TS_RenWuWanCheng"));
   for (const QuestJiangLi& jiangLi : jiangLis) {
     auto item = std::make_shared<ItemClass>(jiangLi.ID, static_cast<int32_t>(ItemQuality::Noraml),

@@ -1,5 +1,6 @@
 #include "quests/QuestLinks.h"
 
+#include "core/MusicManager.h"
 #include "player/PlayerLinks.h"
 #include "player/PlayerManager.h"
 #include "quests/RenWuTiShiUI.h"
@@ -18,6 +19,10 @@ void SetTiShi(const std::string& text) {
 
 void SetCuoWuTiShi(const std::string& text) {
   if (TiShiManager* tiShi = TiShiManager::Instance()) tiShi->SetCuoWuTiShi(text);
+}
+
+void PlaySeSound(const std::string& path) {
+  MusicManager::Se(path);
 }
 
 void SetTiShi_R(const ItemPtr& item) {

@@ -17,6 +17,8 @@ void SetRenWuTiShi(const std::string& text);
 void SetTiShi(const std::string& text);
 /// The error line.
 void SetCuoWuTiShi(const std::string& text);
+/// A one-shot sound at the sound volume.
+void PlaySeSound(const std::string& path);
 /// The notice for an item the character received.
 void SetTiShi_R(const ItemPtr& item);
 

@@ -1,5 +1,7 @@
 #include "ui/TiShiManager.h"
 
+#include "core/MusicManager.h"
+#include "core/SoundPaths.h"
 #include "engine/Log.h"
 #include "items/ItemClass.h"
 
@@ -26,6 +28,7 @@ void TiShiManager::SetTiShi(const std::string& text) {
 
 void TiShiManager::SetCuoWuTiShi(const std::string& text) {
   cuoWuTiShi = text;
+  MusicManager::Se(soundpaths::kCuoWu);
   engine::Log::Info("error line: " + text);
 }
 

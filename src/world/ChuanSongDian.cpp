@@ -1,5 +1,7 @@
 #include "world/ChuanSongDian.h"
 
+#include "core/MusicManager.h"
+#include "core/SoundPaths.h"
 #include "creatures/CreatureMap.h"
 #include "data/LanguageDataManager.h"
 #include "engine/Collider2D.h"
@@ -78,6 +80,7 @@ int32_t ChuanSongDian::ChuanSong() {
   if (jinRuMapName.empty()) return kNowhere;
   IMapTravel* travel = IMapTravel::Instance();
   if (!travel) return kNowhere;
+  MusicManager::Se(soundpaths::kChuanSong);
   travel->LoadMap(jinRuMapName, jinRuWeiZhiID);
   return kLoading;
 }

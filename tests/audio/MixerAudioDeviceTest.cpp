@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+#include "engine/audio/MixerAudioDevice.h"
+#include "support/TestSupport.h"
+
+namespace audio = engine::audio;
+
+namespace {
+
+/// The SDL disk driver writes what the mixer plays to a file, at the speed of real audio.
+class DiskAudio : public ::testing::Test {
+ protected:
+  DiskAudio() {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", Raw().c_str(), 1);
+  }
+  ~DiskAudio() override { unsetenv("SDL_DISKAUDIOFILE"); }
+
+  std::string Raw() const { return (dir.Path() / "out.raw").string(); }
+
+  /// Plays what `play` starts for a moment, closes the device and returns the loudest
+  /// sample written (16-bit stereo) and which side was louder.
+  struct Heard {
+    int peak = 0;
+    long long left = 0, right = 0;
+  };
+  template <class Play>
+  Heard Record(Play play) {
+    {
+      audio::MixerAudioDevice::Options o;
+      audio::MixerAudioDevice device(o);
+      EXPECT_EQ(device.DriverName(), "disk");
+      play(device);
+      std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    }
+    const std::string bytes = testsupport::ReadFile(Raw());
+    Heard heard;
+    for (size_t i = 0; i + 3 < bytes.size(); i += 4) {
+      int16_t l, r;
+      std::memcpy(&l, bytes.data() + i, 2);
+      std::memcpy(&r, bytes.data() + i + 2, 2);
+      heard.peak = std::max({heard.peak, std::abs(int{l}), std::abs(int{r})});
+      heard.left += std::abs(int{l});
+      heard.right += std::abs(int{r});
+    }
+    return heard;
+  }
+
+  testsupport::TempDir dir;
+};
+
+}  // namespace
+
+TEST_F(DiskAudio, EffectsAndMusicReachTheSpeakersAtTheirVolume) {
+  EXPECT_GT(Record([](audio::MixerAudioDevice& d) { d.PlaySound("Sound/SE/Hit", 1.0f); }).peak, 2000);
+  EXPECT_EQ(Record([](audio::MixerAudioDevice& d) {
+              d.SetSoundVolume(0.0f);
+              d.PlaySound("Sound/SE/Hit", 1.0f);
+            }).peak,
+            0);
+  EXPECT_GT(Record([](audio::MixerAudioDevice& d) { d.PlayMusic("Music/BGM/bgm_02", true); }).peak, 2000);
+  EXPECT_EQ(Record([](audio::MixerAudioDevice& d) {
+              d.SetMusicVolume(0.0f);
+              d.PlayMusic("Music/BGM/bgm_02", true);
+            }).peak,
+            0);
+}
+
+TEST_F(DiskAudio, ASoundOnTheRightOfTheScreenIsLouderOnTheRight) {
+  const Heard heard = Record([](audio::MixerAudioDevice& d) {
+    d.SetListener([](engine::Vec2 world) { return audio::HearingFromScreen(world, 1280, 720); });
+    d.PlaySoundAt("Sound/SE/Block", {1200, 360}, 1.0f);
+  });
+  EXPECT_GT(heard.right, 3 * heard.left);
+}
+
+TEST_F(DiskAudio, ManySoundsAtOnceTakeOverTheOldestChannels) {
+  const Heard heard = Record([](audio::MixerAudioDevice& d) {
+    for (int i = 0; i < 40; ++i) d.PlaySound("Sound/SE/Click", 0.5f);
+    d.PlaySound("Sound/SE/LevelUp", 1.0f);
+    EXPECT_EQ(d.CachedClips(), 2u);
+  });
+  EXPECT_GT(heard.peak, 2000);
+}
