@@ -45,7 +45,8 @@ bool Install(engine::Runtime& runtime, const std::filesystem::path& audioRoot) {
     engine::Log::Warning(std::string("no sound: ") + e.what());
     return false;
   }
-  device->SetListener([&runtime](engine::Vec2 world) { return HeardThroughMainCamera(runtime, world); });
+  device->SetListener(
+      [&runtime](engine::Vec2 world) { return HeardThroughMainCamera(runtime, world); });
   runtime.SetAudioDevice(std::move(device));
   return true;
 }
@@ -53,7 +54,8 @@ bool Install(engine::Runtime& runtime, const std::filesystem::path& audioRoot) {
 int Export(const std::filesystem::path& dir) {
   const auto paths = soundpaths::All();
   const int written = engine::audio::ExportAudio(paths, dir);
-  std::cout << "wrote " << written << " of " << paths.size() << " sounds to " << dir.string() << '\n';
+  std::cout << "wrote " << written << " of " << paths.size() << " sounds to " << dir.string()
+            << '\n';
   return written == static_cast<int>(paths.size()) ? 0 : 1;
 }
 

@@ -13,8 +13,8 @@ std::string Bgm(int n) {
 std::vector<std::string> All() {
   std::vector<std::string> all;
   for (int n = 1; n <= MusicManager::kTrackCount; ++n) all.push_back(Bgm(n));
-  for (const char* p : {kHit, kBlock, kGuaiWuSiWang, kPlayerSiWang, kShiQu, kJinBi, kLevelUp, kHeYao,
-                        kChuanSong, kJieRenWu, kJiaoRenWu, kAnNiu, kCuoWu}) {
+  for (const char* p : {kHit, kBlock, kGuaiWuSiWang, kPlayerSiWang, kShiQu, kJinBi, kLevelUp,
+                        kHeYao, kChuanSong, kJieRenWu, kJiaoRenWu, kAnNiu, kCuoWu}) {
     all.emplace_back(p);
   }
   return all;

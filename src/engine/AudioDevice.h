@@ -45,7 +45,9 @@ class NullAudioDevice : public AudioDevice {
   void StopMusic() override { music_.clear(); }
   void SetMusicVolume(float volume) override { musicVolume_ = volume; }
   float MusicVolume() const override { return musicVolume_; }
-  void PlaySound(const std::string& path, float volume) override { Remember({path, volume, false, {}}); }
+  void PlaySound(const std::string& path, float volume) override {
+    Remember({path, volume, false, {}});
+  }
   void PlaySoundAt(const std::string& path, Vec2 position, float volume) override {
     Remember({path, volume, true, position});
   }

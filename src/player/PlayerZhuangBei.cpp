@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Random.h"
 #include "core/MusicManager.h"
 #include "core/SoundPaths.h"
+#include "engine/Random.h"
 #include "player/PlayerLinks.h"
 #include "player/PlayerManager.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "data/LanguageDataManager.h"
 #include "core/SoundPaths.h"
+#include "data/LanguageDataManager.h"
 #include "engine/Log.h"
 #include "items/ItemEnums.h"
 #include "quests/QuestDataManager.h"

@@ -15,7 +15,8 @@ struct Recording {
   static constexpr int kRate = 44100;
   double Seconds() const { return static_cast<double>(bytes.size()) / 4.0 / kRate; }
   double Rms(double from, double to) const {
-    const size_t a = static_cast<size_t>(from * kRate) * 4, b = std::min(bytes.size(), static_cast<size_t>(to * kRate) * 4);
+    const size_t a = static_cast<size_t>(from * kRate) * 4,
+                 b = std::min(bytes.size(), static_cast<size_t>(to * kRate) * 4);
     double sum = 0;
     size_t n = 0;
     for (size_t i = a; i + 1 < b; i += 2, ++n) {
@@ -42,7 +43,8 @@ TEST(GameSound, TheMusicFadesInAtTheStart) {
   std::system(command.c_str());  // ends by SIGTERM, on purpose
   const std::string log = testsupport::ReadFile(dir.Path() / "velmorra.log");
   ASSERT_NE(log.find("audio on the disk driver"), std::string::npos) << log;
-  ASSERT_NE(log.find("stopping after"), std::string::npos) << "the run did not end cleanly\n" << log;
+  ASSERT_NE(log.find("stopping after"), std::string::npos) << "the run did not end cleanly\n"
+                                                           << log;
 
   const Recording heard{testsupport::ReadFile(raw)};
   ASSERT_GT(heard.Seconds(), 6.0);

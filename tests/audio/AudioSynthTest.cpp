@@ -23,10 +23,10 @@ std::string Bgm(int n) {
 
 TEST(AudioSynth, EveryClipIsTheSameEachTimeAndAudible) {
   const std::vector<std::string> effects = {
-      "Sound/SE/Hit",    "Sound/SE/Block",       "Sound/SE/MonsterDeath", "Sound/SE/PlayerDeath",
-      "Sound/SE/PickUp", "Sound/SE/Gold",        "Sound/SE/LevelUp",      "Sound/SE/Potion",
-      "Sound/SE/Teleport", "Sound/SE/QuestAccept", "Sound/SE/QuestDone",  "Sound/SE/Click",
-      "Sound/SE/Error",  "Sound/Anything/else"};
+      "Sound/SE/Hit",      "Sound/SE/Block",       "Sound/SE/MonsterDeath", "Sound/SE/PlayerDeath",
+      "Sound/SE/PickUp",   "Sound/SE/Gold",        "Sound/SE/LevelUp",      "Sound/SE/Potion",
+      "Sound/SE/Teleport", "Sound/SE/QuestAccept", "Sound/SE/QuestDone",    "Sound/SE/Click",
+      "Sound/SE/Error",    "Sound/Anything/else"};
   std::set<std::vector<int16_t>> distinct;
   for (const std::string& path : effects) {
     SCOPED_TRACE(path);

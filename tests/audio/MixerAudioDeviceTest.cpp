@@ -58,13 +58,15 @@ class DiskAudio : public ::testing::Test {
 }  // namespace
 
 TEST_F(DiskAudio, EffectsAndMusicReachTheSpeakersAtTheirVolume) {
-  EXPECT_GT(Record([](audio::MixerAudioDevice& d) { d.PlaySound("Sound/SE/Hit", 1.0f); }).peak, 2000);
+  EXPECT_GT(Record([](audio::MixerAudioDevice& d) { d.PlaySound("Sound/SE/Hit", 1.0f); }).peak,
+            2000);
   EXPECT_EQ(Record([](audio::MixerAudioDevice& d) {
               d.SetSoundVolume(0.0f);
               d.PlaySound("Sound/SE/Hit", 1.0f);
             }).peak,
             0);
-  EXPECT_GT(Record([](audio::MixerAudioDevice& d) { d.PlayMusic("Music/BGM/bgm_02", true); }).peak, 2000);
+  EXPECT_GT(Record([](audio::MixerAudioDevice& d) { d.PlayMusic("Music/BGM/bgm_02", true); }).peak,
+            2000);
   EXPECT_EQ(Record([](audio::MixerAudioDevice& d) {
               d.SetMusicVolume(0.0f);
               d.PlayMusic("Music/BGM/bgm_02", true);

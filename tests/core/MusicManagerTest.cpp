@@ -20,7 +20,9 @@ namespace {
 
 class MusicTest : public GameFixture {
  protected:
-  engine::NullAudioDevice& Audio() { return dynamic_cast<engine::NullAudioDevice&>(Runtime().Audio()); }
+  engine::NullAudioDevice& Audio() {
+    return dynamic_cast<engine::NullAudioDevice&>(Runtime().Audio());
+  }
   MusicManager& Music() { return *MusicManager::Instance(); }
   void Restart() {
     Reset();
@@ -113,7 +115,9 @@ TEST_F(MusicTest, FightsAndPickUpsAreHeard) {
   Boot();
   ASSERT_TRUE(RunUntil([&] { return Game().GameIsStart(); }));
   Game().LoadMap("Map1", 1);
-  ASSERT_TRUE(RunUntil([] { return ChangJingManager::Instance() && ChangJingManager::Instance()->EnteredCount() == 1; }));
+  ASSERT_TRUE(RunUntil([] {
+    return ChangJingManager::Instance() && ChangJingManager::Instance()->EnteredCount() == 1;
+  }));
   Player& player = *Player::Instance();
   ASSERT_TRUE(player.SetGuaJi());
   ASSERT_TRUE(RunUntil([&] { return Audio().TimesPlayed(soundpaths::kHit) > 0; }, 60.0));

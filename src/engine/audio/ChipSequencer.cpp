@@ -32,6 +32,7 @@ struct Style {
   std::string_view kick, snare, hat;
 };
 
+// clang-format off
 constexpr std::array<Style, kChipStyles> kStyles{{
     {112, 72, &kMajor, {0, 4, 5, 3}, {3, 4, 0, 0}, Bass::RootFifth, 0.5f, true,
      "x.......x.......", "....x.......x...", "x.x.x.x.x.x.x.x."},
@@ -56,6 +57,7 @@ constexpr std::array<Style, kChipStyles> kStyles{{
     {144, 67, &kMinor, {0, 6, 5, 4}, {3, 4, 5, 4}, Bass::Octaves, 0.5f, true,
      "x.x...x.x.x...x.", "....x.......x...", "x.xxx.xxx.xxx.xx"},
 }};
+// clang-format on
 
 // Rhythms of one melody bar: 'x' starts a note.
 constexpr std::array<std::string_view, 6> kRhythms{
@@ -129,8 +131,8 @@ std::vector<ChipNote> Phrase(const Style& s, int firstBar, Dice& dice, int& degr
       degree += dice.Below(5) - 2;
     }
     degree = std::clamp(degree, -3, 10);
-    notes.push_back({step, std::min(next - step, 8), DegreePitch(s, degree, 0),
-                     step % 8 == 0 ? 1.0f : 0.8f});
+    notes.push_back(
+        {step, std::min(next - step, 8), DegreePitch(s, degree, 0), step % 8 == 0 ? 1.0f : 0.8f});
   }
   return notes;
 }
@@ -145,13 +147,15 @@ ChipVoice Lead(const Style& s, uint32_t seed) {
   // A' repeats A and answers it differently in its last bar; the last phrase is A again.
   for (const ChipNote& n : a) {
     lead.notes.push_back(n);
-    if (n.step < 3 * kBarSteps) lead.notes.push_back({n.step + 4 * kBarSteps, n.length, n.pitch, n.velocity});
+    if (n.step < 3 * kBarSteps)
+      lead.notes.push_back({n.step + 4 * kBarSteps, n.length, n.pitch, n.velocity});
   }
   for (const ChipNote& n : variation) {
     if (n.step >= 7 * kBarSteps) lead.notes.push_back(n);
   }
   for (const ChipNote& n : b) lead.notes.push_back(n);
-  for (const ChipNote& n : a) lead.notes.push_back({n.step + 12 * kBarSteps, n.length, n.pitch, n.velocity});
+  for (const ChipNote& n : a)
+    lead.notes.push_back({n.step + 12 * kBarSteps, n.length, n.pitch, n.velocity});
   return lead;
 }
 
@@ -165,14 +169,16 @@ ChipVoice BassLine(const Style& s) {
     const int at = bar * kBarSteps;
     switch (s.bass) {
       case Bass::Eighths:
-        for (int i = 0; i < kBarSteps; i += 2) bass.notes.push_back({at + i, 2, root, i % 4 ? 0.8f : 1.0f});
+        for (int i = 0; i < kBarSteps; i += 2)
+          bass.notes.push_back({at + i, 2, root, i % 4 ? 0.8f : 1.0f});
         break;
       case Bass::RootFifth:
         bass.notes.push_back({at, 6, root, 1.0f});
         bass.notes.push_back({at + 8, 6, fifth, 0.9f});
         break;
       case Bass::Octaves:
-        for (int i = 0; i < kBarSteps; i += 2) bass.notes.push_back({at + i, 2, i % 4 ? root + 12 : root, 1.0f});
+        for (int i = 0; i < kBarSteps; i += 2)
+          bass.notes.push_back({at + i, 2, i % 4 ? root + 12 : root, 1.0f});
         break;
       case Bass::Walk: {
         const float walk[4] = {root, third, fifth, third};
@@ -209,7 +215,8 @@ std::vector<ChipHit> Drums(const Style& s) {
     AddDrumLine(drums, s.kick, Drum::Kick, bar);
     AddDrumLine(drums, s.hat, Drum::Hat, bar);
     // The bar before each phrase ends on a short snare roll.
-    AddDrumLine(drums, bar % 4 == 3 ? std::string_view("....x.......xxxx") : s.snare, Drum::Snare, bar);
+    AddDrumLine(drums, bar % 4 == 3 ? std::string_view("....x.......xxxx") : s.snare, Drum::Snare,
+                bar);
   }
   return drums;
 }
@@ -217,13 +224,16 @@ std::vector<ChipHit> Drums(const Style& s) {
 Tone DrumTone(const ChipHit& hit, float start) {
   switch (hit.drum) {
     case Drum::Kick:
-      return {Wave::Sine, start, 0.16f, 160.0f, 42.0f, 0.9f * hit.velocity, 0.5f, 0.001f, 14.0f, 0.02f};
+      return {Wave::Sine,          start, 0.16f,  160.0f, 42.0f,
+              0.9f * hit.velocity, 0.5f,  0.001f, 14.0f,  0.02f};
     case Drum::Snare:
-      return {Wave::Noise, start, 0.14f, 7000.0f, 5000.0f, 0.35f * hit.velocity, 0.5f, 0.001f, 22.0f, 0.02f};
+      return {Wave::Noise,          start, 0.14f,  7000.0f, 5000.0f,
+              0.35f * hit.velocity, 0.5f,  0.001f, 22.0f,   0.02f};
     case Drum::Hat:
       break;
   }
-  return {Wave::Noise, start, 0.04f, 15000.0f, 15000.0f, 0.14f * hit.velocity, 0.5f, 0.001f, 60.0f, 0.01f};
+  return {Wave::Noise,          start, 0.04f,  15000.0f, 15000.0f,
+          0.14f * hit.velocity, 0.5f,  0.001f, 60.0f,    0.01f};
 }
 
 }  // namespace
@@ -259,7 +269,8 @@ PcmClip RenderSong(const ChipSong& song, int sampleRate) {
       AddTone(buffer, sampleRate, t);
     }
   }
-  for (const ChipHit& h : song.drums) AddTone(buffer, sampleRate, DrumTone(h, static_cast<float>(h.step) * step));
+  for (const ChipHit& h : song.drums)
+    AddTone(buffer, sampleRate, DrumTone(h, static_cast<float>(h.step) * step));
   const size_t loop = static_cast<size_t>(song.Seconds() * static_cast<float>(sampleRate));
   if (buffer.size() < loop) buffer.resize(loop, 0.0f);
   for (size_t i = loop; i < buffer.size(); ++i) buffer[i - loop] += buffer[i];

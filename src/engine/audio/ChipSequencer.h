@@ -11,7 +11,7 @@ namespace engine::audio {
 /// One note of a voice, on the sequencer's grid of sixteenth steps.
 struct ChipNote {
   int step = 0;
-  int length = 1;      ///< steps
+  int length = 1;       ///< steps
   float pitch = 60.0f;  ///< MIDI note number
   float velocity = 1.0f;
 };

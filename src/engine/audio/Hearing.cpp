@@ -11,8 +11,10 @@ Hearing HearingFromScreen(Vec2 screen, int w, int h) {
   const float halfW = 0.5f * static_cast<float>(w);
   out.pan = std::clamp((screen.x - halfW) / halfW, -1.0f, 1.0f) * 0.8f;
   // How far outside the view, in view sizes.
-  const float outX = std::max({0.0f, -screen.x, screen.x - static_cast<float>(w)}) / static_cast<float>(w);
-  const float outY = std::max({0.0f, -screen.y, screen.y - static_cast<float>(h)}) / static_cast<float>(h);
+  const float outX =
+      std::max({0.0f, -screen.x, screen.x - static_cast<float>(w)}) / static_cast<float>(w);
+  const float outY =
+      std::max({0.0f, -screen.y, screen.y - static_cast<float>(h)}) / static_cast<float>(h);
   const float beyond = std::min(1.0f, std::max(outX, outY));
   out.gain = 1.0f - beyond * (2.0f / 3.0f);
   return out;

@@ -70,7 +70,8 @@ Mix_Chunk* MixerAudioDevice::Clip(const std::string& path) {
   Mix_Chunk* chunk = nullptr;
   if (const auto file = FindAudioFile(root_, path)) {
     chunk = Mix_LoadWAV(file->string().c_str());
-    if (!chunk) Log::Warning("cannot play " + file->string() + " (" + Mix_GetError() + "); synthesising it");
+    if (!chunk)
+      Log::Warning("cannot play " + file->string() + " (" + Mix_GetError() + "); synthesising it");
   }
   if (!chunk) chunk = FromPcm(SynthesizeClip(path));
   if (!chunk) Log::Warning("no sound for " + path + ": " + Mix_GetError());

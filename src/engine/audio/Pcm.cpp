@@ -8,7 +8,8 @@ namespace engine::audio {
 float PcmClip::Rms(size_t firstFrame, size_t lastFrame) const {
   const size_t ch = static_cast<size_t>(std::max(channels, 1));
   const size_t begin = std::min(firstFrame * ch, samples.size());
-  const size_t end = std::min(lastFrame == SIZE_MAX ? samples.size() : lastFrame * ch, samples.size());
+  const size_t end =
+      std::min(lastFrame == SIZE_MAX ? samples.size() : lastFrame * ch, samples.size());
   if (end <= begin) return 0.0f;
   double sum = 0.0;
   for (size_t i = begin; i < end; ++i) {

@@ -97,7 +97,8 @@ std::vector<Tone> Recipe(EffectKind kind, uint32_t seed) {
       std::vector<Tone> out;
       for (int i = 0; i < 5; ++i) {
         const float f = 300.0f + 90.0f * static_cast<float>(i);
-        out.push_back(With(Square(0.07f * static_cast<float>(i), 0.09f, f, f * 1.8f, 0.35f), Wave::Sine, 10));
+        out.push_back(
+            With(Square(0.07f * static_cast<float>(i), 0.09f, f, f * 1.8f, 0.35f), Wave::Sine, 10));
       }
       return out;
     }

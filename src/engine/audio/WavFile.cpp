@@ -50,7 +50,8 @@ bool WriteWav(const std::filesystem::path& file, const PcmClip& clip) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   if (!out) return false;
   const std::vector<uint8_t> bytes = EncodeWav(clip);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(out.flush());
 }
 
