@@ -111,6 +111,16 @@ void AddHouses(engine::Object& parent, const MapFile& map) {
   }
 }
 
+// What stands on a blocked open cell: the meadow's rocks, stumps and bushes; trees in the
+// wood, pines on the peaks, bare rock underground, in the hills and among the ruins.
+const char* ObstacleProp(std::string_view diMao, bool rock, uint32_t h) {
+  if (diMao == "forest") return h % 2 == 0 ? "Props/Tree_" : "Props/Bush_";
+  if (diMao == "snow") return rock && h % 2 ? "Props/Rock_" : "Props/Pine_";
+  if (diMao == "caves" || diMao == "hills" || diMao == "ruins") return "Props/Rock_";
+  if (diMao == "marsh") return h % 3 == 0 ? "Props/Stump_" : "Props/TallGrass_";
+  return rock ? "Props/Rock_" : (h % 3 == 0 ? "Props/Stump_" : "Props/Bush_");
+}
+
 void AddCellProps(engine::Object& parent, const MapFile& map) {
   const float t = map.tileSize;
   for (int y = 0; y < map.height; ++y) {
@@ -127,8 +137,7 @@ void AddCellProps(engine::Object& parent, const MapFile& map) {
       const bool open = id == kGrass || id == kMeadow || id == kForest || id == kRock ||
                         id == kBush || id == kSand || id == kShore;
       if (!map.IsBlocked(x, y) || !open) continue;
-      const char* kind =
-          id == kRock ? "Props/Rock_" : (h % 3 == 0 ? "Props/Stump_" : "Props/Bush_");
+      const char* kind = ObstacleProp(map.diMao, id == kRock, h);
       AddProp(parent, kind + n, foot, engine::sorting::kWorld);
     }
   }
@@ -145,16 +154,76 @@ const std::vector<std::string>& TilePalette() {
   return palette;
 }
 
-engine::Color AmbientFor(std::string_view changJingID) {
+namespace {
+
+// Per look: which ground family stands in for grass, dark grass, forest floor, path, sand,
+// water and walls. Families the look does not name keep their meadow pictures.
+struct Look {
+  const char* name;
+  const char* grass;
+  const char* meadow;
+  const char* forest;
+  const char* path;
+  const char* sand;
+  const char* water;
+  const char* wall;
+  uint8_t ambient[3];
+};
+
+constexpr Look kLooks[] = {
+    {"forest", "ForestGrass", "DeepForest", "DeepForest", "Dirt", "Dirt", "Water", "Wall",
+     {26, 40, 40}},
+    {"marsh", "MarshGrass", "Mud", "MarshGrass", "Mud", "Mud", "MarshWater", "Wall",
+     {30, 38, 34}},
+    {"hills", "HillGrass", "Heather", "HillGrass", "Path", "Dirt", "Water", "Wall", {48, 42, 60}},
+    {"caves", "CaveFloor", "CaveMoss", "CaveFloor", "CaveDirt", "CaveFloor", "DarkWater",
+     "CaveWall", {18, 16, 26}},
+    {"snow", "Snow", "SnowDrift", "Snow", "SnowPath", "Snow", "Ice", "IceWall", {60, 66, 90}},
+    {"ruins", "DryGrass", "DryGrass", "DryGrass", "RuinStone", "Sand", "Water", "RuinWall",
+     {50, 40, 36}},
+};
+
+const Look* FindLook(std::string_view diMao) {
+  for (const Look& l : kLooks) {
+    if (diMao == l.name) return &l;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<std::string> TilePaletteFor(std::string_view diMao) {
+  std::vector<std::string> palette = TilePalette();
+  const Look* look = FindLook(diMao);
+  if (!look) return palette;
+  auto family = [&](uint32_t id, const char* name) {
+    palette[id] = std::string("Tiles/") + name + "_*";
+  };
+  for (uint32_t id : {kGrass, kRock, kFlowers}) family(id, look->grass);
+  family(kMeadow, look->meadow);
+  family(kBush, look->meadow);
+  family(kForest, look->forest);
+  family(kPath, look->path);
+  for (uint32_t id : {kSand, kShore}) family(id, look->sand);
+  for (uint32_t id : {kWater, kPond}) family(id, look->water);
+  for (uint32_t id : {kWall, kCliff}) family(id, look->wall);
+  return palette;
+}
+
+engine::Color AmbientFor(std::string_view changJingID, std::string_view diMao) {
   if (changJingID == "Map0") return engine::Color::FromBytes(120, 112, 150);
+  if (const Look* look = FindLook(diMao)) {
+    return engine::Color::FromBytes(look->ambient[0], look->ambient[1], look->ambient[2]);
+  }
   return engine::Color::FromBytes(34, 32, 62);
 }
 
 void AddMapArt(engine::Scene& scene, const MapFile& map) {
   if (CameraFollw* camera = CameraFollw::Instance())
-    camera->SetAmbient(AmbientFor(map.ChangJingID));
+    camera->SetAmbient(AmbientFor(map.ChangJingID, map.diMao));
   if (map.width <= 0 || map.height <= 0) return;
   engine::Object& art = scene.CreateObject("DiTuArt");
+  const std::vector<std::string> palette = TilePaletteFor(map.diMao);
   int order = 0;
   for (const MapFile::TileLayer& layer : map.layers) {
     engine::Object& o = scene.CreateObject(layer.name.empty() ? "Tiles" : layer.name, &art);
@@ -164,7 +233,7 @@ void AddMapArt(engine::Scene& scene, const MapFile& map) {
     tiles->height = map.height;
     tiles->tileSize = map.tileSize;
     tiles->bottomUp = true;
-    tiles->tiles = TilePalette();
+    tiles->tiles = palette;
     tiles->cells.reserve(layer.tiles.size());
     for (uint32_t id : layer.tiles)
       tiles->cells.push_back(id < kTileCount ? static_cast<int>(id) : 0);

@@ -20,9 +20,12 @@ namespace mapart {
 std::string TilePath(uint32_t id);
 /// The tile paths indexed by id, as a TileLayerRenderer takes them.
 const std::vector<std::string>& TilePalette();
+/// The same paths as a map of look `diMao` draws them: snow for grass on the peaks, cave floor
+/// underground; an unknown or empty look is the meadow.
+std::vector<std::string> TilePaletteFor(std::string_view diMao);
 /// What the darkness leaves outside the light ring on map `changJingID` (the town is dusk,
-/// the fields are night).
-engine::Color AmbientFor(std::string_view changJingID);
+/// the fields are night, tinted by their look).
+engine::Color AmbientFor(std::string_view changJingID, std::string_view diMao = {});
 
 /// Adds the drawing of `map` to `scene`: a tile layer renderer per ground layer (rows from
 /// the bottom), houses, obstacle props and flower decals, and sets the camera's darkness.

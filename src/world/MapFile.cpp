@@ -181,6 +181,13 @@ struct Reader {
                    "\"" + map.ChangJingID + "\" does not match the file's map " + id);
       }
     }
+    if (auto lookIt = p.find("DiMao"); lookIt != p.end()) {
+      if (const std::string* look = lookIt->second.AsString()) {
+        map.diMao = *look;
+      } else {
+        report.Add(file, 0, "DiMao", "the map property is not text");
+      }
+    }
     auto levelIt = p.find("changJingLevel");
     if (levelIt == p.end() || !levelIt->second.AsInt()) {
       report.Add(file, 0, "changJingLevel", "the map property is missing or not a whole number");

@@ -55,6 +55,7 @@ struct MapFile {
 
   std::string ChangJingID;
   int32_t changJingLevel = 1;
+  std::string diMao;  ///< the map's look ("meadow", "forest", "snow", ...); "" draws the meadow
   int width = 0;  ///< in tiles
   int height = 0;
   float tileSize = 32.0f;

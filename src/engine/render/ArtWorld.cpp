@@ -278,6 +278,28 @@ Image Small(std::string_view kind, int variant) {
 }  // namespace
 
 Image Tile(std::string_view kind, int variant) {
+  // Ground families of the wilder lands, tested before the plain words they contain.
+  if (Has(kind, "marshwater"))
+    return Speckled(variant, MakeRgba(62, 92, 80), MakeRgba(90, 120, 96), 2);
+  if (Has(kind, "darkwater"))
+    return Speckled(variant, MakeRgba(30, 44, 78), MakeRgba(60, 80, 120), 2);
+  if (Has(kind, "ice")) return Speckled(variant, MakeRgba(178, 214, 236), MakeRgba(236, 248, 255), 3);
+  if (Has(kind, "snowpath"))
+    return Speckled(variant, MakeRgba(200, 204, 214), MakeRgba(150, 140, 130), 3);
+  if (Has(kind, "snow")) return Speckled(variant, MakeRgba(232, 238, 246), MakeRgba(200, 212, 232), 3);
+  if (Has(kind, "cavewall")) return Speckled(variant, MakeRgba(58, 50, 56), MakeRgba(36, 30, 36), 5);
+  if (Has(kind, "cavemoss"))
+    return Speckled(variant, MakeRgba(70, 84, 62), MakeRgba(96, 120, 80), 4);
+  if (Has(kind, "cave")) return Speckled(variant, MakeRgba(104, 92, 86), MakeRgba(70, 62, 60), 5);
+  if (Has(kind, "mud")) return Speckled(variant, MakeRgba(96, 80, 52), MakeRgba(70, 58, 40), 4);
+  if (Has(kind, "marsh")) return Grass(variant, MakeRgba(88, 112, 62));
+  if (Has(kind, "heather")) return Grass(variant, MakeRgba(138, 108, 128));
+  if (Has(kind, "hill")) return Grass(variant, MakeRgba(150, 164, 82));
+  if (Has(kind, "dry")) return Grass(variant, MakeRgba(170, 152, 96));
+  if (Has(kind, "deepforest")) return Grass(variant, MakeRgba(48, 100, 54));
+  if (Has(kind, "icewall")) return Cobbles(variant, MakeRgba(170, 200, 226));
+  if (Has(kind, "ruinwall")) return Cobbles(variant, MakeRgba(176, 150, 110));
+  if (Has(kind, "ruinstone")) return Cobbles(variant, MakeRgba(196, 178, 140));
   if (Has(kind, "water")) return Water(variant);
   if (Has(kind, "sand"))
     return Speckled(variant, MakeRgba(226, 204, 146), MakeRgba(200, 170, 120), 3);
