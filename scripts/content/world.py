@@ -75,6 +75,17 @@ MONSTER_PLAN = {
 }
 
 
+# Pictures for the kinds whose English name does not already say what they are.
+LOOKS = {
+    14: "boar brown big", 16: "elemental forest small", 19: "ghost forest big",
+    20: "spider shadow big", 21: "snake swamp", 22: "ghoul water", 23: "bird storm",
+    24: "troll stone", 25: "drake stone small", 26: "bird storm big", 30: "ghoul deep",
+    31: "goblin iron big", 36: "wolf frost big", 37: "troll frost big", 38: "golem sand",
+    39: "bandit shadow sword", 41: "golem grey", 42: "imp blood staff", 43: "skeleton gold sword",
+    44: "lich gold",
+}
+
+
 def monster_exp(lv):
     return int(round(9 + 4.0 * lv + 0.22 * lv * lv))
 
@@ -141,6 +152,10 @@ def build_monsters():
         weights[mp] = (g, [{"id": elite, "q": 1}], [{"id": boss, "q": 1}], boss)
     rows.sort(key=lambda r: r[0])
     header = read("VelmorraDate/MonstersDate.csv")[0]
+    if "Look" not in header:
+        header = header + ["Look"]
+    for r in rows:
+        r.append(LOOKS.get(r[0], ""))
     write("VelmorraDate/MonstersDate.csv", [header] + rows)
     return weights
 
