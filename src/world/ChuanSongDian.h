@@ -10,8 +10,9 @@ namespace engine {
 class Label;
 }
 
-/// A teleport point placed in a map: standing on it shows the name of the map behind it, and
-/// ChuanSong travels there unless the character's level or quest progress falls short.
+/// A teleport point placed in a map: a glowing gate under the name of the map behind it, a
+/// marker on the minimap; standing on it shows the name box, and ChuanSong travels there
+/// unless the character's level or quest progress falls short.
 class ChuanSongDian : public engine::Behaviour {
  public:
   /// What ChuanSong did.
@@ -23,6 +24,8 @@ class ChuanSongDian : public engine::Behaviour {
   int32_t needLevel = 0;
   engine::Ref<engine::Object> XinXiGO;
   engine::Ref<engine::Label> nextMapNameText;
+  engine::Ref<engine::Object> Men;         ///< the gate as drawn
+  engine::Ref<engine::Label> menNameText;  ///< the target map's name over the gate, always shown
 
   /// The point the character stands on now, if any (the HUD's enter button asks it).
   static ChuanSongDian* DangQian();

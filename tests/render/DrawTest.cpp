@@ -130,6 +130,37 @@ TEST(Draw, AMinimapCameraRendersIntoAPictureShownOnScreen) {
   EXPECT_GT(G(s.At(0, 0)), 200) << "the main camera still shows the world";
 }
 
+// A 320x180 view (160 x 90 units from the middle) over a 400 x 300 map.
+TEST(Draw, ACameraWithBoundsStopsAtTheMapsEdge) {
+  HeadlessScene s;
+  s.camera->SetBounds({0, 0}, {400, 300});
+  const struct {
+    engine::Vec2 at, seen;
+  } cases[] = {
+      {{200, 150}, {200, 150}},  // in the middle it follows
+      {{10, 20}, {160, 90}},     // at a corner the view ends at the edges
+      {{395, 290}, {240, 210}},
+      {{-50, 150}, {160, 150}},  // even from outside the map
+  };
+  for (const auto& c : cases) {
+    s.camera->GetObject().SetPosition(c.at);
+    const engine::Vec2 v = s.camera->ViewCenter(s.device->Width(), s.device->Height());
+    EXPECT_FLOAT_EQ(v.x, c.seen.x) << c.at.x << "," << c.at.y;
+    EXPECT_FLOAT_EQ(v.y, c.seen.y) << c.at.x << "," << c.at.y;
+  }
+  // Drawing uses it: the map's corner square sits in the picture's corner.
+  s.Square({5, 5}, 10, Color(1, 0, 0));
+  s.camera->GetObject().SetPosition({0, 0});
+  s.Draw();
+  const uint32_t corner = s.device->ReadPixel(3, s.device->Height() - 3);
+  EXPECT_GT(R(corner), 200);
+  // A map narrower than the view is centred; without bounds the camera is where it is.
+  s.camera->SetBounds({0, 0}, {100, 300});
+  EXPECT_FLOAT_EQ(s.camera->ViewCenter(320, 180).x, 50.0f);
+  s.camera->ClearBounds();
+  EXPECT_FLOAT_EQ(s.camera->ViewCenter(320, 180).x, 0.0f);
+}
+
 TEST(Draw, AScreenshotIsTheFrameAsDrawn) {
   HeadlessScene s;
   s.Square({-80, 0}, 40, Color(1, 0, 0));

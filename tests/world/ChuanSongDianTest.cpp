@@ -4,10 +4,15 @@
 #include "../core/GameFixture.h"
 #include "core/GameManager.h"
 #include "core/LoadSceneManager.h"
+#include "creatures/CreatureTemplates.h"
 #include "data/LanguageDataManager.h"
+#include "engine/Object.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/render/Camera2D.h"
 #include "player/PlayerManager.h"
 #include "ui/TiShiManager.h"
+#include "world/CameraFollw.h"
 #include "world/ChangJingManager.h"
 #include "world/ChuanSongDian.h"
 
@@ -65,3 +70,27 @@ TEST_F(ChuanSongDianTest, AnOpenPointLoadsItsMapAndAnEmptyOneLeadsNowhere) {
 }
 
 }  // namespace
+
+// Every point of the town is seen: a gate, the target map's name over it, a ring on the
+// minimap; and the camera keeps its view inside the loaded map.
+TEST_F(ChuanSongDianTest, EveryPointShowsAGateItsTargetsNameAndAMinimapMarker) {
+  const LanguageDataManager& text = LanguageDataManager::Instance();
+  for (ChuanSongDian* p :
+       ChangJingManager::Instance()->GetScene().FindComponents<ChuanSongDian>()) {
+    ASSERT_NE(p->Men.Get(), nullptr);
+    const auto* gate = p->Men->GetComponent<engine::Sprite>();
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(gate->Path(), "Props/Portal");
+    ASSERT_NE(p->menNameText.Get(), nullptr);
+    EXPECT_EQ(p->menNameText->Text(), text.GetLanguageText("MapName_" + p->jinRuMapName));
+    EXPECT_FALSE(p->menNameText->Text().empty()) << p->jinRuMapName;
+    bool marked = false;
+    for (engine::Object* child : p->GetObject().Children()) {
+      const auto* s = child->GetComponent<engine::Sprite>();
+      marked |= s && s->Path() == "MiniMap/Portal" && child->Layer() == GetCreatureLayers().miniMap;
+    }
+    EXPECT_TRUE(marked) << p->jinRuMapName;
+  }
+  ASSERT_NE(CameraFollw::Instance(), nullptr);
+  EXPECT_TRUE(CameraFollw::Instance()->MainCamera()->HasBounds());
+}

@@ -163,6 +163,15 @@ Image Mark(std::string_view name) {
 }
 
 Image MiniMapDot(std::string_view kind) {
+  if (Has(kind, "Portal") || Has(kind, "ChuanSong")) {  // a ring, told apart from every dot
+    Image ring(9, 9);
+    Painter p(ring);
+    p.Ellipse(4.5f, 4.5f, 4.4f, 4.4f, kInk);
+    p.Ellipse(4.5f, 4.5f, 3.5f, 3.5f, MakeRgba(90, 230, 250));
+    p.Ellipse(4.5f, 4.5f, 2.0f, 2.0f, kInk);
+    p.Ellipse(4.5f, 4.5f, 1.1f, 1.1f, MakeRgba(230, 252, 255));
+    return ring;
+  }
   Image img(7, 7);
   Painter p(img);
   Rgba c = MakeRgba(240, 240, 240);
@@ -176,8 +185,6 @@ Image MiniMapDot(std::string_view kind) {
     c = MakeRgba(110, 230, 110);
   else if (Has(kind, "Fish"))
     c = MakeRgba(110, 190, 255);
-  else if (Has(kind, "Portal") || Has(kind, "ChuanSong"))
-    c = MakeRgba(90, 230, 250);
   else if (Has(kind, "Quest"))
     c = MakeRgba(255, 150, 40);
   p.Ellipse(3.5f, 3.5f, 3.4f, 3.4f, kInk);

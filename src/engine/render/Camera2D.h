@@ -52,8 +52,17 @@ class Camera2D : public Behaviour {
   /// World point to view pixels (y down) and back, for a view of w x h pixels.
   Vec2 WorldToScreen(Vec2 world, int w, int h) const;
   Vec2 ScreenToWorld(Vec2 pixel, int w, int h) const;
-  /// The camera's position for drawing (its object's world position).
+  /// The camera's position (its object's world position).
   Vec2 Center() const;
+  /// Keeps the view inside the world box from `min` to `max` (a map's edges), so the picture
+  /// stops at the edge instead of showing what lies beyond; along a side where the box is
+  /// smaller than the view, the view is centred on the box.
+  void SetBounds(Vec2 min, Vec2 max) { hasBounds_ = true, boundsMin_ = min, boundsMax_ = max; }
+  void ClearBounds() { hasBounds_ = false; }
+  bool HasBounds() const { return hasBounds_; }
+  /// The middle of a view of w x h pixels: Center() kept inside the bounds. Drawing and the
+  /// screen/world conversions use it.
+  Vec2 ViewCenter(int w, int h) const;
 
  private:
   float orthoSize_ = 90.0f;
@@ -64,6 +73,9 @@ class Camera2D : public Behaviour {
   bool drawText_ = true;
   uint32_t cullingMask_ = ~0u;
   bool drawLights_ = true;
+  bool hasBounds_ = false;
+  Vec2 boundsMin_;
+  Vec2 boundsMax_;
   std::string target_;
   int targetW_ = 0;
   int targetH_ = 0;

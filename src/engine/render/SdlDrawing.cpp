@@ -85,7 +85,7 @@ void SdlRenderDevice::CollectItems(Runtime& runtime, const Camera2D& camera, int
     anchors.alpha = ip->Alpha();
   }
   const float zoom = camera.Zoom(h);
-  const Vec2 c = camera.Center();
+  const Vec2 c = camera.ViewCenter(w, h);
   const float halfW = w * 0.5f / zoom + 64.0f,
               halfH = h * 0.5f / zoom + 64.0f;  // margin: big props
   int seq = 0;
