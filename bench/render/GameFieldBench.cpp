@@ -22,6 +22,8 @@
 // The game's own field frame at 1280x720: the shipped field map drawn from its tiles with its
 // props, the camera following with its light ring on, the minimap, 200 monsters and the
 // floating numbers of the fight (four new ones a frame, each living about a second).
+// Args: how far the monsters spread from the character (half width in world units: 150 puts
+// them all on screen, 1200 over the map as the spawn points do), and how many there are.
 static void GameFieldFrame(benchmark::State& state, bool headless) {
   setenv("SDL_VIDEODRIVER", headless ? "dummy" : "x11", 1);
   engine::Runtime rt;
@@ -62,7 +64,7 @@ static void GameFieldFrame(benchmark::State& state, bool headless) {
 
   const float spread = static_cast<float>(state.range(0));
   std::vector<engine::Object*> monsters;
-  for (int i = 0; i < 200; ++i) {
+  for (int i = 0; i < state.range(1); ++i) {
     const uint32_t h = static_cast<uint32_t>(i) * 2654435761u;
     engine::Object& m = scene.CreateObject("GuaiWu");
     m.SetPosition(
@@ -96,9 +98,12 @@ static void GameFieldFrame(benchmark::State& state, bool headless) {
 static void BM_GameFieldFrameSoftware(benchmark::State& state) {
   GameFieldFrame(state, true);
 }
-// Arg: how far the monsters spread from the character (half width in world units): 150 puts
-// them all on screen, 1200 over the map as the spawn points do.
-BENCHMARK(BM_GameFieldFrameSoftware)->Arg(150)->Arg(1200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameFieldFrameSoftware)
+    ->Args({150, 50})
+    ->Args({150, 200})
+    ->Args({150, 800})
+    ->Args({1200, 200})
+    ->Unit(benchmark::kMillisecond);
 
 static void BM_GameFieldFrameWindow(benchmark::State& state) {
   if (!std::getenv("DISPLAY")) {
@@ -107,4 +112,7 @@ static void BM_GameFieldFrameWindow(benchmark::State& state) {
   }
   GameFieldFrame(state, false);
 }
-BENCHMARK(BM_GameFieldFrameWindow)->Arg(150)->Arg(1200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameFieldFrameWindow)
+    ->Args({150, 200})
+    ->Args({1200, 200})
+    ->Unit(benchmark::kMillisecond);

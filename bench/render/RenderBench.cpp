@@ -44,7 +44,9 @@ static void BM_FieldFrameSoftware(benchmark::State& state) {
 // Args: monsters, spread (half width in world units): 150 puts all of them on screen (the
 // worst case), 1200 spreads them over the map as the spawn points do.
 BENCHMARK(BM_FieldFrameSoftware)
+    ->Args({50, 150})
     ->Args({200, 150})
+    ->Args({800, 150})
     ->Args({200, 1200})
     ->Unit(benchmark::kMillisecond);
 

@@ -189,7 +189,7 @@ void BM_WorldStep(benchmark::State& state) {
   state.counters["overlaps"] = static_cast<double>(engine::Physics2D::Of(rt).OverlapCount());
   state.counters["pending_paths"] = static_cast<double>(engine::PathFinder::Of(rt).Pending());
 }
-BENCHMARK(BM_WorldStep)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldStep)->Arg(50)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMicrosecond);
 
 void BM_PathRequests(benchmark::State& state) {
   World world;
@@ -267,7 +267,13 @@ void BM_GameMonstersStep(benchmark::State& state) {
     rt.Frame(0.02f);
   }
   state.counters["monsters"] = static_cast<double>(scene.GuaiWuCount());
+  state.counters["overlaps"] = static_cast<double>(engine::Physics2D::Of(rt).OverlapCount());
 }
-BENCHMARK(BM_GameMonstersStep)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameMonstersStep)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(800)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
