@@ -111,7 +111,7 @@ void RegisterBenchMonster() {
     for (auto [name, radius] :
          {std::pair{"JianCeFanWei", 160.0f}, std::pair{"GongJiFanWei", 30.0f}}) {
       engine::Object& area = root.GetScene().CreateObject(name, &root);
-      area.SetLayer(l.area);
+      area.SetLayer(l.monsterArea);
       area.AddComponent<engine::CircleCollider2D>(radius, true);
       area.AddComponent<Trigger>();
     }
@@ -179,7 +179,7 @@ void BM_WorldStep(benchmark::State& state) {
   for (int i = 0; i < state.range(0); ++i) scene.GetGuaiWu(1, world.RandomFree());
   engine::Object& player = rt.StartScene().CreateObject("Player");
   player.SetTag("Player");
-  player.SetLayer(GetCreatureLayers().body);
+  player.SetLayer(GetCreatureLayers().player);
   player.SetPosition({1280, 960});
   player.AddComponent<engine::Rigidbody2D>();
   player.AddComponent<engine::CircleCollider2D>(10.0f, false);
@@ -249,7 +249,7 @@ void BM_GameMonstersStep(benchmark::State& state) {
   scene.ShuaGuai();
   engine::Object& player = rt.StartScene().CreateObject("Player");
   player.SetTag("Player");
-  player.SetLayer(GetCreatureLayers().body);
+  player.SetLayer(GetCreatureLayers().player);
   player.SetPosition({1280, 960});
   player.AddComponent<engine::Rigidbody2D>();
   player.AddComponent<engine::CircleCollider2D>(10.0f, false);

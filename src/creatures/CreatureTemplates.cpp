@@ -95,7 +95,7 @@ void RegisterGuaiWu(engine::Object& root) {
   for (auto [name, radius] :
        {std::pair{"JianCeFanWei", 80.0f}, std::pair{"GongJiFanWei", GuaiWu::kMeleeRadius}}) {
     engine::Object& area = scene.CreateObject(name, &root);
-    area.SetLayer(l.area);
+    area.SetLayer(l.monsterArea);
     area.AddComponent<engine::CircleCollider2D>(radius, true);
     area.AddComponent<Trigger>();
   }
@@ -130,11 +130,23 @@ BuffController* AddBuffRow(engine::Object& root, float height) {
 }
 
 CreatureLayers GetCreatureLayers() {
-  CreatureLayers l{engine::Physics2D::NameToLayer("ShengWu"),
-                   engine::Physics2D::NameToLayer("FanWei"),
-                   engine::Physics2D::NameToLayer("ZuDang"), engine::Physics2D::NameToLayer("WuTi"),
-                   engine::Physics2D::NameToLayer("MiniMap")};
+  using engine::Physics2D;
+  CreatureLayers l{Physics2D::NameToLayer("ShengWu"),      Physics2D::NameToLayer("WanJia"),
+                   Physics2D::NameToLayer("FanWei"),       Physics2D::NameToLayer("GuaiWuFanWei"),
+                   Physics2D::NameToLayer("WanJiaFanWei"), Physics2D::NameToLayer("ZuDang"),
+                   Physics2D::NameToLayer("WuTi"),         Physics2D::NameToLayer("MiniMap")};
   return l;
+}
+
+void ConfigureCreatureLayers(engine::Physics2D& physics) {
+  const CreatureLayers l = GetCreatureLayers();
+  auto bit = [](int layer) { return 1u << layer; };
+  // A monster's areas report the character's body and nothing else.
+  physics.SetLayerCollisionMask(l.monsterArea, bit(l.player));
+  // The character's areas report monster bodies, gatherables and drops.
+  physics.SetLayerCollisionMask(l.playerArea, bit(l.body) | bit(l.object));
+  // The pet walks through everything and looks for drops only.
+  physics.SetLayerCollisionMask(l.area, bit(l.object));
 }
 
 void RegisterCreatureTemplates() {

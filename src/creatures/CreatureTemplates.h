@@ -7,15 +7,26 @@
 /// Templates registered earlier (the HUD's, the living world's) are kept.
 void RegisterCreatureTemplates();
 
+namespace engine {
+class Physics2D;
+}
+
 /// The physics layers of creatures and world objects, and which of them meet.
 struct CreatureLayers {
-  int body;      ///< creature bodies ("ShengWu")
-  int area;      ///< creature trigger areas ("FanWei"): they meet bodies and world objects only
-  int obstacle;  ///< "ZuDang"
-  int object;    ///< projectiles, drops, gatherables ("WuTi")
-  int miniMap;   ///< minimap markers ("MiniMap"): no colliders, seen only by the minimap camera
+  int body;         ///< monster bodies ("ShengWu")
+  int player;       ///< the character's body ("WanJia")
+  int area;         ///< the pet's touch and search areas ("FanWei"): they see world objects
+  int monsterArea;  ///< a monster's detection and attack areas ("GuaiWuFanWei"): the character
+  int playerArea;   ///< the character's areas ("WanJiaFanWei"): monsters and world objects
+  int obstacle;     ///< "ZuDang"
+  int object;       ///< projectiles, drops, gatherables ("WuTi")
+  int miniMap;      ///< minimap markers ("MiniMap"): no colliders, seen only by the minimap camera
 };
 CreatureLayers GetCreatureLayers();
+
+/// Lets each area layer meet only the layers its filter can accept (a monster's area reports
+/// only the character, so it never pays for the other monsters around it).
+void ConfigureCreatureLayers(engine::Physics2D& physics);
 
 class BuffController;
 namespace engine {

@@ -40,7 +40,7 @@ int64_t Times(int64_t v, float f) {
 
 engine::CircleCollider2D* MakeArea(engine::Object& root, const char* name, float radius) {
   engine::Object& o = root.GetScene().CreateObject(name, &root);
-  o.SetLayer(GetCreatureLayers().area);
+  o.SetLayer(GetCreatureLayers().playerArea);
   auto* c = o.AddComponent<engine::CircleCollider2D>(radius, true);
   o.AddComponent<Trigger>();
   return c;
@@ -87,7 +87,7 @@ void Player::OnDestroy() {
 void Player::BuildParts() {
   engine::Object& root = GetObject();
   if (root.Tag().empty()) root.SetTag("Player");
-  root.SetLayer(GetCreatureLayers().body);
+  root.SetLayer(GetCreatureLayers().player);
   if (!GetComponent<engine::Rigidbody2D>()) root.AddComponent<engine::Rigidbody2D>();
   if (!GetComponent<engine::CircleCollider2D>()) {
     root.AddComponent<engine::CircleCollider2D>(kBodyRadius, false);

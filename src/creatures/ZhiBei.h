@@ -14,6 +14,8 @@ class ZhiBei : public engine::Behaviour {
  public:
   static constexpr float kAlpha = 0.2f;
 
+  // Staying in the area (not only entering it) hides the foliage again after a fade back.
+  ZhiBei() { ListenForTriggerStay(); }
   void Awake() override;
   void OnTriggerStay2D(engine::Collider2D& other) override;
   void OnTriggerExit2D(engine::Collider2D& other) override;

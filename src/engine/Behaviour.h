@@ -24,7 +24,9 @@ class Collider2D;
 /// - FixedUpdate(step), Update(dt), LateUpdate(dt): each fixed step / frame while active and
 ///   enabled.
 /// - OnDestroy: once, when the component or its object is destroyed (end of frame).
-/// - OnTrigger*: called by the physics module with the other collider's object.
+/// - OnTrigger*: called by the physics module with the other collider's object. Stay events
+///   (every step for every pair still overlapping) reach only behaviours that asked for them
+///   with ListenForTriggerStay(): most areas care about entering and leaving only.
 ///
 /// Timed calls (Invoke, InvokeRepeating) belong to the behaviour: they stop when it is
 /// destroyed and can be cancelled; like in most engines they keep running while the behaviour
@@ -63,6 +65,9 @@ class Behaviour {
     return object_->GetComponent<T>();
   }
 
+  /// Whether OnTriggerStay / OnTriggerStay2D are called on this behaviour.
+  bool ListensForTriggerStay() const { return listensForStay_; }
+
   /// The component's own switch (independent of its object's active flag).
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
@@ -88,6 +93,10 @@ class Behaviour {
   bool IsInvoking() const;
   bool IsInvoking(std::string_view name) const;
 
+ protected:
+  /// Asks for the Stay events of the physics (call it in the constructor or Awake).
+  void ListenForTriggerStay(bool on = true) { listensForStay_ = on; }
+
  private:
   friend class Object;
   friend class Runtime;
@@ -109,6 +118,7 @@ class Behaviour {
   bool live_ = false;  // last state reported through OnEnable/OnDisable
   bool destroying_ = false;
   bool destroyed_ = false;  // OnDestroy has run
+  bool listensForStay_ = false;
   std::vector<Timer> timers_;
   std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
 };

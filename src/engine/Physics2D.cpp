@@ -137,6 +137,16 @@ struct Physics2D::Impl : public b2ContactListener {
     }
   }
 
+  void SetMeet(int a, int b, bool meet) {
+    if (meet) {
+      layerMasks[a] |= 1u << b;
+      layerMasks[b] |= 1u << a;
+    } else {
+      layerMasks[a] &= ~(1u << b);
+      layerMasks[b] &= ~(1u << a);
+    }
+  }
+
   uint32_t MaskBits(int layer) const {
     // Box2D filters hold 16 bits; layers above 15 share the top bit.
     uint32_t bits = 0;
@@ -227,6 +237,7 @@ struct Physics2D::Impl : public b2ContactListener {
     const auto& components = object.Components();
     for (size_t i = 0; i < components.size(); ++i) {
       Behaviour* b = components[i].get();
+      if (kind == EventKind::Stay && !b->ListensForTriggerStay()) continue;
       if (!b->IsActiveAndEnabled() && kind != EventKind::Exit) continue;
       if (b->IsDestroying() && kind != EventKind::Exit) continue;
       switch (kind) {
@@ -436,6 +447,15 @@ struct Physics2D::Impl : public b2ContactListener {
     return it != touching.end() && it->second.count(b) != 0;
   }
 
+  bool ListensForStay(int id) {
+    const ColliderRec* rec = Find(id);
+    if (!rec) return false;
+    for (const auto& c : rec->collider->GetObject().Components()) {
+      if (c->ListensForTriggerStay()) return true;
+    }
+    return false;
+  }
+
   void DeliverPair(EventKind kind, int a, int b) {
     ColliderRec* ra = Find(a);
     ColliderRec* rb = Find(b);
@@ -454,8 +474,9 @@ struct Physics2D::Impl : public b2ContactListener {
     }
     std::vector<std::pair<int, int>> stays;
     for (auto& [a, partners] : touching) {
+      const bool listensA = ListensForStay(a);
       for (auto& [b, count] : partners) {
-        if (a < b) stays.emplace_back(a, b);
+        if (a < b && (listensA || ListensForStay(b))) stays.emplace_back(a, b);
       }
     }
     for (auto [a, b] : stays) {
@@ -495,15 +516,22 @@ uint32_t Physics2D::GetMask(std::initializer_list<std::string_view> names) {
 
 void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
   if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return;
-  auto set = [&](int a, int b) {
-    if (ignore) {
-      impl_->layerMasks[a] &= ~(1u << b);
-    } else {
-      impl_->layerMasks[a] |= 1u << b;
-    }
-  };
-  set(layerA, layerB);
-  set(layerB, layerA);
+  impl_->SetMeet(layerA, layerB, !ignore);
+  RefreshFilters();
+}
+
+void Physics2D::SetLayerCollisionMask(int layer, uint32_t mask) {
+  if (layer < 0 || layer > 31) return;
+  for (int other = 0; other < 32; ++other) impl_->SetMeet(layer, other, (mask >> other) & 1u);
+  RefreshFilters();
+}
+
+bool Physics2D::LayersMeet(int layerA, int layerB) const {
+  if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return false;
+  return (impl_->layerMasks[layerA] >> layerB) & 1u;
+}
+
+void Physics2D::RefreshFilters() {
   for (b2Body* body = impl_->world.GetBodyList(); body; body = body->GetNext()) {
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
       b2Filter filter = f->GetFilterData();

@@ -32,7 +32,11 @@ struct RaycastHit2D {
 /// positions, and then the trigger events of the step are delivered: OnTriggerEnter2D /
 /// OnTriggerExit2D for pairs that started or stopped overlapping, OnTriggerStay2D for every
 /// pair still overlapping (and the Object& versions of the same hooks). Events go to the
-/// behaviours on each collider's own object. Only pairs with at least one trigger report.
+/// behaviours on each collider's own object; Stay events only to those that listen for them
+/// (Behaviour::ListenForTriggerStay). Only pairs with at least one trigger report.
+///
+/// Layers that never meet cost nothing: Box2D's pair filter drops them before a contact is
+/// made, so give areas a layer that meets only what their filter can accept.
 ///
 /// A collider that is disabled, deactivated or destroyed leaves its pairs at once, inside
 /// that call, while both objects still exist, so lists of overlapping things stay true.
@@ -54,6 +58,11 @@ class Physics2D : public RuntimeService {
 
   /// Whether colliders of the two layers meet at all (both ways); all do by default.
   void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+  /// The layers `layer` meets, exactly (bit i for layer i; both ways: every other layer's
+  /// mask follows).
+  void SetLayerCollisionMask(int layer, uint32_t mask);
+  /// Whether colliders of the two layers meet.
+  bool LayersMeet(int layerA, int layerB) const;
 
   /// The nearest collider on a layer of `layerMask` along the ray from `origin` in
   /// `direction` (made unit length) over `length` world units. Triggers are skipped unless
@@ -78,6 +87,7 @@ class Physics2D : public RuntimeService {
   void ResizeCollider(CircleCollider2D* c);
   void AddBody(Rigidbody2D* rb);
   void RemoveBody(Rigidbody2D* rb);
+  void RefreshFilters();
 
   struct Impl;
   std::unique_ptr<Impl> impl_;

@@ -83,11 +83,7 @@ std::shared_ptr<engine::NavGrid> MakeGrid(const MapFile& map) {
 }
 
 void ConfigureLayers(engine::Runtime& runtime) {
-  const CreatureLayers l = GetCreatureLayers();
-  engine::Physics2D& physics = engine::Physics2D::Of(runtime);
-  // Areas look for bodies and world objects, not for each other or for walls.
-  physics.IgnoreLayerCollision(l.area, l.area);
-  physics.IgnoreLayerCollision(l.area, l.obstacle);
+  ConfigureCreatureLayers(engine::Physics2D::Of(runtime));
 }
 
 engine::Object& Placed(engine::Scene& s, engine::Object* parent, const std::string& name,

@@ -69,7 +69,7 @@ TEST(GuaiWuSoakTest, ThePopulationOfTheFieldStaysConstantThroughKills) {
 
   engine::Object& o = rt.StartScene().CreateObject("Player");
   o.SetTag("Player");
-  o.SetLayer(GetCreatureLayers().body);
+  o.SetLayer(GetCreatureLayers().player);
   o.SetPosition(entry);
   o.AddComponent<engine::Rigidbody2D>();
   o.AddComponent<engine::CircleCollider2D>(8.0f, false);

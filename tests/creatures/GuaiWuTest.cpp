@@ -40,6 +40,24 @@ TEST_F(GuaiWuTest, TheRowConfiguresKindReachNameAndLife) {
             text + "3 " + LanguageDataManager::Instance().GetLanguageText("GName_2"));
 }
 
+// A crowd costs only what the areas can use: a monster's areas meet the character's body and
+// never the other monsters' bodies.
+TEST_F(GuaiWuTest, AreasOfACrowdMeetOnlyWhatTheirFiltersAccept) {
+  const engine::Vec2 centre{500, 500};
+  // Four monsters around a spot, well inside each other's detection areas.
+  for (engine::Vec2 d : {engine::Vec2{22, 0}, {-22, 0}, {0, 22}, {0, -22}}) Monster(1, centre + d);
+  rt.Advance(0.1, 0.02f);
+  engine::Physics2D& physics = engine::Physics2D::Of(rt);
+  EXPECT_EQ(physics.OverlapCount(), 0u);
+
+  TestHero& hero = Hero(centre);
+  rt.Advance(0.1, 0.02f);
+  EXPECT_EQ(physics.OverlapCount(), 4u * 2);  // each monster's two areas hold the hero
+  for (GuaiWu* m : map->GuaiFuJi().GetComponentsInChildren<GuaiWu>(false)) {
+    EXPECT_EQ(m->JianCeDuiXiang(), &hero);
+  }
+}
+
 TEST_F(GuaiWuTest, APassiveMonsterOnlyAnswersReachAndAttacks) {
   GuaiWu& m = Monster(1, {500, 500});
   TestHero& hero = Hero({570, 500});  // seen, out of reach

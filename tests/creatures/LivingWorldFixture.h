@@ -15,6 +15,7 @@
 #include "engine/NavGrid.h"
 #include "engine/Object.h"
 #include "engine/PathFinder.h"
+#include "engine/Physics2D.h"
 #include "engine/Random.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/Runtime.h"
@@ -57,6 +58,7 @@ class LivingWorldTest : public ::testing::Test {
     ExcelDataManager::Instance().Load(source);
     ItemManager::Instance().Init();
     RegisterCreatureTemplates();
+    ConfigureCreatureLayers(engine::Physics2D::Of(rt));  // as a map scene does when it builds
     engine::PathFinder::Of(rt).SetGrid(std::make_shared<engine::NavGrid>(200, 100, 10.0f));
     engine::Runtime::BuildScope build(rt);
     engine::Object& root = scene.CreateObject("ChangJing");
@@ -87,7 +89,7 @@ class LivingWorldTest : public ::testing::Test {
     engine::Runtime::BuildScope build(rt);
     engine::Object& o = scene.CreateObject("Player");
     o.SetTag("Player");
-    o.SetLayer(GetCreatureLayers().body);
+    o.SetLayer(GetCreatureLayers().player);
     o.SetPosition(at);
     o.AddComponent<engine::Rigidbody2D>();
     o.AddComponent<engine::CircleCollider2D>(8.0f, false);

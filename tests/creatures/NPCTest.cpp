@@ -45,7 +45,7 @@ class NPCTest : public QuestFixture {
     engine::Runtime::BuildScope build(rt);
     engine::Object& o = rt.StartScene().CreateObject("Player");
     o.SetTag("Player");
-    o.SetLayer(GetCreatureLayers().body);
+    o.SetLayer(GetCreatureLayers().player);
     o.SetPosition(at);
     o.AddComponent<engine::Rigidbody2D>();
     o.AddComponent<engine::CircleCollider2D>(8.0f, false);

@@ -15,7 +15,7 @@ namespace {
 // Writes every trigger event its object receives as "enter:Tag:trigger" and so on.
 class EventLog : public Behaviour {
  public:
-  explicit EventLog(std::vector<std::string>* out) : out_(out) {}
+  explicit EventLog(std::vector<std::string>* out) : out_(out) { ListenForTriggerStay(); }
   void OnTriggerEnter2D(Collider2D& other) override { Add("enter", other); }
   void OnTriggerExit2D(Collider2D& other) override { Add("exit", other); }
   void OnTriggerStay2D(Collider2D&) override { ++stays; }
@@ -27,6 +27,14 @@ class EventLog : public Behaviour {
                     (other.IsTrigger() ? "trigger" : "solid"));
   }
   std::vector<std::string>* out_;
+};
+
+// Overrides the Stay hook without asking for Stay events.
+class DeafToStay : public Behaviour {
+ public:
+  void OnTriggerStay(Object&) override { ++stays; }
+  void OnTriggerStay2D(Collider2D&) override { ++stays; }
+  int stays = 0;
 };
 
 class PhysicsTest : public EngineTest {
@@ -107,6 +115,29 @@ TEST_F(PhysicsTest, TriggerReportsEnterAndLeaveWithTagAndKind) {
   ASSERT_EQ(log.size(), 3u);
   EXPECT_EQ(log[2], "enter:Item:trigger");
   EXPECT_EQ(other, (std::vector<std::string>{"enter:Area:trigger"}));
+}
+
+TEST_F(PhysicsTest, AreaMeetsOnlyItsMaskedLayersAndStaysGoOnlyToListeners) {
+  Physics2D& physics = Physics2D::Of(rt);
+  const int seen = Physics2D::NameToLayer("MaskTestSeen");
+  const int unseen = Physics2D::NameToLayer("MaskTestUnseen");
+  const int areaLayer = Physics2D::NameToLayer("MaskTestArea");
+  physics.SetLayerCollisionMask(areaLayer, 1u << seen);
+  EXPECT_TRUE(physics.LayersMeet(seen, areaLayer));  // both ways
+  EXPECT_FALSE(physics.LayersMeet(unseen, areaLayer));
+  EXPECT_FALSE(physics.LayersMeet(areaLayer, areaLayer));
+  EXPECT_TRUE(physics.LayersMeet(seen, unseen));  // the others keep meeting each other
+
+  Object& area = Area({0, 0}, 30, &log);
+  area.SetLayer(areaLayer);
+  auto* deaf = area.AddComponent<DeafToStay>();
+  Body({5, 0}, 10, "Seen").SetLayer(seen);
+  Body({-5, 0}, 10, "Unseen").SetLayer(unseen);
+  rt.Advance(0.1, 0.02);
+  EXPECT_EQ(log, (std::vector<std::string>{"enter:Seen:solid"}));
+  EXPECT_EQ(physics.OverlapCount(), 1u);
+  EXPECT_GT(area.GetComponent<EventLog>()->stays, 0);
+  EXPECT_EQ(deaf->stays, 0);
 }
 
 TEST_F(PhysicsTest, LeaveIsReportedWhenTheOtherGoesAwayInAnyWay) {
