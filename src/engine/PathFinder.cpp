@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <queue>
 
 namespace engine {
 namespace {
@@ -67,25 +66,68 @@ bool LineClear(const NavGrid& g, Vec2 a, Vec2 b, float radius) {
 
 }  // namespace
 
-// The state of one A* search, resumable across frames.
-struct PathFinder::Search {
+// The grid-sized arrays of a search, kept between searches. A cell's entries count only
+// when its stamp is the current search's generation, so a new search clears nothing.
+struct PathFinder::Buffers {
   struct Node {
     float f;
     int index;
-    bool operator<(const Node& o) const { return f > o.f; }  // min-heap
   };
+  static bool Later(const Node& a, const Node& b) { return a.f > b.f; }  // min-heap order
+
+  std::vector<float> g;
+  std::vector<int> parent;
+  std::vector<uint32_t> opened;  // g and parent hold this search's values
+  std::vector<uint32_t> closed;
+  std::vector<Node> open;
+  uint32_t generation = 0;
+
+  void Begin(size_t cells) {
+    open.clear();
+    if (opened.size() != cells) {
+      g.assign(cells, 0.0f);
+      parent.assign(cells, -1);
+      opened.assign(cells, 0);
+      closed.assign(cells, 0);
+      generation = 0;
+    }
+    if (++generation == 0) {  // wrapped: stamps from long ago would count again
+      std::fill(opened.begin(), opened.end(), 0u);
+      std::fill(closed.begin(), closed.end(), 0u);
+      generation = 1;
+    }
+  }
+  float G(int i) const { return opened[i] == generation ? g[i] : 1e30f; }
+  bool Closed(int i) const { return closed[i] == generation; }
+  void Set(int i, float cost, int from) {
+    opened[i] = generation;
+    g[i] = cost;
+    parent[i] = from;
+  }
+  void Push(float f, int index) {
+    open.push_back({f, index});
+    std::push_heap(open.begin(), open.end(), Later);
+  }
+  Node Pop() {
+    std::pop_heap(open.begin(), open.end(), Later);
+    const Node n = open.back();
+    open.pop_back();
+    return n;
+  }
+};
+
+// The state of one A* search, resumable across frames.
+struct PathFinder::Search {
+  Buffers* buf = nullptr;
   const NavGrid* grid = nullptr;
   float radius = 0.0f;
   Vec2 from, to;
   int sx = 0, sy = 0, gx = 0, gy = 0;
-  std::vector<float> g;
-  std::vector<int> parent;
-  std::vector<uint8_t> closed;
-  std::priority_queue<Node> open;
   bool finished = false;
   PathResult result;
 
-  void Begin(const NavGrid& grid_, Vec2 from_, Vec2 to_, float radius_) {
+  void Begin(Buffers& buffers, const NavGrid& grid_, Vec2 from_, Vec2 to_, float radius_) {
+    buf = &buffers;
     grid = &grid_;
     radius = radius_;
     from = from_;
@@ -100,14 +142,10 @@ struct PathFinder::Search {
     if (!NearestPassable(*grid, gx, gy, radius, 2)) return Fail("no room at the goal");
     grid->CellOf(from, sx, sy);
     if (!NearestPassable(*grid, sx, sy, radius, 2)) return Fail("no room at the start");
-    const size_t n = static_cast<size_t>(grid->Width()) * static_cast<size_t>(grid->Height());
-    g.assign(n, 1e30f);
-    parent.assign(n, -1);
-    closed.assign(n, 0);
-    open = {};
+    buf->Begin(static_cast<size_t>(grid->Width()) * static_cast<size_t>(grid->Height()));
     const int s = grid->Index(sx, sy);
-    g[s] = 0.0f;
-    open.push({Octile(sx, sy, gx, gy), s});
+    buf->Set(s, 0.0f, -1);
+    buf->Push(Octile(sx, sy, gx, gy), s);
   }
 
   void Fail(const char* why) {
@@ -123,15 +161,15 @@ struct PathFinder::Search {
     int used = 0;
     const int w = grid->Width();
     const int goal = grid->Index(gx, gy);
+    Buffers& b = *buf;
     while (!finished && used < budget) {
-      if (open.empty()) {
+      if (b.open.empty()) {
         Fail("the goal cannot be reached");
         break;
       }
-      const Node node = open.top();
-      open.pop();
-      if (closed[node.index]) continue;
-      closed[node.index] = 1;
+      const Buffers::Node node = b.Pop();
+      if (b.Closed(node.index)) continue;
+      b.closed[node.index] = b.generation;
       ++used;
       if (node.index == goal) {
         Finish();
@@ -149,12 +187,11 @@ struct PathFinder::Search {
           continue;
         }
         const int ni = grid->Index(nx, ny);
-        if (closed[ni]) continue;
-        const float cost = g[node.index] + (k >= 4 ? kSqrt2 : 1.0f);
-        if (cost < g[ni]) {
-          g[ni] = cost;
-          parent[ni] = node.index;
-          open.push({cost + Octile(nx, ny, gx, gy), ni});
+        if (b.Closed(ni)) continue;
+        const float cost = b.g[node.index] + (k >= 4 ? kSqrt2 : 1.0f);
+        if (cost < b.G(ni)) {
+          b.Set(ni, cost, node.index);
+          b.Push(cost + Octile(nx, ny, gx, gy), ni);
         }
       }
     }
@@ -165,7 +202,7 @@ struct PathFinder::Search {
     finished = true;
     const int w = grid->Width();
     std::vector<Vec2> cells;
-    for (int i = grid->Index(gx, gy); i >= 0; i = parent[i])
+    for (int i = grid->Index(gx, gy); i >= 0; i = buf->parent[i])
       cells.push_back(grid->CenterOf(i % w, i / w));
     std::reverse(cells.begin(), cells.end());
     // The body's own points at both ends, then shortened by line of sight.
@@ -190,7 +227,10 @@ struct PathFinder::Search {
   }
 };
 
-PathFinder::PathFinder(Runtime& runtime) : runtime_(&runtime) {
+PathFinder::PathFinder(Runtime& runtime)
+    : runtime_(&runtime),
+      queueBuffers_(std::make_unique<Buffers>()),
+      directBuffers_(std::make_unique<Buffers>()) {
   hook_ = runtime.AddHook(FramePhase::FrameStart, [this] { Update(); });
 }
 
@@ -246,7 +286,7 @@ void PathFinder::Update() {
     } else {
       if (!search_) {
         search_ = std::make_unique<Search>();
-        search_->Begin(*grid_, front.from, front.to, front.radius);
+        search_->Begin(*queueBuffers_, *grid_, front.from, front.to, front.radius);
       }
       if (budget <= 0) break;
       budget -= search_->Run(budget);
@@ -267,8 +307,9 @@ PathResult PathFinder::FindPath(Vec2 from, Vec2 to, float radius) {
     result.errorLog = "no map to find a path on";
     return result;
   }
+  // Its own buffers: a queued search may be halfway through the others.
   Search s;
-  s.Begin(*grid_, from, to, std::max(radius, 0.0f));
+  s.Begin(*directBuffers_, *grid_, from, to, std::max(radius, 0.0f));
   while (!s.finished) s.Run(1 << 30);
   return s.result;
 }

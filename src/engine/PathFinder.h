@@ -72,6 +72,7 @@ class PathFinder : public RuntimeService {
     uint64_t frame = 0;
     bool stale = false;  // the grid changed under it
   };
+  struct Buffers;
   struct Search;
 
   void Answer(Request& request, const PathResult& result);
@@ -80,7 +81,9 @@ class PathFinder : public RuntimeService {
   int hook_ = 0;
   std::shared_ptr<const NavGrid> grid_;
   std::deque<Request> queue_;
-  std::unique_ptr<Search> search_;  // the search of queue_.front(), when it has begun
+  std::unique_ptr<Buffers> queueBuffers_;   // for the queued searches, one at a time
+  std::unique_ptr<Buffers> directBuffers_;  // for FindPath
+  std::unique_ptr<Search> search_;          // the search of queue_.front(), when it has begun
   int nextId_ = 1;
   int cellBudget_ = kDefaultCellBudget;
 };

@@ -119,6 +119,33 @@ TEST_F(PathFinderTest, ABurstIsSpreadOverFramesAndDeadOwnersAreDropped) {
   EXPECT_EQ(answered, 9);
 }
 
+// The search arrays are kept from one search to the next: nothing of an earlier search (a
+// failed one, one cut short, a direct one run in the middle of a queued one) may leak into
+// the next answer.
+TEST_F(PathFinderTest, SearchesOneAfterAnotherAnswerAsAFreshFinderDoes) {
+  Runtime fresh;
+  PathFinder& reference = PathFinder::Of(fresh);
+  reference.SetGrid(TestGrid());
+  const std::pair<Vec2, Vec2> trips[] = {{{50, 50}, {150, 50}},   {{30, 160}, {150, 50}},
+                                         {{150, 150}, {50, 20}},  {{50, 50}, {150, 50}},
+                                         {{190, 10}, {10, 190}},  {{150, 50}, {30, 160}}};
+  finder.SetCellBudget(20);  // queued searches run over several frames
+  for (const auto& [from, to] : trips) {
+    std::optional<PathResult> queued;
+    finder.StartPath(from, to, 5.0f, [&](const PathResult& r) { queued = r; });
+    rt.Frame(1.0f / 60.0f);
+    const PathResult direct = finder.FindPath(to, from, 5.0f);  // while the queued one waits
+    for (int i = 0; i < 200 && !queued; ++i) rt.Frame(1.0f / 60.0f);
+    ASSERT_TRUE(queued);
+    const PathResult want = reference.FindPath(from, to, 5.0f);
+    EXPECT_EQ(queued->error, want.error);
+    EXPECT_EQ(queued->vectorPath, want.vectorPath);
+    const PathResult wantBack = reference.FindPath(to, from, 5.0f);
+    EXPECT_EQ(direct.error, wantBack.error);
+    EXPECT_EQ(direct.vectorPath, wantBack.vectorPath);
+  }
+}
+
 TEST_F(PathFinderTest, AMapChangeAnswersWaitingRequestsWithAnError) {
   std::optional<PathResult> answer;
   finder.StartPath({50, 50}, {150, 50}, 0, [&](const PathResult& r) { answer = r; });
