@@ -67,6 +67,7 @@ void Runtime::Teardown() {
   while (!services_.empty()) services_.pop_back();
   hooks_.clear();
   scenes_.clear();
+  queries_.clear();
 }
 
 // ---- the frame ----
@@ -209,6 +210,7 @@ void Runtime::SetAudioDevice(std::unique_ptr<AudioDevice> device) {
 // ---- scenes and searches ----
 
 Scene& Runtime::CreateScene(std::string name, Scene::State state) {
+  InvalidateAllQueries();
   scenes_.push_back(std::unique_ptr<Scene>(new Scene(*this, std::move(name), false, state)));
   return *scenes_.back();
 }
@@ -218,6 +220,7 @@ void Runtime::RemoveScene(Scene* scene) {
     DestroyNow(scene->Objects());
   }
   std::erase_if(scenes_, [&](const std::unique_ptr<Scene>& s) { return s.get() == scene; });
+  InvalidateAllQueries();
 }
 
 std::vector<Scene*> Runtime::AllScenes() const {
@@ -264,6 +267,41 @@ std::vector<Object*> Runtime::FindObjectsWithTag(std::string_view tag, bool incl
   return out;
 }
 
+// ---- cached component queries ----
+
+const Runtime::ComponentQuery& Runtime::Query(std::type_index type,
+                                              void* (*cast)(Behaviour*)) const {
+  ComponentQuery& q = queries_[type];
+  if (q.valid) return q;
+  q.cast = cast;
+  q.found.clear();
+  for (auto& s : scenes_) {
+    if (!s->IsLoaded()) continue;
+    for (auto& o : s->objects_) {
+      for (auto& c : o->components_) {
+        if (void* t = cast(c.get())) q.found.emplace_back(c.get(), t);
+      }
+    }
+  }
+  q.valid = true;
+  return q;
+}
+
+bool Runtime::Wanted(const Behaviour* b, bool includeInactive) {
+  const Object& o = *b->object_;
+  return !b->destroying_ && !o.IsDestroying() && (includeInactive || o.ActiveInHierarchy());
+}
+
+void Runtime::InvalidateQueries(Behaviour* changed) {
+  for (auto& [type, q] : queries_) {
+    if (q.valid && q.cast(changed)) q.valid = false;
+  }
+}
+
+void Runtime::InvalidateAllQueries() {
+  for (auto& [type, q] : queries_) q.valid = false;
+}
+
 // ---- component life ----
 
 Runtime::BuildScope::BuildScope(Runtime& runtime) : runtime_(&runtime) {
@@ -276,6 +314,7 @@ Runtime::BuildScope::~BuildScope() {
 
 void Runtime::OnComponentAdded(Behaviour* b) {
   behaviours_.push_back(b);
+  InvalidateQueries(b);
   if (buildDepth_ > 0 || b->object_->scene_->state_ == Scene::State::Loading) {
     pendingAwake_.push_back(b);
   } else {
@@ -355,6 +394,7 @@ void Runtime::RunDestroys() {
       b->token_->alive = false;
       std::erase(behaviours_, b);
       std::erase(pendingAwake_, b);
+      InvalidateQueries(b);
       auto& list = b->object_->components_;
       std::erase_if(list, [&](const std::unique_ptr<Behaviour>& c) { return c.get() == b; });
     }
@@ -415,6 +455,12 @@ void Runtime::DestroyNow(const std::vector<Object*>& objects) {
       deadComps.insert(c.get());
     }
     if (o->parent_ && !seen.count(o->parent_)) std::erase(o->parent_->children_, o);
+  }
+  // Many at once (a map unloading): making the lists again is cheaper than checking each.
+  if (deadComps.size() > 64) {
+    InvalidateAllQueries();
+  } else {
+    for (Behaviour* b : deadComps) InvalidateQueries(b);
   }
   std::erase_if(behaviours_, [&](Behaviour* b) { return deadComps.count(b) != 0; });
   std::erase_if(pendingAwake_, [&](Behaviour* b) { return deadComps.count(b) != 0; });

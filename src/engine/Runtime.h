@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/Scene.h"
@@ -99,19 +102,24 @@ class Runtime {
   Object* FindObject(std::string_view name, bool includeInactive = false) const;
   Object* FindWithTag(std::string_view tag) const;
   std::vector<Object*> FindObjectsWithTag(std::string_view tag, bool includeInactive = false) const;
+  /// Every component of type T (or derived, or implementing T) on the loaded scenes, in
+  /// scene, object and component order; inactive objects only when asked. The list of
+  /// candidates is kept per type and made again only after a component that is a T came or
+  /// went, or scenes or objects moved, so a query each frame costs no casts.
   template <typename T>
   std::vector<T*> FindComponents(bool includeInactive = false) const {
+    const ComponentQuery& q = Query(typeid(T), &CastTo<T>);
     std::vector<T*> out;
-    for (Scene* s : LoadedScenes()) {
-      for (T* t : s->FindComponents<T>(includeInactive)) out.push_back(t);
+    out.reserve(q.found.size());
+    for (const auto& [b, t] : q.found) {
+      if (Wanted(b, includeInactive)) out.push_back(static_cast<T*>(t));
     }
     return out;
   }
   template <typename T>
   T* FindComponent(bool includeInactive = false) const {
-    for (Scene* s : LoadedScenes()) {
-      auto found = s->FindComponents<T>(includeInactive);
-      if (!found.empty()) return found.front();
+    for (const auto& [b, t] : Query(typeid(T), &CastTo<T>).found) {
+      if (Wanted(b, includeInactive)) return static_cast<T*>(t);
     }
     return nullptr;
   }
@@ -169,6 +177,21 @@ class Runtime {
     FramePhase phase;
     std::function<void()> fn;
   };
+  // The candidates of one component type: each component with its pointer as that type.
+  struct ComponentQuery {
+    void* (*cast)(Behaviour*) = nullptr;
+    std::vector<std::pair<Behaviour*, void*>> found;
+    bool valid = false;
+  };
+  template <typename T>
+  static void* CastTo(Behaviour* b) {
+    return dynamic_cast<T*>(b);
+  }
+  const ComponentQuery& Query(std::type_index type, void* (*cast)(Behaviour*)) const;
+  static bool Wanted(const Behaviour* b, bool includeInactive);
+  // A component of those types came or goes; every cached type when scenes or objects move.
+  void InvalidateQueries(Behaviour* changed);
+  void InvalidateAllQueries();
 
   void Teardown();
   Scene& CreateScene(std::string name, Scene::State state);
@@ -197,6 +220,7 @@ class Runtime {
   std::vector<Behaviour*> componentDestroyQueue_;
   std::vector<Hook> hooks_;
   std::vector<std::unique_ptr<RuntimeService>> services_;
+  mutable std::unordered_map<std::type_index, ComponentQuery> queries_;
   int nextHookId_ = 1;
   int buildDepth_ = 0;
   bool tearingDown_ = false;

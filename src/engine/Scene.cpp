@@ -63,6 +63,7 @@ std::unique_ptr<Object> Scene::Release(Object* object) {
   if (it == objects_.end()) return nullptr;
   std::unique_ptr<Object> out = std::move(*it);
   objects_.erase(it);
+  runtime_->InvalidateAllQueries();  // the object changes scene: the lists change order
   return out;
 }
 

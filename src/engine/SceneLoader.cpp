@@ -61,6 +61,7 @@ SceneOperationHandle SceneLoader::UnloadAsync(const std::string& name) {
     loads_.erase(pending);
   }
   target->state_ = Scene::State::Unloading;
+  runtime_->InvalidateAllQueries();
   for (Object* o : target->RootObjects()) o->Destroy();
   Unload unload;
   unload.op = std::make_shared<SceneOperation>();
@@ -93,6 +94,7 @@ void SceneLoader::Advance() {
   Scene* scene = current.scene;
   loads_.pop_front();
   scene->state_ = Scene::State::Loaded;
+  runtime_->InvalidateAllQueries();
   runtime_->FlushAwake();
   op->progress_ = 1.0f;
   op->done_ = true;

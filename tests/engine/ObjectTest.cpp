@@ -8,11 +8,16 @@
 #include "engine/Ref.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "engine/SceneLoader.h"
 
 namespace engine {
 namespace {
 
 struct Marker : Behaviour {};
+struct Tagged {  // an interface a component may also implement
+  virtual ~Tagged() = default;
+};
+struct TaggedMarker : Marker, Tagged {};
 
 using ObjectTest = EngineTest;
 
@@ -126,6 +131,58 @@ TEST_F(ObjectTest, FindsChildrenByPathAndComponentsInInactiveChildrenOnRequest) 
   EXPECT_EQ(rt.FindComponents<Marker>(true).size(), 1u);
   EXPECT_EQ(rt.FindObject("Label"), nullptr);
   EXPECT_EQ(rt.FindObject("Label", true), &label);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// The lists behind FindComponents are kept between queries: every change of what they hold
+// must show in the next query, in scene, object and component order.
+TEST_F(ObjectTest, ComponentQueriesFollowEveryChangeOfTheScenes) {
+  using Found = std::vector<Marker*>;
+  Object& a = scene.CreateObject("a");
+  Object& b = scene.CreateObject("b");
+  Marker* m1 = b.AddComponent<Marker>();
+  EXPECT_EQ(rt.FindComponents<Marker>(), Found{m1});
+  Marker* m0 = a.AddComponent<TaggedMarker>();  // added later, but on an earlier object
+  Marker* m2 = b.AddComponent<Marker>();
+  EXPECT_EQ(rt.FindComponents<Marker>(), (Found{m0, m1, m2}));
+  EXPECT_EQ(rt.FindComponents<Tagged>(), std::vector<Tagged*>{dynamic_cast<Tagged*>(m0)});
+  EXPECT_EQ(rt.FindComponent<Marker>(), m0);
+
+  a.SetActive(false);  // hidden: only when asked
+  EXPECT_EQ(rt.FindComponents<Marker>(), (Found{m1, m2}));
+  EXPECT_EQ(rt.FindComponents<Marker>(true), (Found{m0, m1, m2}));
+  a.SetActive(true);
+
+  m1->Destroy();  // going this frame, gone after it
+  EXPECT_EQ(rt.FindComponents<Marker>(), (Found{m0, m2}));
+  rt.Frame(0.01f);
+  EXPECT_EQ(rt.FindComponents<Marker>(), (Found{m0, m2}));
+  a.Destroy();
+  rt.Frame(0.01f);
+  EXPECT_EQ(rt.FindComponents<Marker>(), Found{m2});
+  EXPECT_TRUE(rt.FindComponents<Tagged>().empty());
+
+  // A map scene: its components count once it is loaded, an object moved into it goes with
+  // it, and nothing of it stays once it unloads.
+  rt.Loader().Register("Map", [](SceneBuild& build) {
+    build.Step([](Scene& s) { s.CreateObject("m").AddComponent<Marker>(); });
+  });
+  auto op = rt.Loader().LoadAdditiveAsync("Map");
+  EXPECT_EQ(rt.FindComponents<Marker>(), Found{m2});  // still loading
+  while (!op->IsDone()) rt.Frame(0.01f);
+  Found loaded = rt.FindComponents<Marker>();
+  ASSERT_EQ(loaded.size(), 2u);
+  EXPECT_EQ(loaded[0], m2);
+  b.SetParent(&loaded[1]->GetObject());
+  EXPECT_EQ(rt.FindComponents<Marker>(), (Found{loaded[1], m2}));
+  rt.Loader().UnloadAsync("Map");
+  rt.Frame(0.01f);
+  EXPECT_TRUE(rt.FindComponents<Marker>().empty());
 }
 
 }  // namespace
