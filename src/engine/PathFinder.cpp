@@ -14,6 +14,16 @@ float Octile(int x0, int y0, int x1, int y1) {
   return std::max(dx, dy) + (kSqrt2 - 1.0f) * std::min(dx, dy);
 }
 
+// On an open grid every cell between start and goal lies on some shortest path, so equal
+// totals would have the search fill that whole area. Weighing the distance still to go a
+// little more than the way so far breaks those ties toward the goal; a path found is longer
+// than the shortest by at most this fraction.
+constexpr float kTieBreak = 1.0f + 1.0f / 1024.0f;
+
+float Estimate(int x0, int y0, int x1, int y1) {
+  return Octile(x0, y0, x1, y1) * kTieBreak;
+}
+
 // A free cell near (x, y) with room for the radius, searched ring by ring; false if none
 // within `rings`. A body standing close to a wall starts or ends its path from there.
 bool NearestPassable(const NavGrid& g, int& x, int& y, float radius, int rings) {
@@ -126,7 +136,8 @@ struct PathFinder::Search {
   bool finished = false;
   PathResult result;
 
-  void Begin(Buffers& buffers, const NavGrid& grid_, Vec2 from_, Vec2 to_, float radius_) {
+  void Begin(Buffers& buffers, const NavGrid& grid_, const std::vector<int>& regions, Vec2 from_,
+             Vec2 to_, float radius_) {
     buf = &buffers;
     grid = &grid_;
     radius = radius_;
@@ -142,10 +153,14 @@ struct PathFinder::Search {
     if (!NearestPassable(*grid, gx, gy, radius, 2)) return Fail("no room at the goal");
     grid->CellOf(from, sx, sy);
     if (!NearestPassable(*grid, sx, sy, radius, 2)) return Fail("no room at the start");
+    // Cut off: known without searching the whole region around the start.
+    if (regions[grid->Index(sx, sy)] != regions[grid->Index(gx, gy)]) {
+      return Fail("the goal cannot be reached");
+    }
     buf->Begin(static_cast<size_t>(grid->Width()) * static_cast<size_t>(grid->Height()));
     const int s = grid->Index(sx, sy);
     buf->Set(s, 0.0f, -1);
-    buf->Push(Octile(sx, sy, gx, gy), s);
+    buf->Push(Estimate(sx, sy, gx, gy), s);
   }
 
   void Fail(const char* why) {
@@ -191,7 +206,7 @@ struct PathFinder::Search {
         const float cost = b.g[node.index] + (k >= 4 ? kSqrt2 : 1.0f);
         if (cost < b.G(ni)) {
           b.Set(ni, cost, node.index);
-          b.Push(cost + Octile(nx, ny, gx, gy), ni);
+          b.Push(cost + Estimate(nx, ny, gx, gy), ni);
         }
       }
     }
@@ -240,6 +255,7 @@ PathFinder::~PathFinder() {
 
 void PathFinder::SetGrid(std::shared_ptr<const NavGrid> grid) {
   grid_ = std::move(grid);
+  regions_.clear();
   search_.reset();
   for (Request& r : queue_) r.stale = true;
 }
@@ -286,7 +302,8 @@ void PathFinder::Update() {
     } else {
       if (!search_) {
         search_ = std::make_unique<Search>();
-        search_->Begin(*queueBuffers_, *grid_, front.from, front.to, front.radius);
+        search_->Begin(*queueBuffers_, *grid_, RegionsFor(front.radius), front.from, front.to,
+                       front.radius);
       }
       if (budget <= 0) break;
       budget -= search_->Run(budget);
@@ -300,6 +317,40 @@ void PathFinder::Update() {
   }
 }
 
+const std::vector<int>& PathFinder::RegionsFor(float radius) {
+  for (const Regions& r : regions_) {
+    if (r.radius == radius) return r.label;
+  }
+  if (regions_.size() >= 8) regions_.erase(regions_.begin());  // radii that came and went
+  Regions& made = regions_.emplace_back();
+  made.radius = radius;
+  // Every move of the search keeps to cells with room, and a diagonal one needs both sides
+  // free, so what it can reach is what four-way steps reach.
+  const NavGrid& g = *grid_;
+  made.label.assign(static_cast<size_t>(g.Width()) * static_cast<size_t>(g.Height()), -1);
+  std::vector<int> todo;
+  int next = 0;
+  for (int y = 0; y < g.Height(); ++y) {
+    for (int x = 0; x < g.Width(); ++x) {
+      if (made.label[g.Index(x, y)] >= 0 || !g.Passable(x, y, radius)) continue;
+      made.label[g.Index(x, y)] = next;
+      todo.push_back(g.Index(x, y));
+      while (!todo.empty()) {
+        const int i = todo.back();
+        todo.pop_back();
+        const int cx = i % g.Width(), cy = i / g.Width();
+        for (auto [nx, ny] : {std::pair{cx + 1, cy}, {cx - 1, cy}, {cx, cy + 1}, {cx, cy - 1}}) {
+          if (!g.Passable(nx, ny, radius) || made.label[g.Index(nx, ny)] >= 0) continue;
+          made.label[g.Index(nx, ny)] = next;
+          todo.push_back(g.Index(nx, ny));
+        }
+      }
+      ++next;
+    }
+  }
+  return made.label;
+}
+
 PathResult PathFinder::FindPath(Vec2 from, Vec2 to, float radius) {
   PathResult result;
   if (!grid_) {
@@ -309,7 +360,8 @@ PathResult PathFinder::FindPath(Vec2 from, Vec2 to, float radius) {
   }
   // Its own buffers: a queued search may be halfway through the others.
   Search s;
-  s.Begin(*directBuffers_, *grid_, from, to, std::max(radius, 0.0f));
+  radius = std::max(radius, 0.0f);
+  s.Begin(*directBuffers_, *grid_, RegionsFor(radius), from, to, radius);
   while (!s.finished) s.Run(1 << 30);
   return s.result;
 }

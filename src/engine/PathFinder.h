@@ -74,8 +74,14 @@ class PathFinder : public RuntimeService {
   };
   struct Buffers;
   struct Search;
+  // Which connected region each cell with room for a radius belongs to (-1: none).
+  struct Regions {
+    float radius = 0.0f;
+    std::vector<int> label;
+  };
 
   void Answer(Request& request, const PathResult& result);
+  const std::vector<int>& RegionsFor(float radius);
 
   Runtime* runtime_;
   int hook_ = 0;
@@ -84,6 +90,7 @@ class PathFinder : public RuntimeService {
   std::unique_ptr<Buffers> queueBuffers_;   // for the queued searches, one at a time
   std::unique_ptr<Buffers> directBuffers_;  // for FindPath
   std::unique_ptr<Search> search_;          // the search of queue_.front(), when it has begun
+  std::vector<Regions> regions_;            // of grid_, per radius asked for
   int nextId_ = 1;
   int cellBudget_ = kDefaultCellBudget;
 };
