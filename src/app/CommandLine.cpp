@@ -39,6 +39,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
       o.autoplay = true;
     } else if (a == "--check-content") {
       o.checkContent = true;
+    } else if (a == "--strict") {
+      o.strict = true;
     } else if (a == "--version") {
       o.version = true;
     } else if (a == "--help" || a == "-h") {
@@ -104,7 +106,9 @@ std::string UsageText() {
   --autoplay           the game plays itself: enters "Map0", fights, loots, travels and
                        levels, printing a line every simulated minute and a summary at the
                        end (with --sim-seconds N, default 3600; fixed with --seed)
-  --check-content      load and validate all content, print the row count of every sheet
+  --check-content      load and validate all content, print the row count of every sheet,
+                       and warn of content the game never reaches (dead content)
+  --strict             with --check-content: dead content counts as errors
   --loot-report ...    roll loot through the real drop code and print it beside the drop
                        chances; takes the rest of the line: [--level L] [--drops N]
                        [--seed S] [--gather KIND ID] [--shop LEVEL] (KIND 0 ore, 1 herbs,

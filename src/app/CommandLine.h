@@ -18,6 +18,7 @@ struct CommandLine {
   std::optional<std::filesystem::path> exportArt;    ///< write the procedural pictures here
   std::optional<std::filesystem::path> exportAudio;  ///< write the synthesised sounds here
   bool checkContent = false;
+  bool strict = false;  ///< --check-content counts dead content as errors
   bool version = false;
   bool help = false;
   bool autoplay = false;  ///< the game plays itself (see --help)

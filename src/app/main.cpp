@@ -174,7 +174,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   const AppPaths paths = ResolvePaths(options, std::filesystem::absolute(argv[0]));
-  if (options.checkContent) return RunContentCheck(paths.content, std::cout, std::cerr);
+  if (options.checkContent) {
+    return RunContentCheck(paths.content, std::cout, std::cerr, options.strict);
+  }
   if (options.lootReport) return RunLootReportCommand(options, paths);
   if (options.exportAudio) return gameaudio::Export(*options.exportAudio);
   if (options.exportArt)

@@ -1,5 +1,8 @@
 #include "core/ContentCheck.h"
 
+#include <ostream>
+
+#include "core/ReachabilityCheck.h"
 #include "data/CheckContent.h"
 #include "data/ContentError.h"
 #include "data/TableLoader.h"
@@ -13,10 +16,19 @@ void CheckGameContent(const tables::TableLoader& tables, const std::filesystem::
   CheckMaps(contentDir, tables, report);
 }
 
-int RunContentCheck(const std::filesystem::path& contentDir, std::ostream& out, std::ostream& err) {
-  return CheckContent(contentDir, out, err,
-                      [&](const tables::TableLoader& loader, ContentReport& report) {
-                        CheckGameContent(loader, contentDir, report);
-                        CheckItemTextKeys(loader, report);
-                      });
+int RunContentCheck(const std::filesystem::path& contentDir, std::ostream& out, std::ostream& err,
+                    bool strict) {
+  ContentReport deadContent;
+  const int code = CheckContent(
+      contentDir, out, err, [&](const tables::TableLoader& loader, ContentReport& report) {
+        CheckGameContent(loader, contentDir, report);
+        CheckItemTextKeys(loader, report);
+        CheckDeadContent(loader, contentDir, strict ? report : deadContent);
+      });
+  for (const std::string& line : deadContent.Lines()) err << line << '\n';
+  if (!deadContent.Empty()) {
+    err << deadContent.Lines().size()
+        << " warning(s): content the game never reaches (errors with --strict)\n";
+  }
+  return code;
 }

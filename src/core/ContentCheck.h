@@ -15,9 +15,11 @@ void CheckGameContent(const tables::TableLoader& tables, const std::filesystem::
                       ContentReport& report);
 
 /// `velmorra --check-content`: reads every table under `contentDir` and runs every check:
-/// the tables' references, CheckGameContent, and the completeness of the texts the rows need
-/// in every language (a missing text shows as an empty string in the game, so start-up lets it
-/// pass, but content is not done while one is missing). Prints "Workbook/Sheet: N rows" per
-/// sheet to `out` and every problem to `err`, one per line. Returns 0 when the content is
-/// sound, 1 otherwise.
-int RunContentCheck(const std::filesystem::path& contentDir, std::ostream& out, std::ostream& err);
+/// the tables' references, CheckGameContent, and the completeness of the texts the item rows
+/// need in every language (a missing text shows as an empty string in the game, so start-up
+/// lets it pass, but content is not done while one is missing). Prints "Workbook/Sheet: N
+/// rows" per sheet to `out` and every problem to `err`, one per line. Then the dead content
+/// (CheckDeadContent): warnings after the problems, which leave the result alone, or with
+/// `strict` problems like the others. Returns 0 when the content is sound, 1 otherwise.
+int RunContentCheck(const std::filesystem::path& contentDir, std::ostream& out, std::ostream& err,
+                    bool strict = false);

@@ -1,11 +1,11 @@
 #include "items/ItemContentChecks.h"
 
-#include <array>
 #include <string>
-#include <unordered_set>
 
+#include "data/CodeTextKeys.h"
 #include "data/ContentError.h"
 #include "data/TableLoader.h"
+#include "data/TextKeyCheck.h"
 #include "data/rows/AllAffixes.h"
 #include "data/rows/Items.h"
 #include "data/rows/TextData.h"
@@ -15,66 +15,7 @@
 
 namespace {
 
-// Labels the item descriptions look up by fixed key.
-constexpr std::array<const char*, 25> kFixedKeys = {"Item_SX_Damage_0",
-                                                    "Item_SX_Damage_1",
-                                                    "Item_SX_Damage_R_0",
-                                                    "Item_SX_Damage_R_1",
-                                                    "Item_SX_Damage_D",
-                                                    "Item_SX_Damage_T",
-                                                    "Item_SX_Defence",
-                                                    "Item_SX_Block",
-                                                    "Item_SX_BaoFu",
-                                                    "Item_SX_NaiJiu",
-                                                    "Item_SX_NeedLevel",
-                                                    "Item_SX_NeedStr",
-                                                    "Item_SX_NeedDex",
-                                                    "Item_SX_Speed",
-                                                    "Item_SX_GeZi",
-                                                    "Item_SX_Kong",
-                                                    "Item_SX_FuHuaDu",
-                                                    "TX_XiaoHaoPin",
-                                                    "TX_CaiLiao",
-                                                    "TX_ChongWu",
-                                                    "TX_Dan",
-                                                    "TX_KeXiangQian",
-                                                    "TX_ChiXu",
-                                                    "TX_Miao",
-                                                    "Level"};
-
-constexpr std::array<const char*, 5> kLanguageNames = {"Chinese", "ChineseTraditional", "English",
-                                                       "Japanese", "Korean"};
-
-class TextKeyCheck {
- public:
-  TextKeyCheck(const tables::TableLoader& tables, ContentReport& report)
-      : texts(tables.Table<tables::TextData>()), report(report) {}
-
-  /// Checks `key` once, reporting at `path:line:column` of the first row that needs it.
-  void Need(const std::string& key, const std::string& path, int line, const char* column) {
-    if (!checked.insert(key).second) return;
-    const tables::TextData* row = texts.Find(key);
-    if (!row) {
-      report.Add(path, line, column, "text \"" + key + "\" is missing from the general text table");
-      return;
-    }
-    const std::array<const std::string*, 5> columns = {&row->Chinese(), &row->ChineseTraditional(),
-                                                       &row->English(), &row->Japanese(),
-                                                       &row->Korean()};
-    for (size_t i = 0; i < columns.size(); ++i) {
-      if (columns[i]->empty()) {
-        report.Add(path, line, column,
-                   "text \"" + key + "\" has no " + kLanguageNames[i] + " text");
-      }
-    }
-  }
-  const std::string& TextPath() const { return texts.path; }
-
- private:
-  const tables::KeyedSheet<tables::TextData>& texts;
-  ContentReport& report;
-  std::unordered_set<std::string> checked;
-};
+using TextKeyCheck = tables::TextKeyCheck<tables::TextData>;
 
 void NeedItemKeys(const tables::TableLoader& tables, TextKeyCheck& check) {
   const auto& items = tables.Table<tables::Items>();
@@ -120,14 +61,22 @@ void CheckAffixContent(const tables::TableLoader& tables, ContentReport& report)
 }
 
 void CheckItemTextKeys(const tables::TableLoader& tables, ContentReport& report) {
-  TextKeyCheck check(tables, report);
+  TextKeyCheck check(tables.Table<tables::TextData>(), "general", report);
   NeedItemKeys(tables, check);
   NeedAffixKeys(tables, check);
   // Property lines can show any kind (the character sheet sums them all).
   for (int32_t kind = 0; kind < kAffixesLeiXingCount; ++kind) {
     check.Need("AffLeiXingName_" + std::to_string(kind), check.TextPath(), 1, "ID");
   }
-  for (const char* key : kFixedKeys) check.Need(key, check.TextPath(), 1, "ID");
+  // The labels of item descriptions, as the code looks them up.
+  for (const textkeys::CodeTextKey& key : textkeys::kCodeTextKeys) {
+    if (!key.withItems) continue;
+    const std::string name(key.key);
+    if (key.part == textkeys::KeyPart::None) check.Need(name, check.TextPath(), 1, "ID");
+    if (key.part == textkeys::KeyPart::Hands) {
+      for (const char* hands : {"0", "1"}) check.Need(name + hands, check.TextPath(), 1, "ID");
+    }
+  }
 }
 
 void CheckRequiredItems(const tables::TableLoader& tables, ContentReport& report) {

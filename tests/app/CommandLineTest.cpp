@@ -10,8 +10,8 @@ CommandLineResult Parse(std::vector<std::string> args) {
 
 TEST(CommandLine, ReadsEveryOption) {
   auto r = Parse({"--headless", "--sim-seconds", "130", "--data-dir", "/tmp/d", "--content", "c",
-                  "--settings", "s.json", "--seed", "42", "--check-content", "--autoplay",
-                  "--export-audio", "wav"});
+                  "--settings", "s.json", "--seed", "42", "--check-content", "--strict",
+                  "--autoplay", "--export-audio", "wav"});
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.simSeconds, 130.0);
@@ -20,9 +20,11 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(r.options.settingsFile, std::filesystem::path("s.json"));
   EXPECT_EQ(r.options.seed, 42u);
   EXPECT_TRUE(r.options.checkContent);
+  EXPECT_TRUE(r.options.strict);
   EXPECT_TRUE(r.options.autoplay);
   EXPECT_EQ(r.options.exportAudio, std::filesystem::path("wav"));
   EXPECT_FALSE(Parse({"--headless"}).options.autoplay);
+  EXPECT_FALSE(Parse({"--check-content"}).options.strict);
 }
 
 TEST(CommandLine, TheLootReportTakesTheRestOfTheLine) {

@@ -1,0 +1,16 @@
+#pragma once
+
+// The parts of the dead-content search (src/core/ReachabilityCheck.h), one file each.
+
+class ContentReport;
+class ReachableWorld;
+namespace tables {
+class TableLoader;
+}
+
+void ReportUnreachedMaps(const ReachableWorld& world, ContentReport& report);
+void ReportDeadQuests(const ReachableWorld& world, ContentReport& report);
+void ReportUnreachedLevels(const ReachableWorld& world, ContentReport& report);
+void ReportUnobtainableItems(const ReachableWorld& world, ContentReport& report);
+void ReportUnreadAffixKinds(const tables::TableLoader& tables, ContentReport& report);
+void ReportMissingTexts(const tables::TableLoader& tables, ContentReport& report);

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+/// Every text key the code looks up, in one list, so that the content checker can ask the
+/// text tables for each. A test reads the sources for the keys passed to the text lookups and
+/// fails when one is missing here, or when an entry here is looked up nowhere.
+namespace textkeys {
+
+/// The text table a key is looked up in.
+enum class TextSheet { Text, QuestText, NPCText };
+
+/// What the code appends to a key; the checker expands each from the content.
+enum class KeyPart {
+  None,          ///< the key as it stands
+  ItemRows,      ///< an item or affix ID or kind, expanded by the item checks
+  Hands,         ///< 0 one-handed, 1 two-handed
+  MonsterID,     ///< every monster row
+  GatherableID,  ///< every gatherable a map lists or a quest asks for
+  MapID,         ///< every map row
+  QuestID,       ///< every quest row
+  QuestKind,     ///< the objective kind of every quest
+  NPCID,         ///< every NPC row
+  NPCKind,       ///< the kind of every NPC that is not a plain townsperson
+  NPCGreeting,   ///< both greeting numbers of an NPC that greets
+  NPCTopic,      ///< every topic of an NPC that has topics
+};
+
+struct CodeTextKey {
+  TextSheet sheet;
+  std::string_view key;
+  KeyPart part = KeyPart::None;
+  /// Checked with the item rows, where a missing text is a fault that stops the check.
+  bool withItems = false;
+};
+
+namespace detail {
+constexpr CodeTextKey Text(std::string_view key, KeyPart part = KeyPart::None) {
+  return {TextSheet::Text, key, part, false};
+}
+constexpr CodeTextKey Item(std::string_view key, KeyPart part = KeyPart::None) {
+  return {TextSheet::Text, key, part, true};
+}
+constexpr CodeTextKey Quest(std::string_view key, KeyPart part) {
+  return {TextSheet::QuestText, key, part, false};
+}
+constexpr CodeTextKey Npc(std::string_view key, KeyPart part) {
+  return {TextSheet::NPCText, key, part, false};
+}
+}  // namespace detail
+
+inline constexpr auto kCodeTextKeys = [] {
+  using namespace detail;
+  using P = KeyPart;
+  return std::array{
+      // Prompts, floating texts and the title screen.
+      Text("Block"), Text("Res"), Text("TS_BeiBaoMax"), Text("TS_LevelUP"), Text("TS_NeedLevel"),
+      Text("TS_NeedRenWu"), Text("TS_RenWuWanCheng"), Text("TS_YiDaCheng"), Text("Text_DaCheng"),
+      Text("Text_KaiShiYouXi"),
+      // Names built from the content.
+      Text("GName_", P::MonsterID), Text("CaiJiName_", P::GatherableID), Text("MapName_", P::MapID),
+      // Item names and descriptions ("Level" also heads a monster's name).
+      Item("Level"), Item("ItemName_", P::ItemRows), Item("ItemLeiXing_", P::ItemRows),
+      Item("ItemXGName_", P::ItemRows), Item("ZhuanYong_", P::ItemRows),
+      Item("AffName_", P::ItemRows), Item("PrefixesName_", P::ItemRows),
+      Item("SuffixesName_", P::ItemRows), Item("AffLeiXingName_", P::ItemRows),
+      Item("Item_SX_Damage_", P::Hands), Item("Item_SX_Damage_R_", P::Hands),
+      Item("Item_SX_Damage_D"), Item("Item_SX_Damage_T"), Item("Item_SX_Defence"),
+      Item("Item_SX_Block"), Item("Item_SX_BaoFu"), Item("Item_SX_NaiJiu"),
+      Item("Item_SX_NeedLevel"), Item("Item_SX_NeedStr"), Item("Item_SX_NeedDex"),
+      Item("Item_SX_Speed"), Item("Item_SX_GeZi"), Item("Item_SX_Kong"), Item("Item_SX_FuHuaDu"),
+      Item("TX_XiaoHaoPin"), Item("TX_CaiLiao"), Item("TX_ChongWu"), Item("TX_Dan"),
+      Item("TX_KeXiangQian"), Item("TX_ChiXu"), Item("TX_Miao"),
+      // Quests.
+      Quest("Quest_Name_", P::QuestID), Quest("Quest_MiaoShu_", P::QuestID),
+      Quest("Quest_MuBiao_", P::QuestID), Quest("RenWuLeiXing_", P::QuestKind),
+      // NPCs.
+      Npc("NPCName_", P::NPCID), Npc("NPCTalke_", P::NPCID), Npc("LeiXing_", P::NPCKind),
+      Npc("DaZhaoHu_", P::NPCGreeting), Npc("HuaTi_", P::NPCTopic),
+      Npc("HuaTiNeiRong_", P::NPCTopic)};
+}();
+
+}  // namespace textkeys
