@@ -101,7 +101,7 @@ def monster_row(mid, lv, kind, ranged, element, aggressive):
         hp = (16 + 8.5 * L + 0.30 * L * L) * hp_k * f
         if mid == 1 and d == 0:
             hp = 10.0  # the first prey falls even to bare hands
-        dmg = (1.6 + 0.85 * L) * dmg_k * f
+        dmg = (1.0 + 0.55 * L) * dmg_k * f
         cols["Level"].append(L)
         cols["EXP"].append(int(monster_exp(L) * exp_k))
         cols["HP"].append({"min": int(hp * 0.85), "max": int(hp * 1.15)})
@@ -111,7 +111,7 @@ def monster_row(mid, lv, kind, ranged, element, aggressive):
         else:
             cols["Melee"].append({"min": max(1, int(dmg * 0.75)), "max": max(2, int(dmg * 1.25))})
             cols["Ranged"].append({"min": 0, "max": 0})
-        ar = int(20 + 9 * L * (1.2 if kind else 1.0))
+        ar = int(12 + 6 * L * (1.2 if kind else 1.0))
         cols["ARM"].append(ar)
         cols["ARR"].append(ar if ranged else 0)
         cols["Def"].append(int(4 + 2.6 * L * (1.3 if kind else 1.0)))
