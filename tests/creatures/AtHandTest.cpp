@@ -1,0 +1,77 @@
+// The real town on the real content: an NPC and a teleport point tell the HUD when the
+// character walks into their area and when it leaves.
+#include <gtest/gtest.h>
+
+#include "../core/GameFixture.h"
+#include "core/GameManager.h"
+#include "core/LoadSceneManager.h"
+#include "creatures/NPC.h"
+#include "creatures/Player.h"
+#include "engine/Object.h"
+#include "engine/Rigidbody2D.h"
+#include "engine/Scene.h"
+#include "ui/PlayerUIXinXi.h"
+#include "world/ChangJingManager.h"
+#include "world/ChuanSongDian.h"
+
+namespace {
+
+class AtHandTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    config.contentDir = testsupport::RealContent();
+    Boot();
+    ASSERT_TRUE(RunUntil([&] { return Game().GameIsStart(); }));
+    Game().LoadMap("Map0", 0);
+    ASSERT_TRUE(RunUntil([&] {
+      return !LoadSceneManager::Instance()->IsLoading() && Player::Instance()->InitCount() > 0;
+    }));
+    player = Player::Instance();
+    hud = PlayerUIXinXi::Instance();
+    ASSERT_NE(hud, nullptr);
+  }
+
+  // Puts the character at `at` and lets the physics see it.
+  void WalkTo(engine::Vec2 at) {
+    player->Rbody()->MovePosition(at);
+    player->GetObject().SetPosition(at);
+    StepFrames(Runtime(), 5);
+  }
+
+  engine::Vec2 Far() const { return ChangJingManager::Instance()->GetPlayerV3(0); }
+
+  Player* player = nullptr;
+  PlayerUIXinXi* hud = nullptr;
+};
+
+TEST_F(AtHandTest, AnNPCTellsTheHUDWhenTheCharacterComesAndGoes) {
+  std::vector<NPC*> npcs = ChangJingManager::Instance()->AllNPC();
+  ASSERT_FALSE(npcs.empty());
+  NPC* npc = npcs.front();
+  WalkTo(Far());
+  ASSERT_EQ(hud->NPCDuiXing(), nullptr);
+
+  WalkTo(npc->GetObject().Position());
+  EXPECT_TRUE(npc->IsPlayerNear());
+  EXPECT_EQ(hud->NPCDuiXing(), npc);
+
+  WalkTo(Far());
+  EXPECT_FALSE(npc->IsPlayerNear());
+  EXPECT_EQ(hud->NPCDuiXing(), nullptr);
+}
+
+TEST_F(AtHandTest, ATeleportPointTellsTheHUDWhenTheCharacterStepsOnAndOff) {
+  auto points = ChangJingManager::Instance()->GetScene().FindComponents<ChuanSongDian>();
+  ASSERT_FALSE(points.empty());
+  ChuanSongDian* point = points.front();
+  WalkTo(Far());
+  ASSERT_EQ(hud->ChuanSongMen(), nullptr);
+
+  WalkTo(point->GetObject().Position());
+  EXPECT_EQ(hud->ChuanSongMen(), point);
+
+  WalkTo(Far());
+  EXPECT_EQ(hud->ChuanSongMen(), nullptr);
+}
+
+}  // namespace
