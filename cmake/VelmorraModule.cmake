@@ -1,5 +1,7 @@
 # Helpers that keep every module's CMake short and every target built the same way.
 
+include(Layers)
+
 # Flags for our own code only; third-party headers come in as SYSTEM includes.
 function(velmorra_target_flags target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
@@ -17,7 +19,7 @@ endfunction()
 
 # velmorra_module(<name> SOURCES ... [DEPS ...])
 # A static library named velmorra_<name>; its headers are included as "<folder>/<File>.h"
-# relative to src/.
+# relative to src/. Its layer comes from cmake/Layers.cmake.
 function(velmorra_module name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   set(target velmorra_${name})
@@ -25,6 +27,7 @@ function(velmorra_module name)
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   velmorra_target_flags(${target})
+  velmorra_layer_record(${name} SOURCES ${ARG_SOURCES} DEPS ${ARG_DEPS})
 endfunction()
 
 # velmorra_test(<name> SOURCES ... [DEPS ...])
