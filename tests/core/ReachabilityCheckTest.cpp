@@ -198,11 +198,12 @@ TEST(DeadContentCommand, WarnsByDefaultAndFailsWithStrict) {
   EXPECT_NE(strictErr.str().find(" content problem(s)"), std::string::npos);
 }
 
-// The shipped content's dead content is the content's to-do list: warnings, never a failure.
-TEST(DeadContentCommand, TheShippedContentPassesWithoutStrict) {
+// The shipped world has no dead content: every quest, item, level, affix kind, text and map
+// can be reached, so even --strict finds nothing.
+TEST(DeadContentCommand, TheShippedContentPassesWithStrict) {
   std::ostringstream out, err;
-  EXPECT_EQ(RunContentCheck(testsupport::RealContent(), out, err), 0) << err.str();
-  EXPECT_EQ(err.str().find(" content problem(s)"), std::string::npos) << err.str();
+  EXPECT_EQ(RunContentCheck(testsupport::RealContent(), out, err, true), 0) << err.str();
+  EXPECT_EQ(err.str(), "");
 }
 
 }  // namespace
