@@ -18,6 +18,8 @@
 #include "engine/render/ProceduralArt.h"
 #include "engine/render/Resources.h"
 #include "engine/render/SdlRenderDevice.h"
+#include "engine/ui/Skin.h"
+#include "engine/ui/UiInput.h"
 #include "items/ItemArt.h"
 #include "items/ItemEnums.h"
 #include "items/ItemTables.h"
@@ -66,6 +68,7 @@ bool Open(engine::Runtime& runtime, const Options& options) {
   drawing = true;
   runtime.SetRenderDevice(std::make_unique<GatedDevice>(std::move(made)));
   engine::Input::Instance().Attach(runtime);
+  engine::ui::AttachUiInput(runtime);  // after the input: the UI reads this frame's events
   engine::Resources& art = engine::Resources::Instance();
   art.SetArtRoot(options.artRoot);
   itemart::InstallItemArt();
@@ -114,6 +117,7 @@ int ExportArt(const std::filesystem::path& dir, const std::filesystem::path& con
     }
   }
   std::vector<std::string> paths = engine::art::SamplePaths();
+  for (std::string_view p : engine::ui::Skin::Paths()) paths.emplace_back(p);
   std::set<std::string> seen(paths.begin(), paths.end());
   auto add = [&](std::string p) {
     if (!p.empty() && seen.insert(p).second) paths.push_back(std::move(p));

@@ -43,6 +43,7 @@ void ForEachPose(Object& o, const std::function<void(RenderPose&)>& fn) {
   for (const auto& c : o.Components()) {
     if (auto* s = dynamic_cast<SpriteRenderer*>(c.get())) fn(s->Pose());
     if (auto* t = dynamic_cast<TextRenderer*>(c.get())) fn(t->Pose());
+    if (auto* p = dynamic_cast<PoseTarget*>(c.get())) fn(p->AnimPose());
   }
 }
 

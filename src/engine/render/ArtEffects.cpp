@@ -2,6 +2,7 @@
 // draws itself; plus the generic picture for a path nobody asked for by family.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/render/ArtPalette.h"
@@ -194,6 +195,7 @@ Image MiniMapDot(std::string_view kind) {
 }
 
 Image UiPicture(std::string_view name) {
+  if (std::optional<Image> skin = UiSkinPicture(name)) return *std::move(skin);
   if (Has(name, "Knob")) {
     Image img(48, 48);
     Painter p(img);

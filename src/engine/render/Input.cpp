@@ -54,8 +54,12 @@ void Input::Detach() {
 
 void Input::BeginFrame() {
   pressed_.clear();
+  repeated_.clear();
   pressedButtons_.clear();
   pointerEvents_.clear();
+  text_.clear();
+  compositionChanged_ = false;
+  wheel_ = 0.0f;
 }
 
 void Input::PollFrame() {
@@ -75,10 +79,23 @@ void Input::HandleEvent(const SDL_Event& e) {
       break;
     case SDL_KEYDOWN:
       if (!e.key.repeat) pressed_.push_back(e.key.keysym.scancode);
+      repeated_.push_back(e.key.keysym.scancode);
       keys_[e.key.keysym.scancode] = true;
       break;
     case SDL_KEYUP:
       keys_[e.key.keysym.scancode] = false;
+      break;
+    case SDL_TEXTINPUT:
+      text_ += e.text.text;
+      composition_.clear();
+      compositionChanged_ = true;
+      break;
+    case SDL_TEXTEDITING:
+      composition_ = e.edit.text;
+      compositionChanged_ = true;
+      break;
+    case SDL_MOUSEWHEEL:
+      wheel_ += static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
@@ -129,6 +146,7 @@ void Input::HandleEvent(const SDL_Event& e) {
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
       const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+      if (down) pressedButtons_.push_back(e.cbutton.button);
       switch (e.cbutton.button) {
         case SDL_CONTROLLER_BUTTON_DPAD_UP:
           dpad_[0] = down;
@@ -143,7 +161,7 @@ void Input::HandleEvent(const SDL_Event& e) {
           dpad_[3] = down;
           break;
         default:
-          if (down) pressedButtons_.push_back(e.cbutton.button);
+          break;
       }
       break;
     }
@@ -153,8 +171,9 @@ void Input::HandleEvent(const SDL_Event& e) {
 }
 
 void Input::PointerDown(int id, Vec2 p) {
-  pointerEvents_.push_back({PointerKind::Down, id, p});
-  if (stick_.active || (capture_ && capture_(p))) return;
+  const bool captured = capture_ && capture_(p);
+  pointerEvents_.push_back({PointerKind::Down, id, p, captured});
+  if (stick_.active || captured) return;
   if (p.x > viewW_ * stickArea_) return;
   stick_.active = true;
   stick_.pointer = id;
@@ -181,6 +200,14 @@ bool Input::Key(SDL_Scancode key) const {
 
 bool Input::KeyPressed(SDL_Scancode key) const {
   return std::find(pressed_.begin(), pressed_.end(), key) != pressed_.end();
+}
+
+bool Input::KeyPressedOrRepeated(SDL_Scancode key) const {
+  return std::find(repeated_.begin(), repeated_.end(), key) != repeated_.end();
+}
+
+bool Input::ButtonPressed(int button) const {
+  return std::find(pressedButtons_.begin(), pressedButtons_.end(), button) != pressedButtons_.end();
 }
 
 void Input::BindAction(std::string name, SDL_Scancode key, int controllerButton) {

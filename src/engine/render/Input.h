@@ -27,6 +27,7 @@ class Input {
     PointerKind kind;
     int id;  ///< 0 for the mouse, otherwise the finger (1-based)
     Vec2 position;
+    bool captured = false;  ///< a press the UI took (it never reaches the world)
   };
   struct Stick {
     bool active = false;
@@ -58,6 +59,16 @@ class Input {
 
   bool Key(SDL_Scancode key) const;
   bool KeyPressed(SDL_Scancode key) const;
+  /// Pressed this frame, or repeated by the keyboard while held (text editing keys).
+  bool KeyPressedOrRepeated(SDL_Scancode key) const;
+  /// A controller button (SDL_CONTROLLER_BUTTON_*, the d-pad too) pressed this frame.
+  bool ButtonPressed(int button) const;
+  /// Text typed this frame (UTF-8), and the IME's composition in progress.
+  const std::string& TextEntered() const { return text_; }
+  const std::string& Composition() const { return composition_; }
+  bool CompositionChanged() const { return compositionChanged_; }
+  /// Mouse wheel notches this frame (positive: away from the user).
+  float Wheel() const { return wheel_; }
 
   /// Names an action, pressed by a key or a controller button (SDL_CONTROLLER_BUTTON_*).
   void BindAction(std::string name, SDL_Scancode key, int controllerButton = -1);
@@ -88,6 +99,11 @@ class Input {
 
   std::map<int, bool> keys_;
   std::vector<int> pressed_;
+  std::vector<int> repeated_;
+  std::string text_;
+  std::string composition_;
+  bool compositionChanged_ = false;
+  float wheel_ = 0.0f;
   std::vector<int> pressedButtons_;
   struct Binding {
     SDL_Scancode key;

@@ -104,6 +104,8 @@ Image Tile(std::string_view kind, int variant);
 Image Prop(std::string_view kind, int variant);
 Image MiniMapDot(std::string_view kind);
 Image UiPicture(std::string_view name);
+/// The UI skin's pictures by name ("Panel", "Button_Pressed", "Icon_BeiBao", ...), or none.
+std::optional<Image> UiSkinPicture(std::string_view name);
 Image Generic(std::string_view path);
 
 /// The look words the art reads in a creature's or gatherable's name: the body it names

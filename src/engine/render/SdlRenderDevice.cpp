@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/Log.h"
+#include "engine/Platform.h"
 #include "engine/Runtime.h"
 #include "engine/render/Camera2D.h"
 #include "engine/render/Input.h"
@@ -205,6 +206,7 @@ void SdlRenderDevice::DrawFrame(Runtime& runtime, bool present) {
   stats_ = Stats{};
   const int w = Width(), h = Height();
   Input::Instance().SetViewSize(w, h);
+  Platform::SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
   std::vector<Camera2D*> cameras = runtime.FindComponents<Camera2D>();
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Camera2D* a, const Camera2D* b) { return a->Depth() < b->Depth(); });
@@ -277,6 +279,7 @@ void SdlRenderDevice::DrawOverlay(Runtime& runtime, int w, int h) {
                            static_cast<Uint8>(std::clamp(img->color.a, 0.0f, 1.0f) * 255));
     SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
   }
+  DrawUi(runtime, w, h);
   const Input::Stick& stick = Input::Instance().JoystickState();
   if (drawJoystick_ && stick.active) {
     const float r = Input::Instance().StickRadius();

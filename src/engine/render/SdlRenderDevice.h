@@ -21,6 +21,10 @@ namespace engine {
 class Camera2D;
 class Light2D;
 class TextCache;
+namespace ui {
+struct DrawCmd;
+class TextMetrics;
+}  // namespace ui
 
 /// The render device on SDL_Renderer. Windowed: a resizable window, vsync when the driver
 /// has it, the accelerated renderer when there is one. Headless: the software renderer on a
@@ -69,6 +73,7 @@ class SdlRenderDevice : public RenderDevice {
     int texts = 0;
     int lights = 0;
     int tiles = 0;
+    int uiCommands = 0;
   };
   const Stats& LastStats() const { return stats_; }
 
@@ -89,6 +94,10 @@ class SdlRenderDevice : public RenderDevice {
   void DrawFrame(Runtime& runtime, bool present);
   void DrawCamera(Runtime& runtime, const Camera2D& camera, int w, int h);
   void DrawOverlay(Runtime& runtime, int w, int h);
+  /// The retained UI's draw list over everything else (src/engine/ui).
+  void DrawUi(Runtime& runtime, int w, int h);
+  void DrawUiImage(const ui::DrawCmd& cmd, int h);
+  void DrawUiText(const ui::DrawCmd& cmd, int h);
   struct ScreenLight {
     const Light2D* light = nullptr;
     Vec2 centre;      // pixels
@@ -127,6 +136,7 @@ class SdlRenderDevice : public RenderDevice {
   int veilW_ = 0, veilH_ = 0;
   int lightMapW_ = 0, lightMapH_ = 0;
   std::unique_ptr<TextCache> text_;
+  std::shared_ptr<ui::TextMetrics> uiMetrics_;
   Stats stats_;
 };
 

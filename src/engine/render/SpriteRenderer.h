@@ -26,6 +26,13 @@ struct RenderPose {
   float alpha = 1.0f;
 };
 
+/// Anything else an Animator may pose (a UI rectangle); sprites and texts have their own.
+class PoseTarget {
+ public:
+  virtual ~PoseTarget() = default;
+  virtual RenderPose& AnimPose() = 0;
+};
+
 /// A Sprite with the drawing details: sorting layer, size and pivot, a horizontal flip and
 /// an animation pose. A plain Sprite draws too (world layer, picture size, picture pivot).
 /// The tint shader: while "_BeAttack" is 1 the picture is mixed toward "_Color" by

@@ -1,0 +1,159 @@
+// The retained UI's part of a frame: nine-slice frames, fills, radial sweeps and text runs,
+// each clipped to its mask.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <array>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Runtime.h"
+#include "engine/render/SdlRenderDevice.h"
+#include "engine/render/TextCache.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/TextMetrics.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+namespace {
+
+Uint8 Byte(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+// Widths from the font itself, remembered, so wrapping matches what is drawn.
+class FontMetrics : public ui::TextMetrics {
+ public:
+  explicit FontMetrics(TextCache& cache) : cache_(cache) {}
+  float Width(std::string_view text, float pixels) override {
+    const int px = std::max(4, static_cast<int>(std::lround(pixels)));
+    std::string key = std::to_string(px) + '|';
+    key.append(text);
+    if (auto it = widths_.find(key); it != widths_.end()) return it->second;
+    int w = 0, h = 0;
+    float width = cache_.Measure(std::string(text), px, w, h) ? static_cast<float>(w)
+                                                               : fallback_.Width(text, pixels);
+    if (widths_.size() > 20000) widths_.clear();
+    return widths_[key] = width;
+  }
+
+ private:
+  TextCache& cache_;
+  ui::ApproxTextMetrics fallback_;
+  std::unordered_map<std::string, float> widths_;
+};
+
+SDL_FRect Flip(const ui::Rect& r, int h) {
+  return {r.x, static_cast<float>(h) - r.y - r.h, r.w, r.h};
+}
+
+}  // namespace
+
+void SdlRenderDevice::DrawUi(Runtime& runtime, int w, int h) {
+  auto* ui = runtime.FindService<ui::UiSystem>();
+  if (!ui) return;
+  if (!uiMetrics_ && text_ && text_->HasFont()) uiMetrics_ = std::make_shared<FontMetrics>(*text_);
+  if (uiMetrics_) ui->SetMetrics(uiMetrics_);
+  // Laid out again here: screenshots draw outside a frame, and the window may have changed.
+  ui->Layout(static_cast<float>(w), static_cast<float>(h));
+  static thread_local ui::DrawList list;
+  ui->BuildDrawList(list);
+  stats_.uiCommands = static_cast<int>(list.size());
+  for (const ui::DrawCmd& cmd : list) {
+    if (cmd.clipped) {
+      const SDL_FRect c = Flip(cmd.clip, h);
+      const SDL_Rect clip{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y)),
+                          static_cast<int>(std::ceil(c.w)), static_cast<int>(std::ceil(c.h))};
+      if (clip.w <= 0 || clip.h <= 0) continue;
+      SDL_RenderSetClipRect(renderer_, &clip);
+    }
+    if (cmd.kind == ui::DrawCmd::Kind::Text) DrawUiText(cmd, h);
+    else DrawUiImage(cmd, h);
+    if (cmd.clipped) SDL_RenderSetClipRect(renderer_, nullptr);
+  }
+}
+
+void SdlRenderDevice::DrawUiText(const ui::DrawCmd& cmd, int h) {
+  if (!text_) return;
+  const TextCache::Glyphs g = text_->Get(cmd.path, static_cast<int>(std::lround(cmd.pixelSize)), cmd.outline);
+  if (!g.texture) return;
+  SDL_SetTextureColorMod(g.texture, Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b));
+  SDL_SetTextureAlphaMod(g.texture, Byte(cmd.color.a));
+  const SDL_FRect box = Flip(cmd.rect, h);
+  const SDL_FRect dst{std::round(box.x), std::round(box.y + (box.h - g.h) * 0.5f),
+                      static_cast<float>(g.w), static_cast<float>(g.h)};
+  SDL_RenderCopyF(renderer_, g.texture, nullptr, &dst);
+  ++stats_.texts;
+}
+
+void SdlRenderDevice::DrawUiImage(const ui::DrawCmd& cmd, int h) {
+  const Texture& t = TextureFor(cmd.path);
+  if (!t.texture) return;
+  SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(t.texture, Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b));
+  SDL_SetTextureAlphaMod(t.texture, Byte(cmd.color.a));
+  const SDL_FRect dst = Flip(cmd.rect, h);
+  const float tw = static_cast<float>(t.w), th = static_cast<float>(t.h);
+  if (cmd.type == ui::ImageType::Sliced) {
+    // Nine pieces: corners keep their size, edges stretch one way, the middle both.
+    const float l = cmd.border.left, r = cmd.border.right, tp = cmd.border.top, b = cmd.border.bottom;
+    float s = cmd.borderScale;
+    s = std::min({s, (l + r) > 0 ? dst.w / (l + r) : s, (tp + b) > 0 ? dst.h / (tp + b) : s});
+    const float sx[4] = {0, l, tw - r, tw}, sy[4] = {0, tp, th - b, th};
+    const float dx[4] = {dst.x, dst.x + l * s, dst.x + dst.w - r * s, dst.x + dst.w};
+    const float dy[4] = {dst.y, dst.y + tp * s, dst.y + dst.h - b * s, dst.y + dst.h};
+    for (int j = 0; j < 3; ++j) {
+      for (int i = 0; i < 3; ++i) {
+        const SDL_Rect src{static_cast<int>(sx[i]), static_cast<int>(sy[j]),
+                           static_cast<int>(sx[i + 1] - sx[i]), static_cast<int>(sy[j + 1] - sy[j])};
+        const SDL_FRect d{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
+        if (src.w > 0 && src.h > 0 && d.w > 0 && d.h > 0) SDL_RenderCopyF(renderer_, t.texture, &src, &d);
+      }
+    }
+    return;
+  }
+  if (cmd.type == ui::ImageType::Filled && cmd.fillAmount < 1.0f) {
+    const float f = std::clamp(cmd.fillAmount, 0.0f, 1.0f);
+    if (cmd.fill == ui::FillMethod::Radial360) {
+      // A clockwise sweep from the origin side, as a fan of triangles over the picture.
+      const float start = std::array<float, 4>{-90.0f, 0.0f, 90.0f, 180.0f}[std::clamp(cmd.fillOrigin, 0, 3)];
+      const SDL_FPoint c{dst.x + dst.w * 0.5f, dst.y + dst.h * 0.5f};
+      const SDL_Color col{Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b), Byte(cmd.color.a)};
+      std::vector<SDL_Vertex> v;
+      const int steps = std::max(2, static_cast<int>(std::ceil(f * 48)));
+      auto edge = [&](float deg) {
+        const float rad = deg * 0.017453292f;
+        const float ex = std::cos(rad), ey = -std::sin(rad);  // screen y down: clockwise
+        const float k = 1.0f / std::max(std::fabs(ex), std::fabs(ey));
+        const float u = 0.5f + 0.5f * ex * k, vv = 0.5f - 0.5f * ey * k;
+        return SDL_Vertex{{dst.x + dst.w * u, dst.y + dst.h * vv}, col, {u, vv}};
+      };
+      for (int i = 0; i < steps; ++i) {
+        const float a0 = start - 360.0f * f * i / steps, a1 = start - 360.0f * f * (i + 1) / steps;
+        v.push_back(SDL_Vertex{c, col, {0.5f, 0.5f}});
+        v.push_back(edge(-a0));
+        v.push_back(edge(-a1));
+      }
+      SDL_RenderGeometry(renderer_, t.texture, v.data(), static_cast<int>(v.size()), nullptr, 0);
+      return;
+    }
+    SDL_FRect d = dst;
+    SDL_Rect src{0, 0, t.w, t.h};
+    if (cmd.fill == ui::FillMethod::Horizontal) {
+      d.w = dst.w * f;
+      src.w = std::max(1, static_cast<int>(std::lround(tw * f)));
+      if (cmd.fillOrigin == 1) d.x = dst.x + dst.w - d.w, src.x = t.w - src.w;
+    } else {
+      d.h = dst.h * f;
+      src.h = std::max(1, static_cast<int>(std::lround(th * f)));
+      if (cmd.fillOrigin != 1) d.y = dst.y + dst.h - d.h, src.y = t.h - src.h;
+    }
+    SDL_RenderCopyF(renderer_, t.texture, &src, &d);
+    return;
+  }
+  SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
+}
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/ui/Layout.h"
+
+#include "engine/Object.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine::ui {
+
+bool Layout::Fit(Object& o) {
+  bool any = false;
+  for (Object* c : o.Children()) {
+    if (c->ActiveSelf()) any |= Fit(*c);
+  }
+  auto* fitter = o.GetComponent<ContentSizeFitter>();
+  if (!fitter || !fitter->Enabled()) return any;
+  RectTransform& rt = RectOf(o);
+  const Vec2 pref = PreferredSizeOf(rt);
+  // With stretched anchors the size beyond the anchors' span is what makes the size.
+  const Vec2 span = rt.size_ - rt.sizeDelta;
+  if (fitter->fitWidth) {
+    rt.sizeDelta.x = rt.anchorMin.x == rt.anchorMax.x ? pref.x : pref.x - span.x;
+    rt.size_.x = pref.x;
+  }
+  if (fitter->fitHeight) {
+    rt.sizeDelta.y = rt.anchorMin.y == rt.anchorMax.y ? pref.y : pref.y - span.y;
+    rt.size_.y = pref.y;
+  }
+  return true;
+}
+
+void Layout::Place(Object& o, const RectTransform& parent) {
+  auto* rtp = o.GetComponent<RectTransform>();
+  if (!rtp) return;
+  RectTransform& rt = *rtp;
+  const Vec2 ps = parent.size_;
+  rt.size_ = {ps.x * (rt.anchorMax.x - rt.anchorMin.x) + rt.sizeDelta.x,
+              ps.y * (rt.anchorMax.y - rt.anchorMin.y) + rt.sizeDelta.y};
+  const Vec2 parentMin = (parent.pivot * -1.0f).Scaled(ps);
+  const Vec2 anchorRef = parentMin + ps.Scaled(Vec2{rt.anchorMin.x + (rt.anchorMax.x - rt.anchorMin.x) * rt.pivot.x,
+                                                    rt.anchorMin.y + (rt.anchorMax.y - rt.anchorMin.y) * rt.pivot.y});
+  const RenderPose& pose = rt.Pose();
+  const Vec2 local = anchorRef + o.LocalPosition() + pose.offset;
+  rt.origin_ = parent.origin_ + local.Scaled(parent.scale_);
+  rt.scale_ = parent.scale_.Scaled(o.LocalScale()).Scaled(pose.scale);
+  const Vec2 px = rt.size_.Scaled(rt.scale_);
+  rt.world_ = {rt.origin_.x - rt.pivot.x * px.x, rt.origin_.y - rt.pivot.y * px.y, px.x, px.y};
+  rt.alpha_ = parent.alpha_ * pose.alpha;
+  if (auto* g = o.GetComponent<CanvasGroup>()) rt.alpha_ *= g->alpha;
+  rt.clip_ = parent.clip_;
+  rt.clipped_ = parent.clipped_;
+  if (auto* m = o.GetComponent<RectMask>(); m && m->Enabled()) {
+    rt.clip_ = rt.clipped_ ? rt.clip_.Intersect(rt.world_) : rt.world_;
+    rt.clipped_ = true;
+  }
+  if (auto* s = o.GetComponent<Selectable>()) s->ApplyLook();
+  if (auto* group = o.GetComponent<LayoutGroup>(); group && group->Enabled()) group->Arrange();
+  for (Object* c : o.Children()) {
+    if (c->ActiveSelf()) Place(*c, rt);
+  }
+}
+
+void Layout::Run(Canvas& canvas, float w, float h, float uiScale, Insets safe) {
+  Object& root = canvas.GetObject();
+  RectTransform& rt = RectOf(root);
+  canvas.metrics_ = canvas.Compute(w, h, uiScale, safe);
+  const CanvasMetrics& m = canvas.metrics_;
+  rt.anchorMin = rt.anchorMax = rt.pivot = {0.0f, 0.0f};
+  rt.sizeDelta = rt.size_ = m.size;
+  rt.origin_ = {m.area.x, m.area.y};
+  rt.scale_ = {m.scale, m.scale};
+  rt.world_ = m.area;
+  rt.alpha_ = 1.0f;
+  if (auto* g = root.GetComponent<CanvasGroup>()) rt.alpha_ = g->alpha;
+  rt.clipped_ = false;
+  auto placeChildren = [&] {
+    if (auto* group = root.GetComponent<LayoutGroup>()) group->Arrange();
+    for (Object* c : root.Children()) {
+      if (c->ActiveSelf()) Place(*c, rt);
+    }
+  };
+  const bool fitted = Fit(root);
+  placeChildren();
+  if (fitted) {
+    Fit(root);
+    placeChildren();
+  }
+}
+
+}  // namespace engine::ui
