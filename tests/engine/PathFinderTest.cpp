@@ -126,9 +126,9 @@ TEST_F(PathFinderTest, SearchesOneAfterAnotherAnswerAsAFreshFinderDoes) {
   Runtime fresh;
   PathFinder& reference = PathFinder::Of(fresh);
   reference.SetGrid(TestGrid());
-  const std::pair<Vec2, Vec2> trips[] = {{{50, 50}, {150, 50}},   {{30, 160}, {150, 50}},
-                                         {{150, 150}, {50, 20}},  {{50, 50}, {150, 50}},
-                                         {{190, 10}, {10, 190}},  {{150, 50}, {30, 160}}};
+  const std::pair<Vec2, Vec2> trips[] = {{{50, 50}, {150, 50}},  {{30, 160}, {150, 50}},
+                                         {{150, 150}, {50, 20}}, {{50, 50}, {150, 50}},
+                                         {{190, 10}, {10, 190}}, {{150, 50}, {30, 160}}};
   finder.SetCellBudget(20);  // queued searches run over several frames
   for (const auto& [from, to] : trips) {
     std::optional<PathResult> queued;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "HeadlessScene.h"
 #include "engine/render/Light2D.h"
@@ -85,6 +86,34 @@ TEST(Draw, DarknessIsBrightInsideTheLightDarkOutsideAndGradedBetween) {
   light->SetOn(false);  // no light on: no darkness at all
   s.Draw();
   EXPECT_GT(lum(70), 245);
+}
+
+// A veil that stays put is made once and then placed: it must be the veil that is computed
+// in place, pixel for pixel (here a ring with a halo, as the game's camera carries, between
+// pixels: the first frame computes it in place, the second places the made one).
+TEST(Draw, ThePlacedDarknessVeilIsTheOneComputedInPlace) {
+  HeadlessScene s;
+  s.Square({0, 0}, 400, Color(1, 1, 1), engine::sorting::kGround);
+  s.camera->SetAmbient(Color::FromBytes(40, 38, 70));
+  engine::Object& lo = s.runtime.StartScene().CreateObject("Light");
+  lo.SetPosition({10.3f, -4.6f});
+  lo.AddComponent<engine::Light2D>()->SetRadii(40, 70);
+  auto* halo = s.runtime.StartScene().CreateObject("Halo", &lo).AddComponent<engine::Light2D>();
+  halo->SetRadii(0, 60);
+  halo->SetIntensity(0.3f);
+  auto frame = [&] {
+    s.Draw();
+    std::vector<uint32_t> px;
+    for (int y = 0; y < s.device->Height(); ++y) {
+      for (int x = 0; x < s.device->Width(); ++x) px.push_back(s.device->ReadPixel(x, y));
+    }
+    return px;
+  };
+  const std::vector<uint32_t> inPlace = frame();
+  const std::vector<uint32_t> placed = frame();
+  EXPECT_EQ(inPlace, placed);
+  EXPECT_GT(R(s.At(10, -4)), 200);
+  EXPECT_LT(R(s.At(150, 80)), 110);
 }
 
 TEST(Draw, ColourTagsColourTheirPartOfTheText) {

@@ -185,6 +185,7 @@ void SdlRenderDevice::DrawItem(const Item& item, const Camera2D& camera, int w, 
         std::min(t->height - 1,
                  static_cast<int>(std::floor((item.position.y - bottomRight.y) / t->tileSize)));
     const float px = t->tileSize * zoom;
+    const int wholePx = software_ && px == std::round(px) ? static_cast<int>(px) : 0;
     for (int y = y0; y <= y1; ++y) {
       for (int x = x0; x <= x1; ++x) {
         const std::string path = t->PathAt(x, y);
@@ -196,9 +197,16 @@ void SdlRenderDevice::DrawItem(const Item& item, const Camera2D& camera, int w, 
         // Whole-pixel edges: no seams between neighbouring tiles.
         const float l = std::floor(s.x), top = std::floor(s.y);
         const SDL_FRect dst{l, top, std::floor(s.x + px) - l, std::floor(s.y + px) - top};
-        SDL_SetTextureColorMod(tex.texture, Byte(t->color.r), Byte(t->color.g), Byte(t->color.b));
-        SDL_SetTextureAlphaMod(tex.texture, Byte(t->color.a));
-        SDL_RenderCopyF(renderer_, tex.texture, nullptr, &dst);
+        // As with sprites, the software renderer blits a tile at a whole multiple of its
+        // size from an enlarged copy: the same pixels, without scaling each frame.
+        SDL_Texture* picture = tex.texture;
+        const int k = tex.w > 0 && tex.w == tex.h && wholePx % tex.w == 0 ? wholePx / tex.w : 0;
+        if (k >= 2 && k <= 8) {
+          if (SDL_Texture* big = Variant(path, false, false, k)) picture = big;
+        }
+        SDL_SetTextureColorMod(picture, Byte(t->color.r), Byte(t->color.g), Byte(t->color.b));
+        SDL_SetTextureAlphaMod(picture, Byte(t->color.a));
+        SDL_RenderCopyF(renderer_, picture, nullptr, &dst);
         ++stats_.tiles;
       }
     }
@@ -422,89 +430,6 @@ void SdlRenderDevice::DrawLightMap(const std::vector<ScreenLight>& lit, const SD
   }
   SDL_SetRenderTarget(renderer_, previous);
   SDL_RenderCopy(renderer_, map, &box, &box);
-}
-
-void SdlRenderDevice::DrawDarknessOverlay(const std::vector<ScreenLight>& lit, const SDL_Rect& box,
-                                          Color amb, int w, int h) {
-  // The software renderer multiplies textures slowly but blends them fast, so here the
-  // darkness is a dark veil whose alpha is computed on the CPU: frame * (1 - a) + veil * a
-  // with a = (1 - ambient) * (1 - light). For a grey ambient this equals the multiplied
-  // light map; a tinted ambient tints the veil. Light colours are not applied here.
-  const float ambLum = std::max({amb.r, amb.g, amb.b});
-  const float darkness = 1.0f - ambLum;
-  const float tintScale = ambLum > 0.0f ? 0.5f / ambLum : 0.0f;
-  const Uint8 vr = Byte(amb.r * tintScale * ambLum), vg = Byte(amb.g * tintScale * ambLum),
-              vb = Byte(amb.b * tintScale * ambLum);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, vr, vg, vb, Byte(darkness));
-  FillAround(box, w, h);
-  if (box.w == 0) return;
-  if (!veil_ || veilW_ != w || veilH_ != h) {
-    if (veil_) SDL_DestroyTexture(veil_);
-    veil_ =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-    veilW_ = w, veilH_ = h;
-    if (!veil_) return;
-    SDL_SetTextureBlendMode(veil_, SDL_BLENDMODE_BLEND);
-  }
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(veil_, &box, &pixels, &pitch) != 0) return;
-  std::vector<float> keep(static_cast<size_t>(box.w));  // how much darkness stays, per texel
-  const uint32_t rgb = (static_cast<uint32_t>(vr) << 16) | (static_cast<uint32_t>(vg) << 8) | vb;
-  // The veil is smooth: each value serves a pair of rows.
-  for (int y = 0; y < box.h; y += 2) {
-    std::fill(keep.begin(), keep.end(), 1.0f);
-    const float py = box.y + y + 1.0f;
-    for (const ScreenLight& l : lit) {
-      const float dy = py - l.centre.y;
-      if (dy * dy >= l.outer * l.outer) continue;
-      const float k = std::min(1.0f, l.light->Intensity()) * l.light->GetColor().a;
-      const float span = std::max(1e-3f, l.outer - l.inner);
-      const float half = std::sqrt(l.outer * l.outer - dy * dy);
-      const float innerHalf =
-          dy * dy < l.inner * l.inner ? std::sqrt(l.inner * l.inner - dy * dy) : -1.0f;
-      const int x0 = std::max(0, static_cast<int>(std::floor(l.centre.x - half)) - box.x);
-      const int x1 = std::min(box.w - 1, static_cast<int>(std::ceil(l.centre.x + half)) - box.x);
-      // Inside the inner radius the light is full: no distances needed there.
-      const int i0 =
-          innerHalf < 0
-              ? x1 + 1
-              : std::max(x0, static_cast<int>(std::ceil(l.centre.x - innerHalf - 0.5f)) - box.x);
-      const int i1 =
-          innerHalf < 0
-              ? x1
-              : std::min(x1, static_cast<int>(std::floor(l.centre.x + innerHalf - 0.5f)) - box.x);
-      for (int x = x0; x <= x1; ++x) {
-        if (x == i0 && i0 <= i1) {
-          for (; x <= i1; ++x) keep[static_cast<size_t>(x)] *= 1.0f - k;
-          if (x > x1) break;
-        }
-        const float dx = box.x + x + 0.5f - l.centre.x;
-        const float d = std::sqrt(dx * dx + dy * dy);
-        float a = 1.0f;
-        if (d >= l.outer) {
-          a = 0.0f;
-        } else if (d > l.inner) {
-          const float t = (d - l.inner) / span;
-          a = 1.0f - t * t * (3.0f - 2.0f * t);
-        }
-        keep[static_cast<size_t>(x)] *= 1.0f - a * k;
-      }
-    }
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) +
-                                            static_cast<ptrdiff_t>(y) * pitch);
-    const float scale = darkness * 255.0f;
-    for (int x = 0; x < box.w; ++x) {
-      row[x] = (static_cast<uint32_t>(keep[static_cast<size_t>(x)] * scale + 0.5f) << 24) | rgb;
-    }
-    if (y + 1 < box.h) {
-      std::copy(row, row + box.w,
-                reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(row) + pitch));
-    }
-  }
-  SDL_UnlockTexture(veil_);
-  SDL_RenderCopy(renderer_, veil_, &box, &box);
 }
 
 void SdlRenderDevice::FillAround(const SDL_Rect& box, int w, int h) {

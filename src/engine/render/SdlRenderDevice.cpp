@@ -101,6 +101,7 @@ SdlRenderDevice::~SdlRenderDevice() {
   for (auto& [k, t] : lightTextures_) SDL_DestroyTexture(t);
   if (lightMap_) SDL_DestroyTexture(lightMap_);
   if (veil_) SDL_DestroyTexture(veil_);
+  gradients_.clear();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (surface_) SDL_FreeSurface(surface_);

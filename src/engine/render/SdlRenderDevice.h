@@ -109,6 +109,37 @@ class SdlRenderDevice : public RenderDevice {
                     int h);
   void DrawDarknessOverlay(const std::vector<ScreenLight>& lit, const SDL_Rect& box, Color amb,
                            int w, int h);
+  /// A darkness veil around one centre: what made it (the key) and the picture.
+  struct VeilGradient {
+    struct Ring {
+      float inner, outer, strength;  // pixels, and the light's weight
+      bool operator==(const Ring&) const = default;
+    };
+    // The key: the rings in drawing order, the centre's place within its pixel, the row
+    // that starts a pair of rows, the veil's colour and darkness.
+    std::vector<Ring> rings;
+    float phaseX = 0, phaseY = 0;
+    int rowPhase = 0;
+    uint32_t rgb = 0;
+    float darkness = 0;
+    // The picture: a square of `size` pixels whose centre pixel sits `radius` pixels in.
+    SDL_Texture* texture = nullptr;
+    int radius = 0;
+    int size = 0;
+
+    VeilGradient() = default;
+    VeilGradient(const VeilGradient&) = delete;
+    VeilGradient& operator=(const VeilGradient&) = delete;
+    ~VeilGradient();
+    bool SameKey(const VeilGradient& o) const {
+      return rings == o.rings && phaseX == o.phaseX && phaseY == o.phaseY &&
+             rowPhase == o.rowPhase && rgb == o.rgb && darkness == o.darkness;
+    }
+  };
+  /// The veil of lights that share one centre, made once per radii, strengths, ambient colour
+  /// and pixel phase; nullptr when it is better computed in place this frame.
+  const VeilGradient* GradientFor(const std::vector<ScreenLight>& lit, const SDL_Rect& box,
+                                  Color amb);
   void FillAround(const SDL_Rect& box, int w, int h);
   const Texture& TextureFor(const std::string& path);
   void DropTextures();
@@ -134,6 +165,8 @@ class SdlRenderDevice : public RenderDevice {
   SDL_Texture* lightMap_ = nullptr;
   SDL_Texture* veil_ = nullptr;
   int veilW_ = 0, veilH_ = 0;
+  std::vector<std::unique_ptr<VeilGradient>> gradients_;  // the most recent first
+  std::unique_ptr<VeilGradient> lastMiss_;  // the key of the last veil computed in place
   int lightMapW_ = 0, lightMapH_ = 0;
   std::unique_ptr<TextCache> text_;
   std::shared_ptr<ui::TextMetrics> uiMetrics_;

@@ -1,0 +1,207 @@
+// The darkness on the software renderer: a dark veil over the frame, lighter around the
+// lights. The software renderer multiplies textures slowly but blends them fast, so the veil's
+// alpha is computed on the CPU: frame * (1 - a) + veil * a with a = (1 - ambient) * (1 -
+// light). For a grey ambient this equals the multiplied light map; a tinted ambient tints the
+// veil. Light colours are not applied here.
+//
+// The game's lights sit on the camera, so their veil is the same picture frame after frame:
+// it is made once per radii, ambient colour and pixel phase and placed, and only lights that
+// move on the screen have theirs computed in place each frame.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Light2D.h"
+#include "engine/render/SdlRenderDevice.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t kMaxGradients = 3;
+
+Uint8 Byte(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+struct VeilLight {
+  Vec2 centre;  // pixels, in the coordinates of the row being computed
+  float inner, outer, k;
+};
+
+float Strength(const Light2D& l) {
+  return std::min(1.0f, l.Intensity()) * l.GetColor().a;
+}
+
+// How much darkness stays on each pixel of one row [x0, x0 + width) whose rows pair at the
+// height py (the veil is smooth: each value serves two rows).
+void VeilRow(const std::vector<VeilLight>& lights, int x0Row, int width, float py,
+             std::vector<float>& keep) {
+  std::fill(keep.begin(), keep.end(), 1.0f);
+  for (const VeilLight& l : lights) {
+    const float dy = py - l.centre.y;
+    if (dy * dy >= l.outer * l.outer) continue;
+    const float k = l.k;
+    const float span = std::max(1e-3f, l.outer - l.inner);
+    const float half = std::sqrt(l.outer * l.outer - dy * dy);
+    const float innerHalf =
+        dy * dy < l.inner * l.inner ? std::sqrt(l.inner * l.inner - dy * dy) : -1.0f;
+    const int x0 = std::max(0, static_cast<int>(std::floor(l.centre.x - half)) - x0Row);
+    const int x1 = std::min(width - 1, static_cast<int>(std::ceil(l.centre.x + half)) - x0Row);
+    // Inside the inner radius the light is full: no distances needed there.
+    const int i0 =
+        innerHalf < 0
+            ? x1 + 1
+            : std::max(x0, static_cast<int>(std::ceil(l.centre.x - innerHalf - 0.5f)) - x0Row);
+    const int i1 =
+        innerHalf < 0
+            ? x1
+            : std::min(x1, static_cast<int>(std::floor(l.centre.x + innerHalf - 0.5f)) - x0Row);
+    for (int x = x0; x <= x1; ++x) {
+      if (x == i0 && i0 <= i1) {
+        for (; x <= i1; ++x) keep[static_cast<size_t>(x)] *= 1.0f - k;
+        if (x > x1) break;
+      }
+      const float dx = x0Row + x + 0.5f - l.centre.x;
+      const float d = std::sqrt(dx * dx + dy * dy);
+      float a = 1.0f;
+      if (d >= l.outer) {
+        a = 0.0f;
+      } else if (d > l.inner) {
+        const float t = (d - l.inner) / span;
+        a = 1.0f - t * t * (3.0f - 2.0f * t);
+      }
+      keep[static_cast<size_t>(x)] *= 1.0f - a * k;
+    }
+  }
+}
+
+void PackRow(const std::vector<float>& keep, float darkness, uint32_t rgb, uint32_t* row) {
+  const float scale = darkness * 255.0f;
+  for (size_t x = 0; x < keep.size(); ++x) {
+    row[x] = (static_cast<uint32_t>(keep[x] * scale + 0.5f) << 24) | rgb;
+  }
+}
+
+}  // namespace
+
+SdlRenderDevice::VeilGradient::~VeilGradient() {
+  if (texture) SDL_DestroyTexture(texture);
+}
+
+void SdlRenderDevice::DrawDarknessOverlay(const std::vector<ScreenLight>& lit, const SDL_Rect& box,
+                                          Color amb, int w, int h) {
+  const float ambLum = std::max({amb.r, amb.g, amb.b});
+  const float darkness = 1.0f - ambLum;
+  const float tintScale = ambLum > 0.0f ? 0.5f / ambLum : 0.0f;
+  const Uint8 vr = Byte(amb.r * tintScale * ambLum), vg = Byte(amb.g * tintScale * ambLum),
+              vb = Byte(amb.b * tintScale * ambLum);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, vr, vg, vb, Byte(darkness));
+  FillAround(box, w, h);
+  if (box.w == 0) return;
+  if (const VeilGradient* g = GradientFor(lit, box, amb)) {
+    const int ox = static_cast<int>(std::floor(lit.front().centre.x)) - g->radius;
+    const int oy = static_cast<int>(std::floor(lit.front().centre.y)) - g->radius;
+    const SDL_Rect from{box.x - ox, box.y - oy, box.w, box.h};
+    SDL_RenderCopy(renderer_, g->texture, &from, &box);
+    return;
+  }
+  if (!veil_ || veilW_ != w || veilH_ != h) {
+    if (veil_) SDL_DestroyTexture(veil_);
+    veil_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    veilW_ = w, veilH_ = h;
+    if (!veil_) return;
+    SDL_SetTextureBlendMode(veil_, SDL_BLENDMODE_BLEND);
+  }
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(veil_, &box, &pixels, &pitch) != 0) return;
+  std::vector<VeilLight> lights;
+  for (const ScreenLight& l : lit)
+    lights.push_back({l.centre, l.inner, l.outer, Strength(*l.light)});
+  std::vector<float> keep(static_cast<size_t>(box.w));
+  const uint32_t rgb = (static_cast<uint32_t>(vr) << 16) | (static_cast<uint32_t>(vg) << 8) | vb;
+  for (int y = 0; y < box.h; y += 2) {
+    VeilRow(lights, box.x, box.w, box.y + y + 1.0f, keep);
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) +
+                                            static_cast<ptrdiff_t>(y) * pitch);
+    PackRow(keep, darkness, rgb, row);
+    if (y + 1 < box.h) {
+      std::copy(row, row + box.w,
+                reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(row) + pitch));
+    }
+  }
+  SDL_UnlockTexture(veil_);
+  SDL_RenderCopy(renderer_, veil_, &box, &box);
+}
+
+const SdlRenderDevice::VeilGradient* SdlRenderDevice::GradientFor(
+    const std::vector<ScreenLight>& lit, const SDL_Rect& box, Color amb) {
+  if (lit.empty()) return nullptr;
+  const Vec2 c = lit.front().centre;
+  for (const ScreenLight& l : lit) {
+    if (!(l.centre == c)) return nullptr;  // apart: their veils multiply per pixel
+  }
+  auto key = std::make_unique<VeilGradient>();
+  const float ambLum = std::max({amb.r, amb.g, amb.b});
+  const float tintScale = ambLum > 0.0f ? 0.5f / ambLum : 0.0f;
+  key->rgb = (static_cast<uint32_t>(Byte(amb.r * tintScale * ambLum)) << 16) |
+             (static_cast<uint32_t>(Byte(amb.g * tintScale * ambLum)) << 8) |
+             Byte(amb.b * tintScale * ambLum);
+  key->darkness = 1.0f - ambLum;
+  float outer = 0;
+  for (const ScreenLight& l : lit) {
+    key->rings.push_back({l.inner, l.outer, Strength(*l.light)});
+    outer = std::max(outer, l.outer);
+  }
+  key->radius = static_cast<int>(std::ceil(outer));
+  key->size = 2 * key->radius + 2;
+  key->phaseX = c.x - std::floor(c.x);
+  key->phaseY = c.y - std::floor(c.y);
+  const int oy = static_cast<int>(std::floor(c.y)) - key->radius;
+  key->rowPhase = (box.y - oy) & 1;
+  for (size_t i = 0; i < gradients_.size(); ++i) {
+    if (!gradients_[i]->SameKey(*key)) continue;
+    std::rotate(gradients_.begin(), gradients_.begin() + static_cast<ptrdiff_t>(i),
+                gradients_.begin() + static_cast<ptrdiff_t>(i) + 1);
+    return gradients_.front().get();
+  }
+  // A light between pixels is moving on the screen (a shake) unless it stays put: make its
+  // veil only when the same one comes twice in a row.
+  const bool whole = key->phaseX == 0.0f && key->phaseY == 0.0f;
+  if (!whole && !(lastMiss_ && lastMiss_->SameKey(*key))) {
+    lastMiss_ = std::move(key);
+    return nullptr;
+  }
+  // Computed in the square's own coordinates, exactly as in place on the screen.
+  std::vector<VeilLight> lights;
+  const Vec2 local{key->radius + key->phaseX, key->radius + key->phaseY};
+  for (const VeilGradient::Ring& r : key->rings)
+    lights.push_back({local, r.inner, r.outer, r.strength});
+  const int n = key->size;
+  std::vector<uint32_t> px(static_cast<size_t>(n) * static_cast<size_t>(n));
+  std::vector<float> keep(static_cast<size_t>(n));
+  for (int y = 0; y < n; ++y) {
+    const bool pairStart = ((y - key->rowPhase) & 1) == 0;
+    if (!pairStart && y > 0) {
+      std::copy_n(&px[static_cast<size_t>(y - 1) * n], n, &px[static_cast<size_t>(y) * n]);
+      continue;
+    }
+    const int start = pairStart ? y : y - 1;
+    VeilRow(lights, 0, n, start + 1.0f, keep);
+    PackRow(keep, key->darkness, key->rgb, &px[static_cast<size_t>(y) * n]);
+  }
+  key->texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, n, n);
+  if (!key->texture) return nullptr;
+  SDL_UpdateTexture(key->texture, nullptr, px.data(), n * 4);
+  SDL_SetTextureBlendMode(key->texture, SDL_BLENDMODE_BLEND);
+  if (gradients_.size() >= kMaxGradients) gradients_.pop_back();
+  gradients_.insert(gradients_.begin(), std::move(key));
+  lastMiss_.reset();
+  return gradients_.front().get();
+}
+
+}  // namespace engine
