@@ -77,6 +77,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--export-art") {
       if (!value(v)) break;
       o.exportArt = v;
+    } else if (a == "--diagnostics") {
+      o.diagnostics = true;
     } else if (a == "--export-audio") {
       if (!value(v)) break;
       o.exportAudio = v;
@@ -97,6 +99,7 @@ std::string UsageText() {
   --headless           run without a window (drawing only for --screenshot)
   --screenshot FILE    draw the last frame of the run into FILE (a PNG)
   --export-art DIR     write every procedural picture as a PNG into DIR, then exit
+  --diagnostics        start with the developer overlay open (F12 toggles it)
   --export-audio DIR   write every synthesised track and sound as a WAV into DIR, then exit
   --sim-seconds N      advance N simulated seconds as fast as possible, then exit
   --data-dir DIR       keep saves, preferences and the log in DIR

@@ -21,7 +21,8 @@ struct CommandLine {
   bool strict = false;  ///< --check-content counts dead content as errors
   bool version = false;
   bool help = false;
-  bool autoplay = false;  ///< the game plays itself (see --help)
+  bool diagnostics = false;  ///< the developer overlay is open from the start
+  bool autoplay = false;     ///< the game plays itself (see --help)
   bool lootReport = false;
   std::vector<std::string> lootReportArgs;  ///< everything after --loot-report
 };

@@ -10,6 +10,7 @@
 #include "app/PlayerControls.h"
 #include "app/Presentation.h"
 #include "core/ContentCheck.h"
+#include "core/DebugOverlay.h"
 #include "core/GameManager.h"
 #include "core/Managers.h"
 #include "core/StartScene.h"
@@ -124,6 +125,7 @@ int RunGame(const CommandLine& options, const AppPaths& paths) {
     gameaudio::Install(runtime, paths.content / "audio");
   }
   BuildStartScene(runtime, config);
+  if (drawing) DebugOverlay::Install(runtime, *presentation::Device(), options.diagnostics);
   if (drawing && !options.autoplay) {
     runtime.StartScene().CreateObject("PlayerControls").AddComponent<PlayerControls>();
   }

@@ -11,7 +11,7 @@ CommandLineResult Parse(std::vector<std::string> args) {
 TEST(CommandLine, ReadsEveryOption) {
   auto r = Parse({"--headless", "--sim-seconds", "130", "--data-dir", "/tmp/d", "--content", "c",
                   "--settings", "s.json", "--seed", "42", "--check-content", "--strict",
-                  "--autoplay", "--export-audio", "wav"});
+                  "--autoplay", "--export-audio", "wav", "--diagnostics"});
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.simSeconds, 130.0);
@@ -23,6 +23,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_TRUE(r.options.strict);
   EXPECT_TRUE(r.options.autoplay);
   EXPECT_EQ(r.options.exportAudio, std::filesystem::path("wav"));
+  EXPECT_TRUE(r.options.diagnostics);
   EXPECT_FALSE(Parse({"--headless"}).options.autoplay);
   EXPECT_FALSE(Parse({"--check-content"}).options.strict);
 }

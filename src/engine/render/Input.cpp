@@ -65,7 +65,20 @@ void Input::BeginFrame() {
 void Input::PollFrame() {
   BeginFrame();
   SDL_Event e;
-  while (SDL_PollEvent(&e)) HandleEvent(e);
+  while (SDL_PollEvent(&e)) {
+    bool taken = false;
+    for (auto& [id, filter] : filters_) taken = filter(e) || taken;
+    if (!taken) HandleEvent(e);
+  }
+}
+
+int Input::AddEventFilter(std::function<bool(const SDL_Event&)> filter) {
+  filters_.emplace_back(nextFilter_, std::move(filter));
+  return nextFilter_++;
+}
+
+void Input::RemoveEventFilter(int id) {
+  std::erase_if(filters_, [id](const auto& f) { return f.first == id; });
 }
 
 void Input::HandleEvent(const SDL_Event& e) {

@@ -45,6 +45,10 @@ class Input {
   void Detach();
   /// Forgets this frame's presses and pointer events, then reads every pending SDL event.
   void PollFrame();
+  /// Filters see every polled event first, in the order added; one that returns true keeps
+  /// the event from the game (a press on a developer window). The returned id removes it.
+  int AddEventFilter(std::function<bool(const SDL_Event&)> filter);
+  void RemoveEventFilter(int id);
   /// One event (tests feed synthetic ones).
   void HandleEvent(const SDL_Event& e);
   /// Clears the per-frame lists (presses, pointer events).
@@ -117,6 +121,8 @@ class Input {
   float stickRadius_ = 56.0f;
   float stickArea_ = 0.5f;
   std::function<bool(Vec2)> capture_;
+  std::vector<std::pair<int, std::function<bool(const SDL_Event&)>>> filters_;
+  int nextFilter_ = 1;
   std::map<SDL_JoystickID, SDL_GameController*> controllers_;
   float padX_ = 0, padY_ = 0;
   bool dpad_[4] = {false, false, false, false};  // up, down, left, right

@@ -232,7 +232,17 @@ void SdlRenderDevice::DrawFrame(Runtime& runtime, bool present) {
     SDL_RenderClear(renderer_);
   }
   DrawOverlay(runtime, w, h);
+  for (auto& [id, draw] : overlays_) draw(renderer_, w, h);
   if (present) SDL_RenderPresent(renderer_);
+}
+
+int SdlRenderDevice::AddOverlay(std::function<void(SDL_Renderer*, int, int)> draw) {
+  overlays_.emplace_back(nextOverlay_, std::move(draw));
+  return nextOverlay_++;
+}
+
+void SdlRenderDevice::RemoveOverlay(int id) {
+  std::erase_if(overlays_, [id](const auto& o) { return o.first == id; });
 }
 
 bool SdlRenderDevice::SaveScreenshot(Runtime& runtime, const std::filesystem::path& file) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -65,6 +66,10 @@ class SdlRenderDevice : public RenderDevice {
   SDL_Renderer* Renderer() const { return renderer_; }
   /// True when a font was found (texts draw nothing without one).
   bool HasFont() const;
+  /// Draws over the finished frame (before it is shown or read for a screenshot), in the
+  /// order added: developer overlays. The returned id removes it.
+  int AddOverlay(std::function<void(SDL_Renderer*, int w, int h)> draw);
+  void RemoveOverlay(int id);
   /// Draws the on-screen joystick of engine::Input while it is held (default on).
   void SetDrawJoystick(bool on) { drawJoystick_ = on; }
   /// Statistics of the last frame.
@@ -170,6 +175,8 @@ class SdlRenderDevice : public RenderDevice {
   int lightMapW_ = 0, lightMapH_ = 0;
   std::unique_ptr<TextCache> text_;
   std::shared_ptr<ui::TextMetrics> uiMetrics_;
+  std::vector<std::pair<int, std::function<void(SDL_Renderer*, int, int)>>> overlays_;
+  int nextOverlay_ = 1;
   Stats stats_;
 };
 
