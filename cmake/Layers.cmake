@@ -16,7 +16,7 @@ set(VELMORRA_LAYERS
   "creatures  creatures creature_art"
   "world      world"
   "hud        ui_hud"
-  "core       core"
+  "core       core core_debug"
   "app        app_*"
 )
 
