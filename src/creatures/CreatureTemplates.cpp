@@ -23,6 +23,7 @@
 #include "engine/Templates.h"
 #include "engine/Tweens.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "world/PoolManager.h"
 
 namespace {
@@ -31,6 +32,7 @@ namespace {
 // back to its pool.
 class FloatingText : public engine::Behaviour, public ITextTeXiao {
  public:
+  void SetLook(Look) override {}
   void SetText(bool isL, const std::string& text, engine::Color colour) override {
     engine::Label* label = GetComponent<engine::Label>();
     if (label) {
@@ -154,7 +156,8 @@ void RegisterCreatureTemplates() {
     root.AddComponent<engine::Label>();
     root.AddComponent<FloatingText>();
   });
-  for (const char* effect : {"TX_Hit", "TX_Fire", "TX_Cold", "TX_Lighting", "TX_Poison"}) {
+  for (const char* effect :
+       {"TX_Hit", "TX_Fire", "TX_Cold", "TX_Lighting", "TX_Poison", "LevelUp"}) {
     const std::string name = effect;
     RegisterIfMissing("TeXiao/" + name, [name](engine::Object& root) {
       root.AddComponent<engine::Sprite>()->SetPath("TeXiao/" + name);
@@ -204,13 +207,35 @@ void RegisterCreatureTemplates() {
     auto* area = root.AddComponent<engine::CircleCollider2D>(8.0f, true);
     auto* drop = root.AddComponent<DiaoLuoItem>();
     drop->Trigger = engine::Ref<engine::CircleCollider2D>(area);
-    engine::Sprite* glow = AddSpriteChild(root, "TeXiao/GuangXiao");
+    // On the ground at one size whatever the picture, the quality glow under it.
+    auto ground = [&root](const std::string& name, const std::string& path, float size, int order) {
+      engine::Object& o = root.GetScene().CreateObject(name, &root);
+      auto* s = o.AddComponent<engine::SpriteRenderer>();
+      s->SetPath(path);
+      s->SetSize(engine::Vec2{size, size});
+      s->SetPivot(engine::Vec2{0.5f, 0.5f});
+      s->SetSortingLayer(engine::sorting::kDecal);
+      s->SetSortingOrder(order);
+      return s;
+    };
+    engine::SpriteRenderer* glow =
+        ground("GuangXiao", "TeXiao/GuangXiao", DiaoLuoItem::kIconSize * 1.8f, 0);
     glow->GetObject().SetActive(false);
     drop->GuangXiaoSprite = engine::Ref<engine::Sprite>(glow);
-    drop->ItemIcon = engine::Ref<engine::Sprite>(AddSpriteChild(root, ""));
+    drop->ItemIcon = engine::Ref<engine::Sprite>(ground("Icon", "", DiaoLuoItem::kIconSize, 1));
     engine::Object& name = root.GetScene().CreateObject("ItemName", &root);
     name.SetLocalPosition({0, 12});
     name.SetActive(false);
-    drop->ItemName = engine::Ref<engine::Label>(name.AddComponent<engine::Label>());
+    auto* plate = name.AddComponent<engine::SpriteRenderer>();
+    plate->SetPath("UI/White");
+    plate->SetColor(engine::Color(0.05f, 0.04f, 0.08f, 0.62f));
+    plate->SetPivot(engine::Vec2{0.5f, 0.5f});
+    plate->SetSortingLayer(engine::sorting::kText);
+    plate->SetSortingOrder(-1);
+    drop->NamePlate = engine::Ref<engine::SpriteRenderer>(plate);
+    auto* label = name.AddComponent<engine::TextRenderer>();
+    label->SetFontSize(DiaoLuoItem::kNameSize);
+    label->SetOutline(true);
+    drop->ItemName = engine::Ref<engine::Label>(label);
   });
 }

@@ -9,6 +9,7 @@
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
 #include "engine/Tweens.h"
+#include "engine/render/SpriteRenderer.h"
 #include "world/PoolManager.h"
 
 namespace {
@@ -78,6 +79,17 @@ std::string DiaoLuoItem::NameText() const {
   return text;
 }
 
+float DiaoLuoItem::PlateWidth(const std::string& text) {
+  float em = 0.0f;
+  for (size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    const size_t n = c < 0x80 ? 1 : (c < 0xE0 ? 2 : (c < 0xF0 ? 3 : 4));
+    em += n >= 3 ? 1.0f : 0.55f;
+    i += n;
+  }
+  return em * kNameSize + 4.0f;
+}
+
 void DiaoLuoItem::SetItemICon() {
   if (!item) return;
   engine::Color glow;
@@ -91,6 +103,7 @@ void DiaoLuoItem::SetItemICon() {
     label->SetColor(item->ItemColor());
     label->SetText(NameText());
   }
+  if (auto* plate = NamePlate.Get()) plate->SetSize(engine::Vec2{PlateWidth(NameText()), 8.0f});
 }
 
 void DiaoLuoItem::Update(float dt) {

@@ -13,6 +13,7 @@ namespace engine {
 class CircleCollider2D;
 class Label;
 class Sprite;
+class SpriteRenderer;
 }  // namespace engine
 
 /// An item lying on the ground, placed by the scene manager. It jumps to where it lands (no
@@ -52,6 +53,14 @@ class DiaoLuoItem : public engine::Behaviour {
   engine::Ref<engine::Sprite> GuangXiaoSprite;
   engine::Ref<engine::Sprite> ItemIcon;
   engine::Ref<engine::Label> ItemName;
+  /// A dark plate behind the name, so it reads on grass, sand and snow alike.
+  engine::Ref<engine::SpriteRenderer> NamePlate;
+
+  /// Every drop is drawn this big, whatever its picture's size (world units).
+  static constexpr float kIconSize = 14.0f;
+  static constexpr float kNameSize = 6.0f;
+  /// The width of the plate behind `text` at kNameSize: wide (CJK) letters count double.
+  static float PlateWidth(const std::string& text);
 
  protected:
   void SetItemICon();

@@ -11,6 +11,7 @@
 #include "creatures/CreatureTemplates.h"
 #include "creatures/CreatureViews.h"
 #include "creatures/PlayerStates.h"
+#include "creatures/TX_TextPool.h"
 #include "creatures/Trigger.h"
 #include "data/LanguageDataManager.h"
 #include "engine/Collider2D.h"
@@ -19,6 +20,7 @@
 #include "engine/Rigidbody2D.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/render/TextRenderer.h"
 #include "items/AffixesLeiXing.h"
 #include "items/ItemEnums.h"
 #include "items/ItemManager.h"
@@ -422,7 +424,11 @@ void Player::AddEXP(int32_t lv, int64_t e) {
     }
   }
   if (gain <= 0) return;
+  const int32_t before = PlayerManager::Instance().PlayerLevel();
   PlayerManager::Instance().AddEXP(gain);
+  if (PlayerManager::Instance().PlayerLevel() > before) {
+    ShowLevelUp(PlayerManager::Instance().PlayerLevel());
+  }
   GetPlayerDate();
   TongBuHP();
   TongBuMP();
@@ -467,7 +473,48 @@ void Player::HuiCheng() {
   FuHuo();
 }
 
+void Player::ShowLevelUp(int32_t newLevel) {
+  GetTeXiao("LevelUp");
+  if (TX_TextPool* pool = TX_TextPool::Instance()) {
+    const engine::Vec2 at = GetObject().Position();
+    pool->PlayNoticeTX(
+        at.x, at.y + 34.0f,
+        LanguageDataManager::Instance().GetLanguageText("Level") + std::to_string(newLevel),
+        engine::Color::FromBytes(255, 214, 70));
+  }
+}
+
+void Player::ShowSiWang(float secondsLeft) {
+  const int seconds = secondsLeft < 0 ? -1 : static_cast<int>(std::ceil(secondsLeft));
+  if (seconds == siWangSeconds) return;
+  siWangSeconds = seconds;
+  if (!siWangGO && seconds >= 0) {
+    engine::Object& o = GetObject().GetScene().CreateObject("SiWang", &GetObject());
+    auto* text = o.AddComponent<engine::TextRenderer>();
+    text->SetScreenAnchor({0.5f, 0.28f}, {0, 0});
+    text->SetFontSize(40.0f);
+    text->SetColor(engine::Color::FromBytes(255, 110, 90));
+    siWangGO = engine::Ref<engine::Object>(&o);
+  }
+  engine::Object* o = siWangGO.Get();
+  if (!o) return;
+  o->SetActive(seconds >= 0);
+  if (seconds < 0) return;
+  std::string line = LanguageDataManager::Instance().GetLanguageText("TS_SiWang");
+  const size_t at = line.find("{0}");
+  if (at != std::string::npos) line.replace(at, 3, std::to_string(seconds));
+  if (auto* text = o->GetComponent<engine::TextRenderer>()) text->SetText(line);
+}
+
+std::string Player::SiWangText() const {
+  const engine::Object* o = siWangGO.Get();
+  if (!o || !o->ActiveSelf()) return {};
+  const auto* text = o->GetComponent<engine::TextRenderer>();
+  return text ? text->Text() : std::string();
+}
+
 void Player::FuHuo() {
+  ShowSiWang(-1.0f);
   ShengWuClass::Init();
   PlayerManager::Instance().FuHuo();
   GetPlayerDate();

@@ -84,6 +84,13 @@ class Player : public ShengWuClass, public IPlayerAvatar {
   /// Loads the town at its spawn point 0, then revives.
   void HuiCheng();
   void FuHuo();
+  /// Over the character at a level-up: a golden burst and the new level rising.
+  void ShowLevelUp(int32_t newLevel);
+  /// The death notice in the middle of the screen with the whole seconds (rounded up) left
+  /// until the return to town; a negative value hides it.
+  void ShowSiWang(float secondsLeft);
+  /// What the death notice says now; empty while hidden.
+  std::string SiWangText() const;
 
   // ---- joystick ----
   void SetJoystick(float x, float y) {
@@ -160,4 +167,6 @@ class Player : public ShengWuClass, public IPlayerAvatar {
   int deathCount = 0;
   int killCount = 0;
   int shiQuCount = 0;
+  engine::Ref<engine::Object> siWangGO;
+  int siWangSeconds = -1;
 };

@@ -251,11 +251,14 @@ void Dead_Player::OnEnter() {
   player = static_cast<Player*>(mono);
   time = 0.0f;
   player->SetYouLing(true);
+  player->ShowSiWang(timeMax);
 }
 
 void Dead_Player::OnUpdate() {
   time += kStep;
+  player->ShowSiWang(timeMax - time);
   if (time < timeMax) return;
+  player->ShowSiWang(-1.0f);
   player->SetYouLing(false);
   player->HuiCheng();
   Change(PlayerState::idle);

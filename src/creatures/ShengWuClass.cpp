@@ -342,7 +342,8 @@ void ShengWuClass::ShowText(ShengWuClass* SW, DamageEnum leiXing, const std::str
   if (!pool) return;
   const engine::Vec2 victim = GetObject().Position();
   const engine::Vec2 attacker = SW ? SW->GetObject().Position() : victim;
-  pool->PlayDamageTextTX(leiXing, attacker.x, attacker.y, victim.x, victim.y, text);
+  pool->PlayDamageTextTX(leiXing, attacker.x, attacker.y, victim.x, victim.y, text,
+                         GetObject().CompareTag("Player"));
 }
 
 void ShengWuClass::ChangeStateIfAny(PlayerState id) {

@@ -4,6 +4,7 @@
 
 #include "creatures/CreatureEnums.h"
 #include "engine/Behaviour.h"
+#include "engine/Color.h"
 
 /// Spawns the floating combat texts of a map. Its own object is the text layer (local
 /// coordinates equal world coordinates); it registers itself as Instance when created.
@@ -17,9 +18,19 @@ class TX_TextPool : public engine::Behaviour {
   void OnDestroy() override;
 
   /// A text at the victim, a little above it, floating away from the attacker, in the
-  /// colour of `leiXing`.
+  /// colour of `leiXing`. Damage the character takes (`onCharacter`) is drawn bigger, with a
+  /// minus before a number, and physical damage in kTakenColour instead of white.
   void PlayDamageTextTX(DamageEnum leiXing, float ax, float ay, float vx, float vy,
-                        const std::string& text);
+                        const std::string& text, bool onCharacter = false);
+  /// A big notice rising over a point ("Lv 5" at a level-up).
+  void PlayNoticeTX(float x, float y, const std::string& text, engine::Color colour);
+
+  /// Physical damage the character takes: a warm red no element uses.
+  static engine::Color TakenColor() { return engine::Color::FromBytes(255, 96, 72); }
 
   engine::Object& FuJi() const { return GetObject(); }
+
+ private:
+  /// A text object from the pool, under the layer at (x, y), shown.
+  engine::Object* Take(float x, float y);
 };

@@ -10,6 +10,7 @@
 #include "engine/Templates.h"
 #include "engine/Tweens.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "world/PoolManager.h"
@@ -40,13 +41,26 @@ std::shared_ptr<const engine::AnimatorController> EffectController() {
   return controller;
 }
 
+std::shared_ptr<const engine::AnimatorController> LevelUpController() {
+  static const auto controller = [] {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->OnTrigger("Play", engine::clips::Burst(TeXiaoLevelUpSeconds()));
+    return c;
+  }();
+  return controller;
+}
+
 }  // namespace
+
+float TeXiaoLevelUpSeconds() {
+  return 1.2f;
+}
 
 void TextTeXiao::Awake() {
   engine::Object& o = GetObject();
   auto* label = o.GetComponent<engine::TextRenderer>();
   if (!label) label = o.AddComponent<engine::TextRenderer>();
-  label->SetFontSize(6.0f);
+  label->SetFontSize(kDealtSize);
   label->SetOutline(true);
   label->SetSortingLayer(engine::sorting::kText);
   auto* animator = o.GetComponent<engine::Animator>();
@@ -61,6 +75,14 @@ void TextTeXiao::OnDestroy() {
   if (auto* animator = GetComponent<engine::Animator>()) animator->RemoveEndListener(endListener);
 }
 
+void TextTeXiao::SetLook(Look l) {
+  look = l;
+  if (auto* label = GetComponent<engine::TextRenderer>()) {
+    label->SetFontSize(l == Look::Dealt ? kDealtSize
+                                        : (l == Look::Taken ? kTakenSize : kNoticeSize));
+  }
+}
+
 void TextTeXiao::SetText(bool isL, const std::string& text, engine::Color colour) {
   engine::Object& o = GetObject();
   if (auto* label = o.GetComponent<engine::TextRenderer>()) {
@@ -70,9 +92,15 @@ void TextTeXiao::SetText(bool isL, const std::string& text, engine::Color colour
   // Its own draws: the game's rolls stay as the game scripted them.
   static engine::Random random(0x7e47ULL);
   const engine::Vec2 p = o.LocalPosition();
-  const float side = (isL ? -22.0f : 22.0f) + random.Range(-4.0f, 4.0f);
-  const engine::Vec2 to{p.x + side, p.y + 12.0f + random.Range(0.0f, 6.0f)};
-  GetRuntime().GetTweens().JumpLocal(o, to, 14.0f, 1, kDuration);
+  if (look == Look::Notice) {
+    GetRuntime().GetTweens().JumpLocal(o, {p.x, p.y + 26.0f}, 4.0f, 1, kDuration);
+  } else {
+    // Numbers the character takes fall away on its own side, low, under the ones it deals.
+    const float lift = look == Look::Taken ? 2.0f : 12.0f;
+    const float side = (isL ? -22.0f : 22.0f) + random.Range(-4.0f, 4.0f);
+    const engine::Vec2 to{p.x + side, p.y + lift + random.Range(0.0f, 6.0f)};
+    GetRuntime().GetTweens().JumpLocal(o, to, 14.0f, 1, kDuration);
+  }
   if (auto* animator = o.GetComponent<engine::Animator>()) animator->SetTrigger("Play");
 }
 
@@ -93,6 +121,21 @@ void RegisterTeXiaoViews() {
     root.AddComponent<engine::TextRenderer>();
     root.AddComponent<engine::Animator>();
     root.AddComponent<TextTeXiao>();
+  });
+  // A level-up: a golden burst round the character that lights up the dark for a moment.
+  add("TeXiao/LevelUp", [](engine::Object& root) {
+    engine::Object& glow = root.GetScene().CreateObject("Glow", &root);
+    glow.SetLocalScale({3.0f, 3.0f});
+    auto* s = glow.AddComponent<engine::SpriteRenderer>();
+    s->SetPath("TeXiao/LevelUp");
+    s->SetSortingLayer(engine::sorting::kEffect);
+    auto* light = root.AddComponent<engine::Light2D>();
+    light->SetRadii(20.0f, 80.0f);
+    light->SetColor(engine::Color::FromBytes(255, 226, 140));
+    root.AddComponent<engine::Animator>()->SetController(LevelUpController());
+    auto* effect = root.AddComponent<TeXiao>();
+    effect->PoolID = "LevelUp";
+    effect->ChiXuTime = TeXiaoLevelUpSeconds();
   });
   for (const char* effect : {"TX_Hit", "TX_Fire", "TX_Cold", "TX_Lighting", "TX_Poison"}) {
     const std::string name = effect;

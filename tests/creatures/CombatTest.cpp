@@ -3,6 +3,7 @@
 #include "CreatureFixture.h"
 #include "creatures/BuffController.h"
 #include "creatures/BuffIcon.h"
+#include "creatures/TX_TextPool.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
 #include "engine/Sprite.h"
@@ -152,6 +153,26 @@ TEST_F(CombatTest, DeathAtZeroAfterTheBarSawTheLoss) {
   record.texts.clear();
   EXPECT_TRUE(victim.ShouShang(&attacker, 5, AttackRangeEnum::Melee, nullptr));
   EXPECT_TRUE(record.texts.empty());  // a hit on the dead applies nothing and shows nothing
+}
+
+// Numbers the character takes look apart from the ones it deals: their own look, a minus,
+// and physical damage in a warm red instead of white; elements keep their colours.
+TEST_F(CombatTest, DamageTheCharacterTakesIsDrawnApart) {
+  TestCreature& character = MakeCreature("Player", {0, 0}, {.hpMax = 100});
+  TestCreature& monster = MakeCreature("GuaiWu", {20, 0}, {.hpMax = 100});
+  rt.Frame(0.02f);
+  monster.RemoveHP(&character, DamageEnum::Damage, 7);
+  character.RemoveHP(&monster, DamageEnum::Damage, 4);
+  character.RemoveHP(&monster, DamageEnum::Cold, 2);
+  ASSERT_EQ(record.texts.size(), 3u);
+  EXPECT_EQ(record.texts[0].text, "7");
+  EXPECT_EQ(record.texts[0].look, ITextTeXiao::Look::Dealt);
+  EXPECT_EQ(record.texts[0].colour, engine::Color(1, 1, 1, 1));
+  EXPECT_EQ(record.texts[1].text, "-4");
+  EXPECT_EQ(record.texts[1].look, ITextTeXiao::Look::Taken);
+  EXPECT_EQ(record.texts[1].colour, TX_TextPool::TakenColor());
+  EXPECT_EQ(record.texts[2].text, "-2");
+  EXPECT_EQ(record.texts[2].colour, engine::Color(0, 0.6f, 1, 1));
 }
 
 }  // namespace

@@ -23,11 +23,13 @@ CreatureRecord* current = nullptr;
 
 class RecordedText : public engine::Behaviour, public ITextTeXiao {
  public:
+  void SetLook(Look l) override { look = l; }
   void SetText(bool isL, const std::string& text, engine::Color colour) override {
-    if (current) current->texts.push_back({text, colour, isL});
+    if (current) current->texts.push_back({text, colour, isL, look});
     PoolManager::Instance().AddPool("TX_Text", GetObject());
     GetObject().SetActive(false);
   }
+  Look look = Look::Dealt;
 };
 
 class RecordedBar : public engine::Behaviour, public IXueTiao {

@@ -20,6 +20,7 @@ struct ShownText {
   std::string text;
   engine::Color colour;
   bool isL;
+  ITextTeXiao::Look look = ITextTeXiao::Look::Dealt;
 };
 
 /// Every floating text shown and every value the HP bars received, in order.

@@ -8,6 +8,8 @@
 #include "core/GameManager.h"
 #include "core/LoadSceneManager.h"
 #include "creatures/Player.h"
+#include "creatures/TeXiao.h"
+#include "data/LanguageDataManager.h"
 #include "engine/Collider2D.h"
 #include "engine/Object.h"
 #include "engine/Physics2D.h"
@@ -19,6 +21,7 @@
 #include "engine/render/Camera2D.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerXingXiang.h"
+#include "ui/TiShiManager.h"
 #include "world/CameraFollw.h"
 #include "world/ChangJingManager.h"
 
@@ -210,6 +213,16 @@ TEST_F(PlayerTest, DeathShowsTheGhostAndReturnsToTownRevivedAfterTenSeconds) {
   EXPECT_EQ(player->DeathCount(), 1);
   ASSERT_TRUE(RunUntil([&] { return State() == PlayerState::die; }, 2.0));
   EXPECT_TRUE(player->XingXiang()->IsYouLing());
+  // The death says so, counting down the seconds to the return.
+  const std::string said = LanguageDataManager::Instance().GetLanguageText("TS_SiWang");
+  ASSERT_NE(said.find("{0}"), std::string::npos);
+  auto saying = [&](int seconds) {
+    std::string line = said;
+    return line.replace(line.find("{0}"), 3, std::to_string(seconds));
+  };
+  EXPECT_EQ(player->SiWangText(), saying(10));
+  StepFrames(Runtime(), 210);  // 3.5 s
+  EXPECT_EQ(player->SiWangText(), saying(7));
   player->RemoveHP(&attacker, DamageEnum::Damage, 5);  // nothing while dead
   EXPECT_EQ(PlayerManager::Instance().PlayerHP(), 0);
 
@@ -220,6 +233,21 @@ TEST_F(PlayerTest, DeathShowsTheGhostAndReturnsToTownRevivedAfterTenSeconds) {
   EXPECT_FALSE(player->IsDead());
   EXPECT_EQ(player->HP(), player->HPMax());
   EXPECT_FALSE(player->XingXiang()->IsYouLing());
+  EXPECT_EQ(player->SiWangText(), "");
+}
+
+TEST_F(PlayerTest, ALevelUpBurstsOverTheCharacterWithTheToast) {
+  PlayerManager& pm = PlayerManager::Instance();
+  pm.GetPlayerDate().SetPlayerLevel(1);
+  player->GetPlayerDate();
+  player->AddEXP(0, pm.PlayerEXPMax());
+  EXPECT_EQ(pm.PlayerLevel(), 2);
+  EXPECT_EQ(TiShi().LastTiShi(), LanguageDataManager::Instance().GetLanguageText("TS_LevelUP"));
+  bool burst = false;
+  for (TeXiao* effect : player->GetObject().GetComponentsInChildren<TeXiao>()) {
+    burst |= effect->PoolID == "LevelUp" && effect->PlayCount() > 0;
+  }
+  EXPECT_TRUE(burst) << "the level-up effect plays on the character";
 }
 
 TEST_F(PlayerTest, AutoFightWithNothingToHuntWaitsInIdle) {
