@@ -55,9 +55,9 @@ inline constexpr auto kCodeTextKeys = [] {
   using P = KeyPart;
   return std::array{
       // Prompts, floating texts and the title screen.
-      Text("Block"), Text("Res"), Text("TS_BeiBaoMax"), Text("TS_LevelUP"), Text("TS_NeedLevel"),
-      Text("TS_NeedRenWu"), Text("TS_RenWuWanCheng"), Text("TS_YiDaCheng"), Text("Text_DaCheng"),
-      Text("Text_KaiShiYouXi"),
+      Text("Block"), Text("Res"), Text("TS_BeiBaoMax"), Text("TS_LevelUP"), Text("TS_SiWang"),
+      Text("TS_NeedLevel"), Text("TS_NeedRenWu"), Text("TS_RenWuWanCheng"), Text("TS_YiDaCheng"),
+      Text("Text_DaCheng"), Text("Text_KaiShiYouXi"),
       // Names built from the content.
       Text("GName_", P::MonsterID), Text("CaiJiName_", P::GatherableID), Text("MapName_", P::MapID),
       // Item names and descriptions ("Level" also heads a monster's name).
