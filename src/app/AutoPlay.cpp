@@ -28,6 +28,7 @@
 #include "quests/QuestClass.h"
 #include "quests/QuestDataManager.h"
 #include "save/DataManager.h"
+#include "ui/PlayerUIXinXi.h"
 #include "world/ChangJingManager.h"
 #include "world/ChuanSongDian.h"
 
@@ -192,7 +193,8 @@ void AutoPlay::Decide() {
   Player& p = *Player::Instance();
   const double now = GetRuntime().Time();
   if (ChuanSongDian* point = travelTarget.Get()) {
-    if (ChuanSongDian::DangQian() == point) {
+    const PlayerUIXinXi* hud = PlayerUIXinXi::Instance();
+    if (hud && hud->ChuanSongMen() == point) {
       p.SetJoystick(0, 0);
       const std::string to = point->jinRuMapName;
       if (point->ChuanSong() != ChuanSongDian::kLoading) {

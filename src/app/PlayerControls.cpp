@@ -10,7 +10,7 @@
 #include "engine/render/Input.h"
 #include "engine/render/TextRenderer.h"
 #include "ui/GameUIManager.h"
-#include "world/ChuanSongDian.h"
+#include "ui/PlayerUIXinXi.h"
 
 namespace {
 
@@ -71,6 +71,6 @@ void PlayerControls::Update(float) {
   player->SetJoystick(axes.x, axes.y);
   if (input.ActionPressed("AutoFight")) player->SetGuaJi();
   if (input.ActionPressed("Enter")) {
-    if (ChuanSongDian* gate = ChuanSongDian::DangQian()) gate->ChuanSong();
+    if (PlayerUIXinXi* hud = PlayerUIXinXi::Instance()) hud->JinRuMap();
   }
 }

@@ -36,6 +36,10 @@ void PlayerUIXinXi::SetNPC(bool b, NPC* npc) {
   engine::Log::Debug(b ? "HUD: an NPC at hand" : "HUD: no NPC at hand");
 }
 
+void PlayerUIXinXi::JinRuMap() {
+  if (ChuanSongDian* point = chuanSongMen.Get()) point->ChuanSong();
+}
+
 void PlayerUIXinXi::SetChuanSongMen(bool b, ChuanSongDian* point) {
   chuanSongMen = b ? engine::Ref<ChuanSongDian>(point) : engine::Ref<ChuanSongDian>();
   engine::Log::Debug(b ? "HUD: a teleport point at hand" : "HUD: no teleport point at hand");

@@ -41,6 +41,8 @@ class PlayerUIXinXi : public engine::Behaviour,
   NPC* NPCDuiXing() const { return npcDuiXiang.Get(); }
   /// The teleport point the character stands on, or nullptr.
   ChuanSongDian* ChuanSongMen() const { return chuanSongMen.Get(); }
+  /// The enter button: teleports through the point the character stands on, if any.
+  void JinRuMap();
 
  private:
   NaiJiuTiShi naiJiuUI;

@@ -17,14 +17,6 @@
 #include "world/WorldViews.h"
 
 namespace {
-engine::Ref<ChuanSongDian> dangQian;
-}
-
-ChuanSongDian* ChuanSongDian::DangQian() {
-  return dangQian.Get();
-}
-
-namespace {
 
 // The gate is seen from afar: it glows through the dark, its name is written over it and a
 // ring marks it on the minimap.
@@ -76,13 +68,8 @@ void ChuanSongDian::Start() {
   if (engine::Label* label = menNameText.Get()) label->SetText(name);
 }
 
-void ChuanSongDian::OnDestroy() {
-  if (dangQian.Get() == this) dangQian.Reset();
-}
-
 void ChuanSongDian::OnTriggerEnter2D(engine::Collider2D& other) {
   if (other.IsTrigger() || !other.GetObject().CompareTag("Player")) return;
-  dangQian = engine::Ref<ChuanSongDian>(this);
   if (IChuanSongHud* hud = IChuanSongHud::Instance()) hud->SetChuanSongMen(true, this);
   if (engine::Object* box = XinXiGO.Get()) box->SetActive(true);
   if (engine::Label* sign = menNameText.Get()) sign->GetObject().SetActive(false);
@@ -90,7 +77,6 @@ void ChuanSongDian::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void ChuanSongDian::OnTriggerExit2D(engine::Collider2D& other) {
   if (other.IsTrigger() || !other.GetObject().CompareTag("Player")) return;
-  if (dangQian.Get() == this) dangQian.Reset();
   if (IChuanSongHud* hud = IChuanSongHud::Instance()) hud->SetChuanSongMen(false, nullptr);
   if (engine::Object* box = XinXiGO.Get()) box->SetActive(false);
   if (engine::Label* sign = menNameText.Get()) sign->GetObject().SetActive(true);

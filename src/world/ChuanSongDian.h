@@ -27,12 +27,8 @@ class ChuanSongDian : public engine::Behaviour {
   engine::Ref<engine::Object> Men;         ///< the gate as drawn
   engine::Ref<engine::Label> menNameText;  ///< the target map's name over the gate, always shown
 
-  /// The point the character stands on now, if any (the HUD's enter button asks it).
-  static ChuanSongDian* DangQian();
-
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
   void OnTriggerEnter2D(engine::Collider2D& other) override;
   void OnTriggerExit2D(engine::Collider2D& other) override;
 

@@ -10,6 +10,7 @@
 #include "engine/Object.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/Scene.h"
+#include "player/PlayerManager.h"
 #include "ui/PlayerUIXinXi.h"
 #include "world/ChangJingManager.h"
 #include "world/ChuanSongDian.h"
@@ -60,18 +61,28 @@ TEST_F(AtHandTest, AnNPCTellsTheHUDWhenTheCharacterComesAndGoes) {
   EXPECT_EQ(hud->NPCDuiXing(), nullptr);
 }
 
-TEST_F(AtHandTest, ATeleportPointTellsTheHUDWhenTheCharacterStepsOnAndOff) {
-  auto points = ChangJingManager::Instance()->GetScene().FindComponents<ChuanSongDian>();
-  ASSERT_FALSE(points.empty());
-  ChuanSongDian* point = points.front();
+TEST_F(AtHandTest, ATeleportPointTellsTheHUDWhoseEnterButtonTravels) {
+  // A point the new character may pass.
+  ChuanSongDian* point = nullptr;
+  const int32_t level = PlayerManager::Instance().PlayerLevel();
+  for (ChuanSongDian* p : ChangJingManager::Instance()->GetScene().FindComponents<ChuanSongDian>())
+    if (!point && !p->jinRuMapName.empty() && p->JuJueText(level).empty()) point = p;
+  ASSERT_NE(point, nullptr);
   WalkTo(Far());
   ASSERT_EQ(hud->ChuanSongMen(), nullptr);
 
   WalkTo(point->GetObject().Position());
   EXPECT_EQ(hud->ChuanSongMen(), point);
-
   WalkTo(Far());
   EXPECT_EQ(hud->ChuanSongMen(), nullptr);
+  hud->JinRuMap();  // nowhere to go from here
+  EXPECT_FALSE(LoadSceneManager::Instance()->IsLoading());
+
+  const std::string target = point->jinRuMapName;
+  WalkTo(point->GetObject().Position());
+  hud->JinRuMap();
+  ASSERT_TRUE(RunUntil([&] { return !LoadSceneManager::Instance()->IsLoading(); }));
+  EXPECT_EQ(LoadSceneManager::Instance()->DangQianSceneName(), target);
 }
 
 }  // namespace
