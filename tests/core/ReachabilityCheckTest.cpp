@@ -2,6 +2,12 @@
 // copy of the fixture content and expects exactly that finding to appear (or, where the case
 // brings content to life, a finding to go).
 
+// GCC 12 at -O1 takes std::function members inside <regex> for uninitialised (a false alarm
+// in its own headers), so that warning is off for this file.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,6 +1,12 @@
 // The lists the content checker trusts about the code (the text keys it looks up, the magic
 // property kinds its rules read) must match the sources, so these tests read the sources.
 
+// GCC 12 at -O1 takes std::function members inside <regex> for uninitialised (a false alarm
+// in its own headers), so that warning is off for this file.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
