@@ -478,7 +478,7 @@ void Player::ShowLevelUp(int32_t newLevel) {
   if (TX_TextPool* pool = TX_TextPool::Instance()) {
     const engine::Vec2 at = GetObject().Position();
     pool->PlayNoticeTX(
-        at.x, at.y + 34.0f,
+        at.x, at.y + 46.0f,
         LanguageDataManager::Instance().GetLanguageText("Level") + std::to_string(newLevel),
         engine::Color::FromBytes(255, 214, 70));
   }

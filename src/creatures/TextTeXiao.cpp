@@ -125,10 +125,11 @@ void RegisterTeXiaoViews() {
   // A level-up: a golden burst round the character that lights up the dark for a moment.
   add("TeXiao/LevelUp", [](engine::Object& root) {
     engine::Object& glow = root.GetScene().CreateObject("Glow", &root);
-    glow.SetLocalScale({3.0f, 3.0f});
+    // Behind the character, so it shines round it rather than over it.
+    glow.SetLocalScale({2.5f, 2.5f});
     auto* s = glow.AddComponent<engine::SpriteRenderer>();
     s->SetPath("TeXiao/LevelUp");
-    s->SetSortingLayer(engine::sorting::kEffect);
+    s->SetSortingLayer(engine::sorting::kDecal);
     auto* light = root.AddComponent<engine::Light2D>();
     light->SetRadii(20.0f, 80.0f);
     light->SetColor(engine::Color::FromBytes(255, 226, 140));
