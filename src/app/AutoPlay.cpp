@@ -579,6 +579,12 @@ int AutoPlay::Finish(double wallSeconds) {
     o << (same ? " (constant)\n" : " (CHANGED)\n");
   }
   o << "  save: " << (saved == 0 ? "written" : "NOT written") << '\n' << std::flush;
+  // A run that never got into the game (version check pending or refused) played nothing.
+  if (!entered) {
+    o << "autoplay: the game never started" << std::endl;
+    return 1;
+  }
+  if (saved != 0) return 1;
   return constant ? 0 : 3;
 }
 

@@ -1,13 +1,18 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace {
+
+// A year of game time is far beyond any test or soak run; anything larger (or inf) never ends.
+constexpr double kMaxSimSeconds = 365.0 * 24 * 3600;
 
 bool ParseSeconds(const std::string& text, double& out) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end && out >= 0.0;
+  return ec == std::errc() && ptr == end && std::isfinite(out) && out >= 0.0 &&
+         out <= kMaxSimSeconds;
 }
 
 bool ParseSeed(const std::string& text, uint64_t& out) {
@@ -53,7 +58,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
       double s = 0;
       if (!value(v)) break;
       if (!ParseSeconds(v, s)) {
-        r.error = "--sim-seconds needs a number of seconds, not \"" + v + "\"";
+        r.error = "--sim-seconds needs a number of seconds up to a year (31536000), not \"" +
+                  v + "\"";
         break;
       }
       o.simSeconds = s;

@@ -69,7 +69,7 @@ void GameManager::StartVersionCheck() {
       if (reply.IsConnectionError()) engine::Log::Warning("version request: " + reply.error);
       gm->OnVersionReply(!reply.IsConnectionError(), reply.status, reply.body);
     }
-  });
+  }, engine::Http::kDefaultTimeoutMs, kVersionDocumentMaxBytes);
 }
 
 void GameManager::OnVersionReply(bool transportOk, long status, const std::string& body) {

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/JsonDepth.h"
+
 namespace {
 
 std::runtime_error Problem(const std::filesystem::path& path, const std::string& what) {
@@ -19,6 +21,9 @@ Settings Settings::Load(const std::filesystem::path& path) {
   std::stringstream text;
   text << in.rdbuf();
 
+  if (auto deep = engine::JsonTooDeepAt(text.str())) {
+    throw Problem(path, engine::JsonDepthError(text.str(), *deep));
+  }
   nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
   if (doc.is_discarded()) throw Problem(path, "is not valid JSON");
   if (!doc.is_object()) throw Problem(path, "must hold a JSON object");

@@ -3,6 +3,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonDepth.h"
+
 std::optional<int64_t> VersionNumber(std::string_view version) {
   int64_t number = 0;
   bool anyDigit = false;
@@ -22,6 +24,9 @@ VersionVerdict JudgeVersionReply(bool transportOk, long status, const std::strin
                                  std::string_view installedVersion) {
   if (!transportOk || status < 200 || status >= 300) return VersionVerdict::Network;
 
+  if (body.size() > kVersionDocumentMaxBytes || engine::JsonTooDeepAt(body)) {
+    return VersionVerdict::Network;
+  }
   const nlohmann::json doc = nlohmann::json::parse(body, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) return VersionVerdict::Network;
   auto it = doc.find("BanBenID");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,6 +8,10 @@
 
 /// The path of the version document under the update server's base address.
 inline constexpr std::string_view kVersionDocumentPath = "/KestrelWeb/PanDuan/YanZheng.txt";
+
+/// The largest version document read, after decompression. The real one is a few bytes; a
+/// larger reply is cut off in transfer and counts as a network failure.
+inline constexpr std::size_t kVersionDocumentMaxBytes = 64 * 1024;
 
 /// What the version check decided.
 enum class VersionVerdict {

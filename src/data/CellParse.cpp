@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/TextJoin.h"
+#include "engine/JsonDepth.h"
 
 namespace tables::cells {
 namespace {
@@ -141,6 +142,10 @@ JsonDocument::JsonDocument() : impl_(std::make_unique<Impl>()) {}
 JsonDocument::~JsonDocument() = default;
 
 bool JsonDocument::Parse(std::string_view text, std::string& error) {
+  if (auto deep = engine::JsonTooDeepAt(text)) {
+    error = engine::JsonDepthError(text, *deep);
+    return false;
+  }
   try {
     impl_->root = Json::parse(text.begin(), text.end());
     return true;

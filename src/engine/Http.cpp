@@ -17,9 +17,23 @@ std::unique_ptr<Http>& InstanceSlot() {
   return instance;
 }
 
+struct Body {
+  std::string text;
+  size_t max = 0;
+  bool tooLarge = false;
+};
+
+// Gets the body after decompression, so the cap bounds what a small gzip can unpack to.
+// Returning less than was given makes curl stop the transfer with a write error.
 size_t AppendBody(char* data, size_t size, size_t count, void* user) {
-  static_cast<std::string*>(user)->append(data, size * count);
-  return size * count;
+  Body& body = *static_cast<Body*>(user);
+  const size_t n = size * count;
+  if (body.text.size() + n > body.max) {
+    body.tooLarge = true;
+    return 0;
+  }
+  body.text.append(data, n);
+  return n;
 }
 
 }  // namespace
@@ -28,7 +42,7 @@ struct Http::Impl {
   struct Request {
     int id = 0;
     Callback done;
-    std::string body;
+    Body body;
     char error[CURL_ERROR_SIZE] = {};
   };
   CURLM* multi = nullptr;
@@ -73,15 +87,19 @@ Http::~Http() {
   curl_multi_cleanup(impl_->multi);
 }
 
-int Http::Get(const std::string& url, Callback done, long timeoutMs) {
+int Http::Get(const std::string& url, Callback done, long timeoutMs, size_t maxBodyBytes) {
   auto request = std::make_unique<Impl::Request>();
   request->id = impl_->nextId++;
   request->done = std::move(done);
+  request->body.max = maxBodyBytes;
   CURL* easy = curl_easy_init();
   curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
   curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+  // Neither the address nor a redirect may lead to files or other schemes.
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   // No signals: timeouts must not raise SIGALRM in the game thread.
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
@@ -126,7 +144,9 @@ void Http::Poll() {
     result.curlCode = static_cast<int>(msg->data.result);
     if (result.curlCode == CURLE_OK) {
       curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result.status);
-      result.body = std::move(request.body);
+      result.body = std::move(request.body.text);
+    } else if (request.body.tooLarge) {
+      result.error = "the reply is larger than " + std::to_string(request.body.max) + " bytes";
     } else {
       result.error = request.error[0] ? request.error : curl_easy_strerror(msg->data.result);
     }

@@ -29,6 +29,8 @@ class Http {
  public:
   using Callback = std::function<void(const HttpResult&)>;
   static constexpr long kDefaultTimeoutMs = 10000;
+  /// A body larger than this (after decompression) ends the request as a connection error.
+  static constexpr size_t kDefaultMaxBodyBytes = 1 << 20;
 
   static Http& Instance();
   static bool HasInstance();
@@ -43,8 +45,10 @@ class Http {
   Http(const Http&) = delete;
   Http& operator=(const Http&) = delete;
 
-  /// Starts a GET; `done` gets the result later from Poll. Returns the request's id.
-  int Get(const std::string& url, Callback done, long timeoutMs = kDefaultTimeoutMs);
+  /// Starts a GET; `done` gets the result later from Poll. Returns the request's id. Only
+  /// http and https are followed, redirects included.
+  int Get(const std::string& url, Callback done, long timeoutMs = kDefaultTimeoutMs,
+          size_t maxBodyBytes = kDefaultMaxBodyBytes);
   /// Drops a pending request without calling it back.
   void Cancel(int id);
   /// Moves every transfer along as far as it can without blocking and reports the finished.

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/JsonDepth.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -106,6 +107,10 @@ bool Prefs::Open(std::filesystem::path path) {
   std::stringstream text;
   text << in.rdbuf();
   in.close();
+  if (auto deep = JsonTooDeepAt(text.str())) {
+    MoveAside(path_, JsonDepthError(text.str(), *deep));
+    return false;
+  }
   nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
   if (doc.is_discarded() || !doc.is_object()) {
     MoveAside(path_, doc.is_discarded() ? "not JSON" : "not a JSON object");

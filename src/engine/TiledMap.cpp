@@ -1,5 +1,7 @@
 #include "engine/TiledMap.h"
 
+#include "engine/JsonDepth.h"
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -173,6 +175,7 @@ TiledMap TiledMap::Load(const std::filesystem::path& file) {
 }
 
 TiledMap TiledMap::Parse(const std::string& text, const std::string& name) {
+  if (auto deep = JsonTooDeepAt(text)) Fail(name, JsonDepthError(text, *deep));
   json j;
   try {
     j = json::parse(text);

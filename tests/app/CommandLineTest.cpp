@@ -41,10 +41,15 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
                                                      {"--sim-seconds"},
                                                      {"--sim-seconds", "ten"},
                                                      {"--sim-seconds", "-5"},
+                                                     {"--sim-seconds", "inf"},
+                                                     {"--sim-seconds", "nan"},
+                                                     {"--sim-seconds", "1e308"},
+                                                     {"--sim-seconds", "31536001"},
                                                      {"--seed", "1.5"},
                                                      {"--data-dir"},
                                                      {"map0"}};
-  for (const auto& args : bad) EXPECT_NE(Parse(args).error, "") << args[0];
+  for (const auto& args : bad) EXPECT_NE(Parse(args).error, "") << args.back();
+  EXPECT_EQ(Parse({"--sim-seconds", "31536000"}).error, "");  // a year is the most
 }
 
 }  // namespace

@@ -144,6 +144,15 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"bad_json", "MapData/Map",
                     kMap + Row({"Map0", "1", "[{\"id\":1,", "", "", "", "", ""}),
                     ":2:Guais: bad JSON: *"},
+        // 100,000 levels used to overflow the stack; 65 is already one too many.
+        ProblemCase{"json_nested_too_deeply", "MapData/Map",
+                    kMap + Row({"Map0", "1", std::string(100000, '[') + std::string(100000, ']'),
+                                "", "", "", "", ""}),
+                    ":2:Guais: bad JSON: nested deeper than 64 levels at character 65"},
+        ProblemCase{"json_nested_one_too_deep", "MapData/Map",
+                    kMap + Row({"Map0", "1", std::string(65, '[') + std::string(65, ']'), "", "",
+                                "", "", ""}),
+                    ":2:Guais: bad JSON: nested deeper than 64 levels at character 65"},
         ProblemCase{
             "json_record_missing_field", "MapData/Map",
             kMap + Row({"Map0", "1", "[{\"id\":1,\"q\":2},{\"id\":1}]", "", "", "", "", ""}),

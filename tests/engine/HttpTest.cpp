@@ -4,6 +4,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <chrono>
 #include <optional>
@@ -17,10 +18,39 @@
 namespace engine {
 namespace {
 
+// `size` zero bytes as a gzip stream: a few hundred bytes on the wire.
+std::string GzipOfZeros(size_t size) {
+  const std::string zeros(size, '\0');
+  z_stream z{};
+  deflateInit2(&z, 9, Z_DEFLATED, 15 + 16 /* gzip wrapper */, 9, Z_DEFAULT_STRATEGY);
+  std::string out(deflateBound(&z, zeros.size()), '\0');
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+  z.avail_in = static_cast<uInt>(zeros.size());
+  z.next_out = reinterpret_cast<Bytef*>(out.data());
+  z.avail_out = static_cast<uInt>(out.size());
+  deflate(&z, Z_FINISH);
+  out.resize(z.total_out);
+  deflateEnd(&z);
+  return out;
+}
+
 // A real server on 127.0.0.1 in its own thread.
 class LocalServer {
  public:
   LocalServer() {
+    server_.Get("/gzip-bomb", [](const httplib::Request&, httplib::Response& res) {
+      res.set_header("Content-Encoding", "gzip");
+      res.set_content(GzipOfZeros(4 << 20), "application/json");
+    });
+    server_.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+        static const std::string chunk(16 * 1024, 'x');
+        return sink.write(chunk.data(), chunk.size());
+      });
+    });
+    server_.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
+      res.set_redirect("file:///etc/hostname");
+    });
     server_.Get("/ok", [](const httplib::Request&, httplib::Response& res) {
       res.set_content("{\"BanBenID\":\"1.2.0\"}", "application/json");
     });
@@ -119,6 +149,28 @@ TEST_F(HttpTest, ResultsArriveInLaterFramesAsStatusOrConnectionError) {
     EXPECT_EQ(r.IsConnectionError(), cases[i].connectionError);
     EXPECT_EQ(r.error.empty(), !cases[i].connectionError);
   }
+}
+
+// A reply over the cap, counted after decompression, and a redirect to another scheme end as
+// connection errors, so the caller sees a failure instead of unpacking gigabytes or reading files.
+TEST_F(HttpTest, LargeBodiesAndForeignRedirectsEndAsConnectionErrors) {
+  constexpr size_t kCap = 64 * 1024;
+  const std::vector<std::string> paths = {"/gzip-bomb", "/endless", "/to-file"};
+  Http& http = Http::Instance();
+  std::vector<std::optional<HttpResult>> results(paths.size());
+  for (size_t i = 0; i < paths.size(); ++i) {
+    http.Get(server.Url(paths[i]), [&results, i](const HttpResult& r) { results[i] = r; },
+             Http::kDefaultTimeoutMs, kCap);
+  }
+  RunFramesUntilIdle(rt, http);
+  for (size_t i = 0; i < paths.size(); ++i) {
+    SCOPED_TRACE(paths[i]);
+    ASSERT_TRUE(results[i].has_value());
+    EXPECT_TRUE(results[i]->IsConnectionError());
+    EXPECT_TRUE(results[i]->body.empty());
+  }
+  EXPECT_EQ(results[0]->error, "the reply is larger than 65536 bytes");
+  EXPECT_EQ(results[1]->error, "the reply is larger than 65536 bytes");
 }
 
 TEST_F(HttpTest, CallbackMayRetryAndCancelledRequestsStaySilent) {

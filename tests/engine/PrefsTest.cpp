@@ -56,6 +56,7 @@ TEST(Prefs, DamagedFilesAreMovedAsideAndDefaultsUsed) {
       {"not an object", "[1, 2]"},
       {"empty", ""},
       {"binary", std::string("\0\xff\x01", 3)},
+      {"nested too deeply", "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}"},
   };
   for (const auto& [name, text] : cases) {
     SCOPED_TRACE(name);

@@ -49,6 +49,8 @@ TEST(TiledMapTest, BrokenFilesSayWhichFileAndWhatIsWrong) {
     std::string says;
   } cases[] = {
       {"{\"width\": 3,\n  \"height\": ", "Map1.tmj: line 2: not valid JSON"},
+      {"{\"layers\":\n " + std::string(100000, '[') + std::string(100000, ']') + "}",
+       "Map1.tmj: 2:65: nested deeper than 64 levels"},
       {R"({"width": 3, "height": 2, "tilewidth": 32, "tileheight": 32, "infinite": true, "layers": []})",
        "Map1.tmj: is an infinite map"},
       {R"({"width": 3, "height": 2, "tilewidth": 32, "tileheight": 32, "layers": [

@@ -1,0 +1,59 @@
+#include "engine/JsonDepth.h"
+
+namespace engine {
+
+std::optional<std::size_t> JsonTooDeepAt(std::string_view text, int limit) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;  // the escaped character cannot end the string
+      } else if (c == '"') {
+        inString = false;
+      }
+      continue;
+    }
+    switch (c) {
+      case '"':
+        inString = true;
+        break;
+      case '[':
+      case '{':
+        if (++depth > limit) return i;
+        break;
+      case ']':
+      case '}':
+        if (depth > 0) --depth;
+        break;
+      default:
+        break;
+    }
+  }
+  return std::nullopt;
+}
+
+TextPlace PlaceOf(std::string_view text, std::size_t offset) {
+  TextPlace place;
+  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++place.line;
+      place.column = 1;
+    } else {
+      ++place.column;
+    }
+  }
+  return place;
+}
+
+std::string JsonDepthError(std::string_view text, std::size_t offset) {
+  const std::string what = "nested deeper than " + std::to_string(kJsonMaxDepth) + " levels";
+  if (text.find('\n') == std::string_view::npos) {
+    return what + " at character " + std::to_string(offset + 1);
+  }
+  const TextPlace at = PlaceOf(text, offset);
+  return std::to_string(at.line) + ":" + std::to_string(at.column) + ": " + what;
+}
+
+}  // namespace engine
