@@ -15,6 +15,11 @@ function(velmorra_target_flags target)
                                              -fno-sanitize-recover=undefined)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
+  # Coverage for libFuzzer in every library; only the harnesses link the fuzzer's main.
+  # clang warns about things g++ does not; the warnings stay, they only do not stop this build.
+  if(VELMORRA_FUZZ)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link -Wno-error)
+  endif()
 endfunction()
 
 # velmorra_module(<name> SOURCES ... [DEPS ...])

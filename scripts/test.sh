@@ -6,3 +6,5 @@ scripts/setup.sh
 cmake --preset ci
 cmake --build --preset ci
 ctest --preset ci
+# Every loader of outside input under the fuzzer for a few seconds, its regression inputs first.
+scripts/fuzz.sh 10

@@ -20,11 +20,14 @@ Settings Settings::Load(const std::filesystem::path& path) {
   if (!in) throw Problem(path, "cannot be read");
   std::stringstream text;
   text << in.rdbuf();
+  return Parse(text.str(), path);
+}
 
-  if (auto deep = engine::JsonTooDeepAt(text.str())) {
-    throw Problem(path, engine::JsonDepthError(text.str(), *deep));
+Settings Settings::Parse(const std::string& text, const std::filesystem::path& path) {
+  if (auto deep = engine::JsonTooDeepAt(text)) {
+    throw Problem(path, engine::JsonDepthError(text, *deep));
   }
-  nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
   if (doc.is_discarded()) throw Problem(path, "is not valid JSON");
   if (!doc.is_object()) throw Problem(path, "must hold a JSON object");
 

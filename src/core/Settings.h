@@ -21,4 +21,6 @@ struct Settings {
   /// that is not a JSON object, an unknown member or a member that is not a string throws
   /// std::runtime_error with "path: what is wrong".
   static Settings Load(const std::filesystem::path& path);
+  /// The same for the text of such a file; `path` only names it in errors.
+  static Settings Parse(const std::string& text, const std::filesystem::path& path);
 };

@@ -107,13 +107,23 @@ bool Prefs::Open(std::filesystem::path path) {
   std::stringstream text;
   text << in.rdbuf();
   in.close();
-  if (auto deep = JsonTooDeepAt(text.str())) {
-    MoveAside(path_, JsonDepthError(text.str(), *deep));
+  std::string why;
+  if (!ReadText(text.str(), why)) {
+    MoveAside(path_, why);
     return false;
   }
-  nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+  return true;
+}
+
+bool Prefs::ReadText(const std::string& text, std::string& why) {
+  values_.clear();
+  if (auto deep = JsonTooDeepAt(text)) {
+    why = JsonDepthError(text, *deep);
+    return false;
+  }
+  nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (doc.is_discarded() || !doc.is_object()) {
-    MoveAside(path_, doc.is_discarded() ? "not JSON" : "not a JSON object");
+    why = doc.is_discarded() ? "not JSON" : "not a JSON object";
     return false;
   }
   for (auto& [key, v] : doc.items()) {

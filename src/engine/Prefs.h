@@ -32,6 +32,9 @@ class Prefs {
   /// when the file was damaged (it is then renamed to "<name>.corrupt", "<name>.corrupt.1", ...).
   /// A missing file is fine: no values.
   bool Open(std::filesystem::path path);
+  /// Replaces the values in memory with those of a preferences text; false (and `why`) when it
+  /// is not one, leaving no values.
+  bool ReadText(const std::string& text, std::string& why);
   const std::filesystem::path& Path() const { return path_; }
 
   bool HasKey(std::string_view key) const;

@@ -278,6 +278,12 @@ std::optional<MapFile> ReadMapFile(const std::filesystem::path& path, const std:
     report.Add(file, 0, "map", what.rfind(prefix, 0) == 0 ? what.substr(prefix.size()) : what);
     return std::nullopt;
   }
+  return ReadMapFile(tiled, file, id, tables, report);
+}
+
+std::optional<MapFile> ReadMapFile(const engine::TiledMap& tiled, const std::string& file,
+                                   const std::string& id, const tables::TableLoader* tables,
+                                   ContentReport& report) {
   if (tiled.tilewidth != tiled.tileheight) {
     report.Add(file, 0, "map", "tiles must be square");
     return std::nullopt;

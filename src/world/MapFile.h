@@ -9,6 +9,9 @@
 #include "engine/Vec2.h"
 
 class ContentReport;
+namespace engine {
+struct TiledMap;
+}
 namespace tables {
 class TableLoader;
 }
@@ -85,6 +88,11 @@ std::filesystem::path MapFilePath(const std::filesystem::path& content, const st
 /// NPC ids, target maps and quests are checked against them.
 std::optional<MapFile> ReadMapFile(const std::filesystem::path& file, const std::string& id,
                                    const tables::TableLoader* tables, ContentReport& report);
+
+/// The same for a map already read as Tiled JSON; `file` names it in the report.
+std::optional<MapFile> ReadMapFile(const engine::TiledMap& tiled, const std::string& file,
+                                   const std::string& id, const tables::TableLoader* tables,
+                                   ContentReport& report);
 
 /// `--check-content`: reads every map of the map table from `<content>/maps` and checks it,
 /// also that each teleport's target map has the spawn point it names.
