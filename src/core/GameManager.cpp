@@ -1,5 +1,9 @@
 #include "core/GameManager.h"
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
 #include "core/ContentCheck.h"
 #include "core/LoadSceneManager.h"
 #include "core/Managers.h"
@@ -30,7 +34,30 @@
 
 namespace {
 GameManager* instance = nullptr;
+
+std::string AgeText(std::filesystem::file_time_type when) {
+  const auto age = std::filesystem::file_time_type::clock::now() - when;
+  const long minutes = std::max<long>(
+      0, static_cast<long>(std::chrono::duration_cast<std::chrono::minutes>(age).count()));
+  if (minutes < 1) return "less than a minute";
+  if (minutes < 120) return std::to_string(minutes) + (minutes == 1 ? " minute" : " minutes");
+  if (minutes < 48 * 60) return std::to_string(minutes / 60) + " hours";
+  return std::to_string(minutes / (24 * 60)) + " days";
 }
+
+/// One line for the player when the store could not be read: where it went and what took its
+/// place. Empty when the store opened as it was.
+std::string DamageNote(const SaveManager& save) {
+  const auto& moved = save.MovedAsidePath();
+  if (!moved) return "";
+  std::string note = "The save could not be read and was kept as " + moved->string() + "; ";
+  if (save.RestoredFrom()) {
+    return note + "the backup from " + AgeText(save.RestoredTime()) + " ago was restored.";
+  }
+  return note + "there was no good backup, so a new character begins.";
+}
+
+}  // namespace
 
 GameManager* GameManager::Instance() {
   return instance;
@@ -120,14 +147,17 @@ void GameManager::GameStart() {
     RegisterMapScenes(GetRuntime().Loader(), config.contentDir);
 
     SaveManager& save = *Managers::m_Save;
+    save.SetRecordCheck(&DataManager::CheckRecords);
     save.Open(config.dataDir / "save.db", config.settings.save_password);
     Managers::m_Data->LoadGameDate();
-    // Either step may have found the store unreadable and moved it aside.
-    if (const auto& moved = save.MovedAsidePath()) {
-      const std::string note = "the save store could not be read (" + save.MovedAsideReason() +
-                               "); it was kept as " + moved->string() + " and a new one begun";
-      engine::Log::Error(note);
-      if (TiShiManager* tishi = TiShiManager::Instance()) tishi->SetCuoWuTiShi(note);
+    // Either step may have found the store unreadable, moved it aside and restored a backup.
+    if (const std::string note = DamageNote(save); !note.empty()) {
+      engine::Log::Error(note + " (" + save.MovedAsideReason() + ")");
+      if (TiShiManager* tishi = TiShiManager::Instance()) {
+        tishi->SetQiangZhiTiShi("Save", note, "OK", [] {
+          if (TiShiManager* t = TiShiManager::Instance()) t->CloseQiangZhiTiShi();
+        });
+      }
     }
     LogLoadedRecords();
 
@@ -165,6 +195,7 @@ void GameManager::LogLoadedRecords() {
 void GameManager::Update(float dt) {
   if (!gameIsStart) return;
   time += dt;
+  backupTime += dt;
   if (time >= saveGameTime) {
     Autosave();
     time = 0.0f;
@@ -172,9 +203,29 @@ void GameManager::Update(float dt) {
 }
 
 void GameManager::Autosave() {
-  if (Managers::m_Data->SaveGameDate() != 0) return;  // the store logged why
+  DataManager& data = *Managers::m_Data;
+  if (data.SaveGameDate() != 0) {
+    // The store logged why; the player sees that progress is not being kept.
+    if (TiShiManager* tishi = TiShiManager::Instance()) {
+      tishi->SetCuoWuTiShi("The game cannot be saved (" + data.SaveError() +
+                           "); it keeps trying every minute.");
+    }
+    return;
+  }
   ++autosaveCount;
   engine::Log::Info("autosaved (" + std::to_string(autosaveCount) + ")");
+  if (backupTime >= backupGameTime) BackUpSave();
+}
+
+void GameManager::BackUpSave() {
+  backupTime = 0.0f;
+  try {
+    Managers::m_Save->BackUp();
+    ++backupCount;
+    engine::Log::Info("save: backed up (" + std::to_string(backupCount) + ")");
+  } catch (const SaveStoreError& e) {
+    engine::Log::Warning(std::string("save: no backup this time: ") + e.what());
+  }
 }
 
 // ---- maps ----------------------------------------------------------------------------------
@@ -194,6 +245,7 @@ void GameManager::LoadMap(const std::string& mapName, int weiZhiID) {
     player->SetActive(false);
   }
   if (GameUIManager* ui = GameUIManager::Instance()) ui->OpenCloseLoading(true);
+  if (gameIsStart) BackUpSave();  // each map change keeps a generation of the save
   playerZuoBiao = weiZhiID;
   Managers::m_Scene->LoadScene(mapName, [this](float f) { LoadJinDu(f); });
 }

@@ -16,6 +16,8 @@ class CameraFollw;
 class GameManager : public engine::Behaviour, public IMapTravel {
  public:
   static constexpr float saveGameTime = 60.0f;
+  /// Play time between two backups of the save (one is also made on each map change).
+  static constexpr float backupGameTime = 600.0f;
 
   static GameManager* Instance();
 
@@ -54,6 +56,7 @@ class GameManager : public engine::Behaviour, public IMapTravel {
   float Time() const { return time; }
   int PlayerZuoBiao() const { return playerZuoBiao; }
   int AutosaveCount() const { return autosaveCount; }
+  int BackupCount() const { return backupCount; }
   /// Set when start-up met broken content or a broken store; the caller stops with this code.
   int FatalExitCode() const { return fatalExitCode; }
 
@@ -67,6 +70,7 @@ class GameManager : public engine::Behaviour, public IMapTravel {
   void FinishLoad(bool placePet);
   void PlaceCharacter(engine::Vec2 position, bool placePet);
   void Autosave();
+  void BackUpSave();
   void LogLoadedRecords();
 
   GameConfig config;
@@ -74,6 +78,8 @@ class GameManager : public engine::Behaviour, public IMapTravel {
   int playerZuoBiao = 0;
   float time = 0.0f;
   int autosaveCount = 0;
+  float backupTime = 0.0f;
+  int backupCount = 0;
   int fatalExitCode = 0;
   bool checking = false;
 };

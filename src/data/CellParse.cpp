@@ -149,12 +149,10 @@ bool JsonDocument::Parse(std::string_view text, std::string& error) {
   try {
     impl_->root = Json::parse(text.begin(), text.end());
     return true;
-  } catch (const Json::parse_error& e) {
-    // Drop the library's "[json.exception.parse_error.101] " tag; keep where and why.
-    std::string message = e.what();
-    std::size_t tagEnd = message.find("] ");
-    if (tagEnd != std::string::npos) message = message.substr(tagEnd + 2);
-    error = message;
+  } catch (const Json::exception& e) {
+    // Not only syntax: a number too large for any type ends the parse too. Drop the library's
+    // "[json.exception.parse_error.101] " tag; keep where and why.
+    error = engine::JsonLibraryMessage(e.what());
     return false;
   }
 }

@@ -56,4 +56,12 @@ std::string JsonDepthError(std::string_view text, std::size_t offset) {
   return std::to_string(at.line) + ":" + std::to_string(at.column) + ": " + what;
 }
 
+std::string JsonLibraryMessage(std::string_view what) {
+  if (what.starts_with("[json.exception.")) {
+    const std::size_t end = what.find("] ");
+    if (end != std::string_view::npos) what.remove_prefix(end + 2);
+  }
+  return std::string(what);
+}
+
 }  // namespace engine

@@ -27,4 +27,8 @@ TextPlace PlaceOf(std::string_view text, std::size_t offset);
 /// text (a table cell) "at character N".
 std::string JsonDepthError(std::string_view text, std::size_t offset);
 
+/// The JSON library's message without its "[json.exception.type_error.302] " tag, for the
+/// people who fix the file.
+std::string JsonLibraryMessage(std::string_view what);
+
 }  // namespace engine

@@ -11,8 +11,22 @@ struct LogState {
   std::map<int, Log::Subscriber> subscribers;
   int nextHandle = 1;
   std::ofstream file;
+  std::filesystem::path path;
+  uintmax_t written = 0;  // bytes in the file now
+  uintmax_t rotateAt = Log::kRotateBytes;
   LogLevel echoLevel = LogLevel::Warning;
 };
+
+// The full file becomes "<name>.1" (replacing the older one) and a new file begins, so a long
+// run keeps at most two files of about kRotateBytes each.
+void Rotate(LogState& s) {
+  s.file.close();
+  std::error_code ec;
+  std::filesystem::rename(s.path, std::filesystem::path(s.path.string() + ".1"), ec);
+  s.file.open(s.path, ec ? std::ios::app : std::ios::trunc);
+  s.written = ec ? std::filesystem::file_size(s.path, ec) : 0;
+  if (ec) s.written = 0;
+}
 
 LogState& State() {
   static LogState state;
@@ -39,6 +53,8 @@ void Log::Write(LogLevel level, std::string_view text) {
   if (s.file.is_open()) {
     s.file << '[' << LevelName(level) << "] " << text << '\n';
     s.file.flush();
+    s.written += text.size() + std::char_traits<char>::length(LevelName(level)) + 4;
+    if (s.written >= s.rotateAt) Rotate(s);
   }
   // Copy the handles first: a subscriber may unsubscribe itself while it is called.
   std::vector<Subscriber> targets;
@@ -62,8 +78,14 @@ bool Log::OpenFile(const std::filesystem::path& path) {
   std::error_code ec;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
   s.file.open(path, std::ios::app);
+  s.path = path;
+  s.written = std::filesystem::file_size(path, ec);
+  if (ec) s.written = 0;
+  if (s.file.is_open() && s.written >= s.rotateAt) Rotate(s);
   return s.file.is_open();
 }
+
+void Log::SetRotateBytes(uintmax_t bytes) { State().rotateAt = bytes; }
 
 void Log::CloseFile() { State().file.close(); }
 
@@ -73,6 +95,7 @@ void Log::Reset() {
   LogState& s = State();
   s.subscribers.clear();
   s.file.close();
+  s.rotateAt = kRotateBytes;
   s.echoLevel = LogLevel::Warning;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -25,8 +26,14 @@ class Log {
   static int Subscribe(Subscriber subscriber);
   static void Unsubscribe(int handle);
 
+  /// Size at which the log file is rotated: it becomes "<file>.1" (one old file is kept) and
+  /// a new one begins.
+  static constexpr uintmax_t kRotateBytes = 1 << 20;
+
   /// Appends to this file from now on (creates its folder). Returns false if it cannot.
   static bool OpenFile(const std::filesystem::path& path);
+  /// For tests: rotate at this size instead (Reset restores kRotateBytes).
+  static void SetRotateBytes(uintmax_t bytes);
   static void CloseFile();
 
   /// Lines at or above this level are echoed to stderr (default Warning).

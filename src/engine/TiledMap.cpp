@@ -181,11 +181,13 @@ TiledMap TiledMap::Parse(const std::string& text, const std::string& name) {
     j = json::parse(text);
   } catch (const json::parse_error& e) {
     Fail(name, "line " + std::to_string(LineOf(text, e.byte)) + ": not valid JSON");
+  } catch (const json::exception&) {
+    Fail(name, "holds a number too large to read");  // the one other way a parse ends
   }
   try {
     return FromJson(j, name);
   } catch (const json::exception& e) {
-    Fail(name, std::string("has a value of the wrong kind (") + e.what() + ")");
+    Fail(name, "has a value of the wrong kind (" + JsonLibraryMessage(e.what()) + ")");
   }
 }
 

@@ -69,6 +69,25 @@ void DataManager::LoadRecords() {
   playerData = std::move(character);
 }
 
+void DataManager::CheckRecords(SaveManager& store) {
+  if (!store.IsCunZai(kUIDKey)) {
+    if (!store.Keys().empty()) throw SaveUnreadableError("save store: records without the UID");
+    return;
+  }
+  const std::string uid = store.Load<std::string>(kUIDKey);
+  if (uid.empty()) throw SaveUnreadableError("save store: the UID is empty");
+  GameDate account;
+  const bool hasAccount = store.LoadInto(uid, account);
+  PlayerDate character;
+  const bool hasCharacter = store.LoadInto(uid + std::to_string(account.PlayerDataID), character);
+  if (hasAccount && !hasCharacter) {
+    throw SaveUnreadableError("save store: the account has no character");
+  }
+  if (hasCharacter && !hasAccount) {
+    throw SaveUnreadableError("save store: the character has no account");
+  }
+}
+
 void DataManager::LoadGameDate() {
   try {
     LoadRecords();
@@ -89,9 +108,13 @@ int DataManager::SaveGameDate() {
     store.Save(uid, gameDate);
     store.Save(uid + std::to_string(gameDate.PlayerDataID), playerData);
     batch.Commit();
+    if (!saveError.empty()) engine::Log::Info("save: saving works again");
+    saveError.clear();
     return 0;
   } catch (const SaveStoreError& e) {
+    // Every failure is logged with its own cause; the store still holds the last save.
     engine::Log::Error(std::string("save: the game could not be saved: ") + e.what());
+    saveError = e.what();
     return -1;
   }
 }

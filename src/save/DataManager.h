@@ -6,6 +6,8 @@
 #include "save/GameDate.h"
 #include "save/PlayerDate.h"
 
+class SaveManager;
+
 /// Knows the save keys and holds the two loaded records. Other managers keep references to
 /// the records (and shared pointers into them), so a save writes what they changed in memory.
 /// The store itself (SaveManager) must be open before LoadGameDate.
@@ -27,8 +29,18 @@ class DataManager {
   void LoadGameDate();
 
   /// Writes both records in one transaction. 0 when saved, -1 when the store refused (the
-  /// reason is logged; the records in memory are unchanged).
+  /// reason is logged; the records in memory are unchanged, the store keeps the last save and
+  /// the next call tries again).
   int SaveGameDate();
+  /// Whether the last SaveGameDate failed, and why.
+  bool SaveFailing() const { return !saveError.empty(); }
+  const std::string& SaveError() const { return saveError; }
+
+  /// The store's record check (SaveManager::SetRecordCheck): the records must read, and they
+  /// come as a set. Records without the UID, an account without its character or a character
+  /// without its account cannot come from the game (both are written in one transaction), so
+  /// the store is damaged; starting a new character on it would silently replace the old one.
+  static void CheckRecords(SaveManager& store);
 
   GameDate& GetGameDate() { return gameDate; }
   PlayerDate& GetPlayerDate() { return playerData; }
@@ -46,4 +58,5 @@ class DataManager {
   GameDate gameDate;
   PlayerDate playerData;
   std::string playerUID;
+  std::string saveError;
 };

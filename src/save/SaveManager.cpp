@@ -25,15 +25,35 @@ std::unique_ptr<SaveManager> gInstance;
 // The file's content is bad (as opposed to the file being unreachable): move it aside.
 using StoreDamaged = SaveUnreadableError;
 
+// The errors that say the file could not be reached or written (full disk, locks, rights,
+// I/O). Every other error means the file is not a readable store of ours: "not a database",
+// "malformed", "unsupported file format", a schema that lacks our columns.
 bool IsDamage(int rc) {
-  int primary = rc & 0xff;
-  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+  switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_READONLY:
+    case SQLITE_INTERRUPT:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_NOLFS:
+      return false;
+    default:
+      return true;
+  }
+}
+
+[[noreturn]] void RaiseText(int rc, const std::string& text) {
+  if (IsDamage(rc)) throw StoreDamaged(text);
+  throw SaveStoreError(text);
 }
 
 [[noreturn]] void Raise(sqlite3* db, int rc, const std::string& what) {
-  std::string text = "save store: " + what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-  if (IsDamage(rc)) throw StoreDamaged(text);
-  throw SaveStoreError(text);
+  RaiseText(rc, "save store: " + what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
 }
 
 std::string_view AsText(const SaveCrypto::Bytes& b) {
@@ -202,11 +222,30 @@ namespace {
 
 using Store = SaveManager::Store;
 
-std::set<std::string> TableNames(Store& s) {
-  Statement q(s.db, "SELECT name FROM sqlite_master WHERE type = 'table'");
-  std::set<std::string> names;
-  while (q.Step("read the schema")) names.insert(q.Text(0));
-  return names;
+constexpr const char* kMetaTable = "CREATE TABLE meta(name TEXT PRIMARY KEY, value BLOB NOT NULL)";
+constexpr const char* kKvTable =
+    "CREATE TABLE kv(k BLOB PRIMARY KEY, n BLOB NOT NULL, v BLOB NOT NULL)";
+
+/// The schema as "type name table sql" lines.
+std::set<std::string> Schema(Store& s) {
+  Statement q(s.db, "SELECT type, name, tbl_name, sql FROM sqlite_master");
+  std::set<std::string> entries;
+  while (q.Step("read the schema")) {
+    entries.insert(q.Text(0) + " " + q.Text(1) + " " + q.Text(2) + " " + q.Text(3));
+  }
+  return entries;
+}
+
+/// Exactly our two tables and their key indexes: a trigger, view or extra table planted in the
+/// file would run or hide things on every write.
+const std::set<std::string>& OurSchema() {
+  static const std::set<std::string> schema = {
+      std::string("table meta meta ") + kMetaTable,
+      "index sqlite_autoindex_meta_1 meta ",
+      std::string("table kv kv ") + kKvTable,
+      "index sqlite_autoindex_kv_1 kv ",
+  };
+  return schema;
 }
 
 void Create(Store& s, std::string_view password, int iterations) {
@@ -217,8 +256,8 @@ void Create(Store& s, std::string_view password, int iterations) {
   SaveCrypto::Bytes check = s.crypto->Seal(kCheckText, kCheckName);
   // Schema and key data in one transaction: a run killed here leaves no half-made store.
   s.Exec("BEGIN IMMEDIATE");
-  s.Exec("CREATE TABLE meta(name TEXT PRIMARY KEY, value BLOB NOT NULL)");
-  s.Exec("CREATE TABLE kv(k BLOB PRIMARY KEY, n BLOB NOT NULL, v BLOB NOT NULL)");
+  s.Exec(kMetaTable);
+  s.Exec(kKvTable);
   Statement meta(s.db, "INSERT INTO meta(name, value) VALUES(?, ?)");
   meta.BindText(1, "format").Bind(2, int64_t{kFormat}).Step("write");
   meta.BindText(1, "iterations").Bind(2, int64_t{iterations}).Step("write");
@@ -228,13 +267,22 @@ void Create(Store& s, std::string_view password, int iterations) {
 }
 
 /// Checks a store that exists: its database, its key data, and that every value opens.
-void Check(Store& s, std::string_view password) {
+/// The whole database, indexes included (a quick check skips them, and a damaged key index
+/// hides records), and exactly our schema. Cheap at the size of a save.
+void CheckDatabase(Store& s) {
   {
-    Statement q(s.db, "PRAGMA quick_check");
+    Statement q(s.db, "PRAGMA integrity_check(1)");
     std::string first = q.Step("check the database") ? q.Text(0) : "";
     q.Done();
     if (first != "ok") throw StoreDamaged("save store: database check failed: " + first);
   }
+  if (Schema(s) != OurSchema()) {
+    throw StoreDamaged("save store: the file holds tables, indexes or triggers of its own");
+  }
+}
+
+void Check(Store& s, std::string_view password) {
+  CheckDatabase(s);
   int64_t format = 0, iterations = 0;
   SaveCrypto::Bytes salt, check;
   Statement meta(s.db, "SELECT name, value FROM meta");
@@ -269,8 +317,11 @@ void Check(Store& s, std::string_view password) {
   }
 }
 
+/// `mayCreate`: the file did not exist before this run looked, so an empty database is ours
+/// to fill. An existing file without our tables (0 bytes, 1 byte, anything) is kept.
 std::unique_ptr<Store> OpenStore(const std::filesystem::path& file, std::string_view password,
-                                 int newStoreIterations, SaveManager::OpenResult& result) {
+                                 int newStoreIterations, bool mayCreate,
+                                 SaveManager::OpenResult& result) {
   auto s = std::make_unique<Store>();
   int rc =
       sqlite3_open_v2(file.c_str(), &s->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -281,12 +332,12 @@ std::unique_ptr<Store> OpenStore(const std::filesystem::path& file, std::string_
   if (sqlite3_db_readonly(s->db, "main") == 1) {
     throw SaveStoreError("save store: " + file.string() + " is read-only");
   }
-  std::set<std::string> tables = TableNames(*s);
-  if (tables.empty()) {
+  std::set<std::string> schema = Schema(*s);
+  if (schema.empty() && mayCreate) {
     Create(*s, password, newStoreIterations);
     result = SaveManager::OpenResult::Created;
-  } else if (tables != std::set<std::string>{"kv", "meta"}) {
-    throw StoreDamaged("save store: the file is not a save store of this game");
+  } else if (schema.empty()) {
+    throw StoreDamaged("save store: the file holds no save");
   } else {
     Check(*s, password);
     s->Exec("PRAGMA journal_mode = WAL");
@@ -301,6 +352,56 @@ std::unique_ptr<Store> OpenStore(const std::filesystem::path& file, std::string_
   s->has = Statement(s->db, "SELECT 1 FROM kv WHERE k = ?");
   s->clear = Statement(s->db, "DELETE FROM kv");
   return s;
+}
+
+
+std::filesystem::path BackupPath(const std::filesystem::path& file, int generation) {
+  return WithSuffix(file, ".backup-" + std::to_string(generation));
+}
+
+/// Removes files this run made itself (a restored copy that did not pass, a half-made backup).
+void RemoveOwnFiles(const std::filesystem::path& file) {
+  std::error_code ec;
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    std::filesystem::remove(WithSuffix(file, suffix), ec);
+  }
+}
+
+/// Copies the database `from` into a new file `to` page by page with SQLite's backup API, so a
+/// store that is open and in WAL mode is copied as one consistent state.
+void CopyDatabase(sqlite3* from, const std::filesystem::path& to) {
+  sqlite3* dst = nullptr;
+  int rc = sqlite3_open_v2(to.c_str(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_backup* b = sqlite3_backup_init(dst, "main", from, "main");
+    if (!b) {
+      rc = sqlite3_errcode(dst);
+    } else {
+      rc = sqlite3_backup_step(b, -1);
+      int finish = sqlite3_backup_finish(b);
+      if (rc == SQLITE_DONE) rc = finish;
+    }
+  }
+  std::string error = dst ? sqlite3_errmsg(dst) : sqlite3_errstr(rc);
+  sqlite3_close_v2(dst);
+  if (rc != SQLITE_OK && rc != SQLITE_DONE) {
+    throw SaveStoreError("save store: cannot write the backup " + to.string() + ": " + error);
+  }
+}
+
+/// Whether a backup file passes the database checks (its values were checked when its store
+/// was opened; this catches a copy damaged since).
+bool BackupIsSound(const std::filesystem::path& file) {
+  Store s;
+  if (sqlite3_open_v2(file.c_str(), &s.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    return false;
+  }
+  try {
+    CheckDatabase(s);
+    return true;
+  } catch (const SaveStoreError&) {
+    return false;
+  }
 }
 
 }  // namespace
@@ -335,6 +436,7 @@ SaveManager::OpenResult SaveManager::Open(std::filesystem::path dbFile, std::str
   newStoreIterations_ = std::max(1, newStoreIterations);
   movedAside_.reset();
   movedAsideReason_.clear();
+  restoredFrom_.reset();
   file_ = std::move(dbFile);
   password_ = std::move(password);
   std::error_code ec;
@@ -355,18 +457,58 @@ SaveManager::OpenResult SaveManager::Open(std::filesystem::path dbFile, std::str
 
   OpenResult result = OpenResult::Opened;
   try {
-    store_ = OpenStore(file_, password_, newStoreIterations_, result);
+    Adopt(OpenStore(file_, password_, newStoreIterations_, !std::filesystem::exists(file_), result));
     engine::Log::Info(std::string("save: ") +
                       (result == OpenResult::Created ? "created " : "opened ") + file_.string());
     return result;
   } catch (const StoreDamaged& e) {
+    store_.reset();
     MoveFilesAside(e.what());
   }
+  return Recover();
+}
+
+void SaveManager::Adopt(std::unique_ptr<Store> store) {
+  store_ = std::move(store);
+  if (!recordCheck_) return;
   try {
-    store_ = OpenStore(file_, password_, newStoreIterations_, result);
+    recordCheck_(*this);
+  } catch (const StoreDamaged&) {
+    // Moving aside must keep the file byte for byte, journal included.
+    store_->KeepJournalOnClose(true);
+    throw;
+  }
+}
+
+SaveManager::OpenResult SaveManager::Recover() {
+  for (int generation = 1; generation <= kBackupGenerations; ++generation) {
+    const std::filesystem::path backup = BackupPath(file_, generation);
+    if (!std::filesystem::exists(backup)) continue;
+    try {
+      std::filesystem::copy_file(backup, file_);
+      OpenResult ignored;
+      Adopt(OpenStore(file_, password_, newStoreIterations_, false, ignored));
+      std::error_code ec;
+      restoredFrom_ = backup;
+      restoredTime_ = std::filesystem::last_write_time(backup, ec);
+      engine::Log::Warning("save: restored the backup " + backup.string());
+      return OpenResult::Restored;
+    } catch (const StoreDamaged& e) {
+      engine::Log::Warning("save: the backup " + backup.string() + " cannot be read either (" +
+                           e.what() + ")");
+    } catch (const std::filesystem::filesystem_error& e) {
+      throw SaveStoreError("save store: cannot restore " + backup.string() + ": " + e.what());
+    }
+    store_.reset();
+    RemoveOwnFiles(file_);  // only the copy made just now
+  }
+  try {
+    OpenResult ignored;
+    Adopt(OpenStore(file_, password_, newStoreIterations_, true, ignored));
   } catch (const StoreDamaged& e) {
     throw SaveStoreError(e.what());
   }
+  engine::Log::Warning("save: no good backup; a new store is begun");
   return OpenResult::MovedAside;
 }
 
@@ -381,19 +523,49 @@ void SaveManager::MoveFilesAside(const std::string& reason) {
   movedAside_ = aside;
   movedAsideReason_ = reason;
   engine::Log::Error("save: the store " + file_.string() + " cannot be read (" + reason +
-                     "); it was moved to " + aside.string() + " and a new store is started");
+                     "); it was moved to " + aside.string());
 }
 
-void SaveManager::MoveAside(const std::string& reason) {
+SaveManager::OpenResult SaveManager::MoveAside(const std::string& reason) {
   Require().KeepJournalOnClose(true);
   store_.reset();
+  restoredFrom_.reset();
   MoveFilesAside(reason);
-  OpenResult result;
+  return Recover();
+}
+
+void SaveManager::BackUp() {
+  Store& s = Require();
+  if (s.batchDepth > 0) throw SaveStoreError("save store: no backup inside a batch");
+  const std::filesystem::path fresh = WithSuffix(file_, ".backup-new");
+  RemoveOwnFiles(fresh);  // a half-made one of a run that stopped
   try {
-    store_ = OpenStore(file_, password_, newStoreIterations_, result);
-  } catch (const StoreDamaged& e) {
-    throw SaveStoreError(e.what());
+    CopyDatabase(s.db, fresh);
+  } catch (const SaveStoreError&) {
+    RemoveOwnFiles(fresh);
+    throw;
   }
+  if (!BackupIsSound(fresh)) {
+    RemoveOwnFiles(fresh);
+    throw SaveStoreError("save store: the new backup did not pass its check; the old ones stay");
+  }
+  // Newest first: the oldest generation falls off the end.
+  for (int generation = kBackupGenerations - 1; generation >= 1; --generation) {
+    const std::filesystem::path from = BackupPath(file_, generation);
+    if (std::filesystem::exists(from)) Rename(from, BackupPath(file_, generation + 1));
+  }
+  Rename(fresh, BackupPath(file_, 1));
+  SyncFolder(file_.parent_path());
+}
+
+std::vector<std::filesystem::path> SaveManager::Backups() const {
+  std::vector<std::filesystem::path> found;
+  for (int generation = 1; generation <= kBackupGenerations; ++generation) {
+    if (std::filesystem::exists(BackupPath(file_, generation))) {
+      found.push_back(BackupPath(file_, generation));
+    }
+  }
+  return found;
 }
 
 SaveManager::Store& SaveManager::Require() {
@@ -403,6 +575,21 @@ SaveManager::Store& SaveManager::Require() {
 
 bool SaveManager::IsCunZai(const std::string& key) {
   return Require().Has(key);
+}
+
+std::vector<std::string> SaveManager::Keys() {
+  Store& s = Require();
+  Statement rows(s.db, "SELECT k, n FROM kv");
+  std::vector<std::string> names;
+  while (rows.Step("read the keys")) {
+    std::string_view k = rows.Blob(0), n = rows.Blob(1);
+    std::string name;
+    if (!s.crypto->Unseal(reinterpret_cast<const uint8_t*>(n.data()), n.size(), k, name)) {
+      throw StoreDamaged("save store: a key name is damaged");
+    }
+    if (!name.starts_with(kImagePrefix)) names.push_back(std::move(name));
+  }
+  return names;
 }
 
 void SaveManager::PutRecord(const std::string& key, const std::string& json) {
@@ -442,18 +629,29 @@ SaveManager::Batch::Batch(SaveManager& manager) : manager_(manager) {
   ++s.batchDepth;
 }
 
+namespace {
+
+/// Ends a failed transaction. SQLite may already have rolled it back itself (a full disk at
+/// COMMIT does), and a ROLLBACK then would only replace the real error with "no transaction".
+void RollBack(sqlite3* db) {
+  if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+}  // namespace
+
 void SaveManager::Batch::Commit() {
   Store& s = manager_.Require();
   done_ = true;
   if (--s.batchDepth > 0) return;
   if (s.batchFailed) {
-    sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
+    RollBack(s.db);
     throw SaveStoreError("save store: part of the batch failed; nothing was written");
   }
   int rc = sqlite3_exec(s.db, "COMMIT", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) {
-    sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
-    Raise(s.db, rc, "commit");
+    const std::string why = std::string("save store: commit: ") + sqlite3_errmsg(s.db);
+    RollBack(s.db);
+    RaiseText(rc, why);
   }
 }
 
@@ -465,5 +663,5 @@ SaveManager::Batch::~Batch() {
     s.batchFailed = true;  // the outer batch must not commit half of it
     return;
   }
-  sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
+  RollBack(s.db);
 }

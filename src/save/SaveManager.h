@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,8 +16,10 @@
 /// Values are the records' JSON text sealed with AES-256-GCM (a fresh nonce per write, the key
 /// name as associated data) under a key derived once per Open from the password and a random
 /// salt kept in the file. Key names are stored only as a keyed hash. A store that cannot be
-/// read is never written to: it is moved aside under a dated name next to the original and a
-/// fresh store takes its place; MovedAsidePath() tells the caller so the player can be told.
+/// read is never written to: it is moved aside under a dated name next to the original, and
+/// the newest backup that reads takes its place (a fresh store when none does);
+/// MovedAsidePath() and RestoredFrom() tell the caller so the player can be told.
+/// BackUp() keeps three generations beside the store: "<file>.backup-1" (newest) to "-3".
 class SaveManager {
  public:
   static SaveManager& Instance();
@@ -30,15 +33,19 @@ class SaveManager {
     Opened = 0,      ///< an existing store, checked and readable
     Created = 1,     ///< there was none; a fresh store was made
     MovedAside = 2,  ///< the store could not be read; it was moved aside and a fresh one made
+    Restored = 3,    ///< the store could not be read; it was moved aside and a backup restored
   };
+
+  static constexpr int kBackupGenerations = 3;
 
   /// Key-derivation rounds of a new store: about 30 ms once per run.
   static constexpr int kDefaultIterations = 100000;
 
-  /// Opens (or creates) the store at `dbFile`, checking every value in it. Throws
-  /// SaveStoreError only when no usable store can be had at all (folder not writable, file
-  /// locked by another run, the damaged file could not be moved). `newStoreIterations` applies
-  /// only to a store made now; an existing store keeps the count it was made with.
+  /// Opens (or creates) the store at `dbFile`, checking the whole database, its schema, every
+  /// value in it and then the record check. Throws SaveStoreError only when no usable store
+  /// can be had at all (folder not writable, the damaged file could not be moved).
+  /// `newStoreIterations` applies only to a store made now; an existing store keeps the count
+  /// it was made with. A file that exists is never written over, however small.
   OpenResult Open(std::filesystem::path dbFile, std::string password,
                   int newStoreIterations = kDefaultIterations);
   /// Closes the store (a clean close folds the journal into the file).
@@ -46,14 +53,33 @@ class SaveManager {
   bool IsOpen() const;
   const std::filesystem::path& File() const { return file_; }
 
+  /// Checks the records of a store that opened (the save-data holder knows which belong
+  /// together); throws SaveUnreadableError when they cannot be the game's. Run by Open on the
+  /// store and on each backup it tries.
+  using RecordCheck = std::function<void(SaveManager&)>;
+  void SetRecordCheck(RecordCheck check) { recordCheck_ = std::move(check); }
+
   /// Where the last unreadable store was moved, since the last Open.
   const std::optional<std::filesystem::path>& MovedAsidePath() const { return movedAside_; }
   /// Why it could not be read (empty when nothing was moved).
   const std::string& MovedAsideReason() const { return movedAsideReason_; }
+  /// The backup that took the damaged store's place, and when that backup was made.
+  const std::optional<std::filesystem::path>& RestoredFrom() const { return restoredFrom_; }
+  std::filesystem::file_time_type RestoredTime() const { return restoredTime_; }
 
   /// Used when a record turns out unreadable after Open: moves the open store aside like Open
-  /// does and continues with a fresh one.
-  void MoveAside(const std::string& reason);
+  /// does and restores the newest good backup, or begins a fresh store.
+  OpenResult MoveAside(const std::string& reason);
+
+  /// Copies the store as it is now into a new newest backup generation (SQLite's backup API,
+  /// checked before it replaces anything); the oldest of three falls away. Throws
+  /// SaveStoreError when it cannot (the older backups then stay as they were).
+  void BackUp();
+  /// The backup files there are, newest first.
+  std::vector<std::filesystem::path> Backups() const;
+
+  /// The names of all records in the store (not the images).
+  std::vector<std::string> Keys();
 
   bool IsCunZai(const std::string& key);
 
@@ -119,6 +145,10 @@ class SaveManager {
   std::optional<std::string> GetRecord(const std::string& key);
   Store& Require();
   void MoveFilesAside(const std::string& reason);
+  /// Takes an opened store and runs the record check on it.
+  void Adopt(std::unique_ptr<Store> store);
+  /// After the damaged files went aside: the newest backup that passes, else a fresh store.
+  OpenResult Recover();
 
   std::unique_ptr<Store> store_;
   std::filesystem::path file_;
@@ -126,4 +156,7 @@ class SaveManager {
   int newStoreIterations_ = kDefaultIterations;
   std::optional<std::filesystem::path> movedAside_;
   std::string movedAsideReason_;
+  std::optional<std::filesystem::path> restoredFrom_;
+  std::filesystem::file_time_type restoredTime_{};
+  RecordCheck recordCheck_;
 };

@@ -293,6 +293,32 @@ TEST(SaveManager, StoreMovedAsideForTheWrongPasswordStillOpensWithTheRightOne) {
 
 // A journal whose store is gone (a run stopped between moving the two aside) would be thrown
 // away by the database; it is kept instead.
+// The newest backup that reads replaces a damaged store; a damaged newer backup is passed over
+// and left as it is.
+TEST(SaveManager, DamagedStoreRestoresTheNewestBackupThatReads) {
+  StoreFolder folder;
+  ASSERT_EQ(folder.Open(), SaveManager::OpenResult::Created);
+  SaveManager& store = SaveManager::Instance();
+  for (int generation = 1; generation <= 4; ++generation) {
+    store.Save("Generation", int64_t{generation});
+    store.BackUp();
+  }
+  store.Save("Generation", int64_t{5});
+  EXPECT_EQ(store.Backups().size(), 3u);  // 4, 3 and 2
+  SaveManager::ResetInstance();
+  testsupport::WriteFile(folder.File(), "garbage");
+  const std::filesystem::path newest = folder.File().string() + ".backup-1";
+  testsupport::WriteFile(newest, "a backup the disk ate");
+
+  ASSERT_EQ(folder.Open(), SaveManager::OpenResult::Restored);
+  SaveManager& again = SaveManager::Instance();
+  EXPECT_EQ(again.Load<int64_t>("Generation"), 3);
+  EXPECT_EQ(again.RestoredFrom(), folder.File().string() + ".backup-2");
+  EXPECT_EQ(testsupport::ReadFile(newest), "a backup the disk ate");
+  ASSERT_TRUE(again.MovedAsidePath().has_value());
+  EXPECT_EQ(testsupport::ReadFile(*again.MovedAsidePath()), "garbage");
+}
+
 TEST(SaveManager, JournalWithoutItsStoreIsKept) {
   StoreFolder folder;
   std::string journal(5000, '\x5a');
