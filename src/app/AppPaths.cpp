@@ -4,10 +4,22 @@
 
 namespace {
 
-std::filesystem::path XdgFolder(const char* variable, const char* fallbackUnderHome) {
-  if (const char* dir = std::getenv(variable); dir && *dir) return dir;
-  const char* home = std::getenv("HOME");
-  return std::filesystem::path(home && *home ? home : ".") / fallbackUnderHome;
+/// The value of an environment variable when it is an absolute path; relative values are
+/// ignored, as the base-directory rules say.
+std::optional<std::filesystem::path> AbsoluteVariable(const char* variable) {
+  const char* value = std::getenv(variable);
+  if (!value || !*value) return std::nullopt;
+  std::filesystem::path path(value);
+  if (!path.is_absolute()) return std::nullopt;
+  return path;
+}
+
+/// $<variable>, else $HOME/<underHome>; nothing when neither is an absolute path. The game
+/// never guesses (the current folder would scatter saves wherever it was started).
+std::optional<std::filesystem::path> XdgFolder(const char* variable, const char* underHome) {
+  if (auto dir = AbsoluteVariable(variable)) return dir;
+  if (auto home = AbsoluteVariable("HOME")) return *home / underHome;
+  return std::nullopt;
 }
 
 std::filesystem::path DefaultContent(const std::filesystem::path& executable) {
@@ -28,9 +40,17 @@ AppPaths ResolvePaths(const CommandLine& options, const std::filesystem::path& e
   if (options.dataDir) {
     p.data = *options.dataDir;
     p.prefs = *options.dataDir / "prefs.json";
-  } else {
-    p.data = XdgFolder("XDG_DATA_HOME", ".local/share") / "velmorra";
-    p.prefs = XdgFolder("XDG_CONFIG_HOME", ".config") / "velmorra" / "prefs.json";
+    return p;
   }
+  const auto data = XdgFolder("XDG_DATA_HOME", ".local/share");
+  const auto config = XdgFolder("XDG_CONFIG_HOME", ".config");
+  if (!data || !config) {
+    const char* variable = data ? "XDG_CONFIG_HOME" : "XDG_DATA_HOME";
+    p.error = std::string("no folder for the ") + (data ? "preferences" : "saves") +
+              ": set HOME or " + variable + " to an absolute path, or pass --data-dir";
+    return p;
+  }
+  p.data = *data / "velmorra";
+  p.prefs = *config / "velmorra" / "prefs.json";
   return p;
 }

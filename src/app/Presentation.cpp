@@ -1,5 +1,7 @@
 #include "app/Presentation.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -30,6 +32,9 @@ namespace {
 
 engine::SdlRenderDevice* device = nullptr;
 engine::FramePacer pacer(60.0);
+// A device may report vsync and still return at once (a display-less GL stack does); this cap
+// keeps such a loop from spinning without slowing a real vsync down.
+engine::FramePacer vsyncBackstop(240.0);
 bool drawing = true;
 
 // Lets a simulated run skip drawing the frames nobody sees; screenshots draw on demand.
@@ -46,6 +51,20 @@ class GatedDevice : public engine::RenderDevice {
 
 }  // namespace
 
+std::string NoDisplayReason() {
+  auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+  };
+  // A driver chosen by hand (a console, a test harness) is the player's call.
+  if (set("SDL_VIDEODRIVER") || set("DISPLAY") || set("WAYLAND_DISPLAY")) return "";
+  return "no display was found (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+}
+
+void ShowErrorBox(const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Velmorra", text.c_str(), nullptr);
+}
+
 bool Open(engine::Runtime& runtime, const Options& options) {
   if (options.headless) {
     // Never touch a display, whatever the environment says.
@@ -61,6 +80,15 @@ bool Open(engine::Runtime& runtime, const Options& options) {
     made = std::make_unique<engine::SdlRenderDevice>(o);
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("no picture: ") + e.what());
+    device = nullptr;
+    return false;
+  }
+  // Without a display SDL may still find a driver that draws into nothing at full speed.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* chosen = std::getenv("SDL_VIDEODRIVER");
+  if (!options.headless && driver && !(chosen && *chosen) &&
+      (std::string(driver) == "offscreen" || std::string(driver) == "dummy")) {
+    engine::Log::Error(std::string("no window: the only video driver is \"") + driver + "\"");
     device = nullptr;
     return false;
   }
@@ -90,7 +118,11 @@ void SetDrawing(bool on) {
 
 bool FrameStep(engine::Runtime& runtime) {
   runtime.Tick();
-  if (!device || !device->VsyncActive()) pacer.Wait();
+  if (!device || !device->VsyncActive()) {
+    pacer.Wait();
+  } else {
+    vsyncBackstop.Wait();
+  }
   return !QuitRequested();
 }
 

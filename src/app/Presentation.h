@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace engine {
 class Runtime;
@@ -19,6 +20,12 @@ struct Options {
   /// The PNG overrides (<content>/art); pictures not found there are made procedurally.
   std::filesystem::path artRoot;
 };
+
+/// Why a window cannot be opened here (no display), or empty when one can be tried. A run
+/// without a display must not fall back to drawing a window nobody sees.
+std::string NoDisplayReason();
+/// A message box with an error, for a window run that cannot go on; nothing without a display.
+void ShowErrorBox(const std::string& text);
 
 /// Installs the device and input on `runtime`. Call before the start scene is built (the
 /// floating-text and effect templates must be in place before the maps register theirs)

@@ -6,6 +6,7 @@
 #include "app/AppPaths.h"
 #include "app/AutoPlay.h"
 #include "app/CommandLine.h"
+#include "app/DataFolderLock.h"
 #include "app/GameAudio.h"
 #include "app/PlayerControls.h"
 #include "app/Presentation.h"
@@ -71,12 +72,27 @@ bool OpenPresentation(engine::Runtime& runtime, const CommandLine& options, cons
   view.headless = options.headless;
   view.artRoot = paths.content / "art";
   if (presentation::Open(runtime, view)) return true;
-  if (!view.headless) {
-    engine::Log::Warning("no window could be opened; drawing into memory instead");
-    view.headless = true;
-    if (presentation::Open(runtime, view)) return true;
-  }
   engine::Log::Error("nothing can be drawn on this machine");
+  return false;
+}
+
+constexpr const char* kHeadlessHint = "; run with --headless to play without a window";
+
+/// Holds the data folder for the run. A second game on it would overwrite this one's saves.
+bool LockDataFolder(DataFolderLock& lock, const CommandLine& options, const AppPaths& paths) {
+  std::string problem;
+  switch (lock.Take(paths.data)) {
+    case DataFolderLock::Result::Locked:
+      return true;
+    case DataFolderLock::Result::InUse:
+      problem = "the data folder " + paths.data.string() + " is in use by another running game";
+      break;
+    case DataFolderLock::Result::Failed:
+      problem = "the data folder cannot be used: " + lock.Error();
+      break;
+  }
+  if (!options.headless) presentation::ShowErrorBox(problem);
+  std::cerr << "velmorra: " << problem << '\n';
   return false;
 }
 
@@ -105,6 +121,15 @@ int RunGame(const CommandLine& options, const AppPaths& paths) {
   config.prefsFile = paths.prefs;
   config.installedVersion = VELMORRA_VERSION;
 
+  if (!options.headless) {
+    if (const std::string why = presentation::NoDisplayReason(); !why.empty()) {
+      std::cerr << "velmorra: " << why << kHeadlessHint << '\n';
+      return 1;
+    }
+  }
+  DataFolderLock lock;
+  if (!LockDataFolder(lock, options, paths)) return 1;
+
   // The simulator's own lines are the console output; the log file still gets everything.
   engine::Log::SetEchoLevel(options.autoplay ? engine::LogLevel::Warning : engine::LogLevel::Info);
   if (!engine::Log::OpenFile(paths.data / "velmorra.log")) {
@@ -118,6 +143,11 @@ int RunGame(const CommandLine& options, const AppPaths& paths) {
   engine::Runtime& runtime = engine::Runtime::Instance();
   // Before the start scene: the device installs the drawn templates the maps build on.
   const bool drawing = OpenPresentation(runtime, options, paths);
+  if (!drawing && !options.headless) {
+    std::cerr << "velmorra: no window could be opened" << kHeadlessHint << '\n';
+    engine::Log::CloseFile();
+    return 1;
+  }
   if (drawing && (options.simSeconds || options.autoplay)) {
     presentation::SetDrawing(false);  // a simulated run draws only its screenshot
   }
@@ -176,6 +206,11 @@ int main(int argc, char** argv) {
     return 0;
   }
   const AppPaths paths = ResolvePaths(options, std::filesystem::absolute(argv[0]));
+  const bool needsData = !options.checkContent && !options.lootReport && !options.exportArt;
+  if (needsData && !paths.error.empty()) {
+    std::cerr << "velmorra: " << paths.error << '\n';
+    return 1;
+  }
   if (options.checkContent) {
     return RunContentCheck(paths.content, std::cout, std::cerr, options.strict);
   }
