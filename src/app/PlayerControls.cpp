@@ -9,6 +9,7 @@
 #include "engine/Scene.h"
 #include "engine/render/Input.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/ui/UiSystem.h"
 #include "ui/GameUIManager.h"
 #include "ui/PlayerUIXinXi.h"
 
@@ -37,7 +38,7 @@ bool PlayerControls::AnyPress() const {
   const engine::Input& input = engine::Input::Instance();
   if (input.ActionPressed("Enter") || input.ActionPressed("AutoFight")) return true;
   for (const auto& e : input.PointerEvents()) {
-    if (e.kind == engine::Input::PointerKind::Down) return true;
+    if (e.kind == engine::Input::PointerKind::Down && !e.captured) return true;
   }
   return input.Axes().Length() > 0.5f;
 }
@@ -67,6 +68,12 @@ void PlayerControls::Update(float) {
   if (!player || !ui || !ui->IsPlayerUIOpen()) return;
 
   const engine::Input& input = engine::Input::Instance();
+  // While a panel is open the keys and the pad move the focus there, not the character.
+  auto* uiSystem = GetRuntime().FindService<engine::ui::UiSystem>();
+  if (uiSystem && uiSystem->NavigationActive()) {
+    player->SetJoystick(0.0f, 0.0f);
+    return;
+  }
   const engine::Vec2 axes = input.Axes();
   player->SetJoystick(axes.x, axes.y);
   if (input.ActionPressed("AutoFight")) player->SetGuaJi();

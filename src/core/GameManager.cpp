@@ -12,6 +12,7 @@
 #include "creatures/Player.h"
 #include "data/ContentError.h"
 #include "data/ExcelDataManager.h"
+#include "data/LanguageDataManager.h"
 #include "data/TableLoader.h"
 #include "data/rows/Map.h"
 #include "engine/Http.h"
@@ -27,6 +28,7 @@
 #include "save/SaveManager.h"
 #include "save/SaveStoreError.h"
 #include "ui/GameUIManager.h"
+#include "ui/LoadingUI.h"
 #include "ui/TiShiManager.h"
 #include "world/CameraFollw.h"
 #include "world/ChangJingManager.h"
@@ -108,8 +110,9 @@ void GameManager::OnVersionReply(bool transportOk, long status, const std::strin
     case VersionVerdict::Update:
       engine::Log::Warning("a newer version is published; installed " + config.installedVersion);
       if (TiShiManager* tishi = TiShiManager::Instance()) {
-        tishi->SetQiangZhiTiShi("更新游戏", "作者很快就又加了新内容了，快去更新。", "更新",
-                                [this] { GengXinGame(); });
+        const VersionPromptText t =
+            VersionPrompt(VersionVerdict::Update, LanguageDataManager::Instance().CurrentLanguage());
+        tishi->SetQiangZhiTiShi(t.title, t.content, t.button, [this] { GengXinGame(); });
       }
       return;
     case VersionVerdict::Network:
@@ -121,8 +124,9 @@ void GameManager::OnVersionReply(bool transportOk, long status, const std::strin
 
 void GameManager::ShowNetworkPrompt() {
   if (TiShiManager* tishi = TiShiManager::Instance()) {
-    tishi->SetQiangZhiTiShi("需要网络", "您的网络不稳定，请链接网络后重新尝试。", "重新尝试",
-                            [this] { ChongXinYanZheng(); });
+    const VersionPromptText t =
+        VersionPrompt(VersionVerdict::Network, LanguageDataManager::Instance().CurrentLanguage());
+    tishi->SetQiangZhiTiShi(t.title, t.content, t.button, [this] { ChongXinYanZheng(); });
   }
 }
 

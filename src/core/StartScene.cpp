@@ -34,11 +34,13 @@ void BuildStartScene(engine::Runtime& runtime, const GameConfig& config) {
   // The panels below the shell; the HUD shows with the first map, the bag when opened.
   engine::Object& hud = scene.CreateObject("PlayerUI", &ui);
   hud.AddComponent<PlayerUIXinXi>();
-  shell->PlayerUI = engine::Ref<engine::Object>(&hud);
+  shell->SetPlayerUI(hud);
+  shell->SetCommunityLink(config.settings.community_group_url);
   scene.CreateObject("MiNiMap", &hud).AddComponent<MiNiMapRanderTexture>();
   hud.SetActive(false);
   engine::Object& bag = scene.CreateObject("BeiBaoUI", &ui);
   bag.AddComponent<BeiBaoUI>();
+  shell->SetBeiBaoUI(bag);
   bag.SetActive(false);
 
   engine::Object& camera = scene.CreateObject("Main Camera");

@@ -31,3 +31,15 @@ std::optional<int64_t> VersionNumber(std::string_view version);
 /// failure so that the player can retry instead of waiting on a screen that never moves.
 VersionVerdict JudgeVersionReply(bool transportOk, long status, const std::string& body,
                                  std::string_view installedVersion);
+
+/// The texts of a version-check prompt.
+struct VersionPromptText {
+  const char* title;
+  const char* content;
+  const char* button;
+};
+
+/// The prompt of a verdict (Update or Network) in the player's language (a Language value;
+/// Chinese for anything else). The check runs before the text tables are read, so its few
+/// texts live here.
+VersionPromptText VersionPrompt(VersionVerdict verdict, int32_t language);

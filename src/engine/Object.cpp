@@ -78,6 +78,12 @@ bool Object::SetParent(Object* parent, bool keepWorld) {
   return true;
 }
 
+void Object::SetAsLastSibling() {
+  if (!parent_) return;
+  std::erase(parent_->children_, this);
+  parent_->children_.push_back(this);
+}
+
 void Object::SetSceneRecursive(Scene* scene) {
   std::unique_ptr<Object> self = scene_->Release(this);
   scene_ = scene;

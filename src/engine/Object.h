@@ -48,6 +48,8 @@ class Object {
   /// and scale; otherwise the local values stay. A parent in another scene moves the subtree
   /// into that scene. Parenting under itself or a descendant is refused (returns false).
   bool SetParent(Object* parent, bool keepWorld = false);
+  /// Moves the object to the end of its parent's children: drawn last, on top of its siblings.
+  void SetAsLastSibling();
   /// The direct child of that name, or a path of names separated by '/'; nullptr if none.
   Object* FindChild(std::string_view path) const;
   /// True when `ancestor` is this object or one of its ancestors.

@@ -2,6 +2,8 @@
 
 #include "creatures/NPC.h"
 #include "engine/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "player/PlayerManager.h"
 #include "world/ChuanSongDian.h"
 
 namespace {
@@ -14,6 +16,8 @@ PlayerUIXinXi* PlayerUIXinXi::Instance() {
 
 void PlayerUIXinXi::Awake() {
   instance = this;
+  engine::ui::RectOf(GetObject()).Stretch();
+  naiJiuUI.Build(GetObject());
   INPCHud::Install(this);
   IChuanSongHud::Install(this);
   IPlayerHud::Install(this);
@@ -29,6 +33,17 @@ void PlayerUIXinXi::OnDestroy() {
 void PlayerUIXinXi::TongBuYaoDai() {
   ++yaoDaiRefreshCount;
   engine::Log::Debug("HUD belt redrawn");
+}
+
+void PlayerUIXinXi::OnEnable() {
+  if (PlayerManager::Instance().IsInitialised()) SetNaiJiuTiShi();
+}
+
+void PlayerUIXinXi::SetNaiJiuTiShi() {
+  const PlayerManager& pm = PlayerManager::Instance();
+  naiJiuUI.SetNaiJiuTiShi({pm.ZhuangBei_Tou(), pm.ZhuangBei_YiFu(), pm.ZhuangBei_YaoDai(),
+                           pm.ZhuangBei_ShouTao(), pm.ZhuangBei_XieZi(), pm.ZhuangBei_Shou_L(),
+                           pm.ZhuangBei_Shou_R()});
 }
 
 void PlayerUIXinXi::SetNPC(bool b, NPC* npc) {

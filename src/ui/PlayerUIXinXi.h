@@ -24,11 +24,13 @@ class PlayerUIXinXi : public engine::Behaviour,
 
   void Awake() override;
   void OnDestroy() override;
+  /// The wear warning is drawn afresh whenever the HUD shows.
+  void OnEnable() override;
 
   /// Redraws the belt buttons from the character's belt (called whenever belt or bag change).
   void TongBuYaoDai() override;
-  /// Redraws the wear warning.
-  void SetNaiJiuTiShi() override { naiJiuUI.SetNaiJiuTiShi(); }
+  /// Redraws the wear warning from what the character wears.
+  void SetNaiJiuTiShi() override;
   int YaoDaiRefreshCount() const { return yaoDaiRefreshCount; }
 
   NaiJiuTiShi& NaiJiuUI() { return naiJiuUI; }

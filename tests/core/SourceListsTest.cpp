@@ -107,7 +107,7 @@ const std::set<std::string> kWrapperFiles = {
     "src/data/LanguageDataManager.h", "src/data/LanguageDataManager.cpp",
     "src/items/ItemTables.h",         "src/items/ItemTables.cpp",
     "src/quests/QuestJiaoFu.cpp",     "src/player/PlayerItemMiaoShu.cpp",
-    "src/creatures/NPCClass.cpp"};
+    "src/creatures/NPCClass.cpp",     "src/ui/LanguageUIText.cpp"};
 
 using Key = std::tuple<int, std::string, bool>;  // sheet, key, built on (a prefix)
 

@@ -11,7 +11,7 @@ namespace engine::ui {
 bool Layout::Fit(Object& o) {
   bool any = false;
   for (Object* c : o.Children()) {
-    if (c->ActiveSelf()) any |= Fit(*c);
+    if (c->ActiveSelf() && !c->GetComponent<Canvas>()) any |= Fit(*c);
   }
   auto* fitter = o.GetComponent<ContentSizeFitter>();
   if (!fitter || !fitter->Enabled()) return any;
@@ -57,7 +57,7 @@ void Layout::Place(Object& o, const RectTransform& parent) {
   if (auto* s = o.GetComponent<Selectable>()) s->ApplyLook();
   if (auto* group = o.GetComponent<LayoutGroup>(); group && group->Enabled()) group->Arrange();
   for (Object* c : o.Children()) {
-    if (c->ActiveSelf()) Place(*c, rt);
+    if (c->ActiveSelf() && !c->GetComponent<Canvas>()) Place(*c, rt);
   }
 }
 
@@ -77,7 +77,7 @@ void Layout::Run(Canvas& canvas, float w, float h, float uiScale, Insets safe) {
   auto placeChildren = [&] {
     if (auto* group = root.GetComponent<LayoutGroup>()) group->Arrange();
     for (Object* c : root.Children()) {
-      if (c->ActiveSelf()) Place(*c, rt);
+      if (c->ActiveSelf() && !c->GetComponent<Canvas>()) Place(*c, rt);
     }
   };
   const bool fitted = Fit(root);

@@ -95,7 +95,8 @@ void Collect(Object& o, DrawList& out) {
     g->Populate(ctx);
   }
   for (Object* c : o.Children()) {
-    if (c->ActiveSelf() && !c->IsDestroying()) Collect(*c, out);
+    // A canvas below another is drawn in its own turn.
+    if (c->ActiveSelf() && !c->IsDestroying() && !c->GetComponent<Canvas>()) Collect(*c, out);
   }
 }
 
@@ -118,6 +119,7 @@ Object* UiSystem::HitIn(Object& o, Vec2 p) const {
   }
   const auto& kids = o.Children();
   for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+    if ((*it)->GetComponent<Canvas>()) continue;  // tested in its own turn
     if (Object* hit = HitIn(**it, p)) return hit;
   }
   if (!rt->WorldRect().Contains(p) || (rt->Clipped() && !rt->Clip().Contains(p))) return nullptr;
