@@ -15,12 +15,16 @@
 #include "core/GameManager.h"
 #include "core/Managers.h"
 #include "core/StartScene.h"
+#include "data/LanguageDataManager.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
+#include "engine/Platform.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
+#include "engine/render/SdlRenderDevice.h"
 #include "items/LootReport.h"
+#include "ui/SheZhiUI.h"
 
 namespace {
 
@@ -154,7 +158,16 @@ int RunGame(const CommandLine& options, const AppPaths& paths) {
   if (gameaudio::Wanted(options.headless, options.simSeconds || options.autoplay)) {
     gameaudio::Install(runtime, paths.content / "audio");
   }
+  {
+    // The first run speaks the system's language when it is one of ours.
+    engine::Prefs prefs(paths.prefs);
+    LanguageDataManager::ChooseFirstRunLanguage(prefs, engine::Platform::PreferredLocales());
+  }
   BuildStartScene(runtime, config);
+  if (SheZhiUI* settings = SheZhiUI::Instance(); settings && drawing) {
+    engine::SdlRenderDevice* device = presentation::Device();
+    settings->quanPingHandler = [device](bool on) { device->SetFullscreen(on); };
+  }
   if (drawing) DebugOverlay::Install(runtime, *presentation::Device(), options.diagnostics);
   if (drawing && !options.autoplay) {
     runtime.StartScene().CreateObject("PlayerControls").AddComponent<PlayerControls>();

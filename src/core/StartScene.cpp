@@ -13,6 +13,7 @@
 #include "ui/BeiBaoUI.h"
 #include "ui/GameUIManager.h"
 #include "ui/PlayerUIXinXi.h"
+#include "ui/SheZhiUI.h"
 #include "ui/TiShiManager.h"
 #include "world/CameraFollw.h"
 #include "world/MiNiMapRanderTexture.h"
@@ -29,6 +30,8 @@ void BuildStartScene(engine::Runtime& runtime, const GameConfig& config) {
   scene.CreateObject("LoadSceneManager").AddComponent<LoadSceneManager>();
 
   engine::Object& ui = scene.CreateObject("UI");
+  scene.CreateObject("SheZhiUI").AddComponent<SheZhiUI>()->communityUrl =
+      config.settings.community_group_url;
   GameUIManager* shell = ui.AddComponent<GameUIManager>();
   ui.AddComponent<TiShiManager>();
   // The panels below the shell; the HUD shows with the first map, the bag when opened.

@@ -54,6 +54,19 @@ inline constexpr auto kCodeTextKeys = [] {
   using namespace detail;
   using P = KeyPart;
   return std::array{
+      // The settings panel.
+      Text("Text_SheZhi"), Text("Text_SheZhi_ChangGui"), Text("Text_SheZhi_AnJian"),
+      Text("Text_SheZhi_YinYue"), Text("Text_SheZhi_YinXiao"), Text("Text_SheZhi_ZhenDong"),
+      Text("Text_SheZhi_YuYan"), Text("Text_SheZhi_JieMian"), Text("Text_SheZhi_QuanPing"),
+      Text("Text_SheZhi_YaoGan"), Text("Text_SheZhi_YaoGan_HuoDong"),
+      Text("Text_SheZhi_YaoGan_GuDing"), Text("Text_SheZhi_YaoGanWeiZhi"), Text("Text_SheZhi_Zuo"),
+      Text("Text_SheZhi_You"), Text("Text_SheZhi_HeHong"), Text("Text_SheZhi_HeLan"),
+      Text("Text_SheZhi_ChiShi"), Text("Text_SheZhi_JiaQun"), Text("Text_SheZhi_ChongZhi"),
+      Text("Text_SheZhi_DengDai"), Text("Text_AnJian_Shang"), Text("Text_AnJian_Xia"),
+      Text("Text_AnJian_Zuo"), Text("Text_AnJian_You"), Text("Text_AnJian_ZiDong"),
+      Text("Text_AnJian_QueDing"), Text("Text_AnJian_FanHui"), Text("Text_AnJian_SheZhi"),
+      Text("Chinese_Toggle"), Text("ChineseTraditional_Toggle"), Text("English_Toggle"),
+      Text("Japanese_Toggle"), Text("Korean_Toggle"),
       // Prompts, floating texts and the title screen.
       Text("Block"), Text("Res"), Text("TS_BeiBaoMax"), Text("TS_LevelUP"), Text("TS_SiWang"),
       Text("TS_NeedLevel"), Text("TS_NeedRenWu"), Text("TS_RenWuWanCheng"), Text("TS_YiDaCheng"),

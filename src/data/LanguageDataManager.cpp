@@ -1,5 +1,7 @@
 #include "data/LanguageDataManager.h"
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 
 #include "data/ExcelDataManager.h"
@@ -79,4 +81,32 @@ void LanguageDataManager::SetCurrentLanguageValue(int32_t language) {
   engine::Prefs& prefs = engine::Prefs::Instance();
   prefs.SetInt(kPreferenceKey, currentLanguage);
   prefs.Save();
+}
+
+Language LanguageDataManager::LanguageForLocales(const std::vector<std::string>& locales) {
+  for (std::string locale : locales) {
+    for (char& c : locale) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::replace(locale.begin(), locale.end(), '-', '_');
+    const std::string lang = locale.substr(0, locale.find('_'));
+    if (lang == "zh") {
+      const bool traditional =
+          locale.find("hant") != std::string::npos || locale.find("_tw") != std::string::npos ||
+          locale.find("_hk") != std::string::npos || locale.find("_mo") != std::string::npos;
+      return traditional ? Language::ChineseTraditional : Language::Chinese;
+    }
+    if (lang == "en") return Language::English;
+    if (lang == "ja") return Language::Japanese;
+    if (lang == "ko") return Language::Korean;
+  }
+  return Language::Chinese;
+}
+
+void LanguageDataManager::ChooseFirstRunLanguage(engine::Prefs& prefs,
+                                                 const std::vector<std::string>& locales) {
+  if (prefs.HasKey(kPreferenceKey)) return;
+  const Language picked = LanguageForLocales(locales);
+  prefs.SetInt(kPreferenceKey, static_cast<int32_t>(picked));
+  prefs.Save();
+  engine::Log::Info("first run: language " + std::to_string(static_cast<int32_t>(picked)) +
+                    " from the system's locales");
 }

@@ -2,6 +2,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+namespace engine {
+class Prefs;
+}
 
 /// The five UI languages, in the column order of the text tables.
 enum class Language : int32_t {
@@ -36,6 +41,14 @@ class LanguageDataManager {
   static LanguageDataManager& Instance();
   /// Drops the manager; the next Instance() reads the preference again.
   static void ResetInstance();
+
+  /// The first of `locales` ("zh_TW", "en", ...) that is one of the five languages (Chinese
+  /// written in Taiwan, Hong Kong or Macau, or marked Hant, is the traditional one), else
+  /// Chinese.
+  static Language LanguageForLocales(const std::vector<std::string>& locales);
+  /// On the first run (no language stored yet) stores the language of the system's
+  /// preferred locales; later runs keep the player's choice.
+  static void ChooseFirstRunLanguage(engine::Prefs& prefs, const std::vector<std::string>& locales);
 
   /// The current language as its int value (may lie outside 0..4 if set so).
   int32_t CurrentLanguage() const { return currentLanguage; }

@@ -3,6 +3,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cstdlib>
+#include <sstream>
 #include <thread>
 
 #include "engine/Log.h"
@@ -64,6 +66,30 @@ bool Platform::OpenUrl(const std::string& url) {
     waitpid(pid, &status, 0);
   }).detach();
   return true;
+}
+
+std::vector<std::string> Platform::PreferredLocales() {
+  std::vector<std::string> out;
+  auto add = [&out](std::string locale) {
+    locale = locale.substr(0, locale.find_first_of(".@"));  // "en_GB.UTF-8" -> "en_GB"
+    if (locale.empty() || locale == "C" || locale == "POSIX") return;
+    for (const std::string& seen : out) {
+      if (seen == locale) return;
+    }
+    out.push_back(std::move(locale));
+  };
+  if (const char* list = std::getenv("LANGUAGE")) {
+    std::stringstream in(list);
+    std::string one;
+    while (std::getline(in, one, ':')) add(one);
+  }
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if (const char* v = std::getenv(name); v && *v) {
+      add(v);
+      break;  // the first one set is the one in force
+    }
+  }
+  return out;
 }
 
 }  // namespace engine

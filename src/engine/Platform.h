@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Vec2.h"
 
@@ -21,6 +22,11 @@ class Platform {
   /// and the address is handed over as one argument, never through a shell. Returns false
   /// when the address was refused or the browser could not be started.
   static bool OpenUrl(const std::string& url);
+
+  /// The user's preferred locales, most preferred first, as the environment gives them
+  /// (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG): "en_GB", "zh_TW", "ja"... "C" and "POSIX"
+  /// are left out.
+  static std::vector<std::string> PreferredLocales();
 };
 
 }  // namespace engine

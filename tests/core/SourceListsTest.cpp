@@ -99,6 +99,16 @@ const Lookup kLookups[] = {
     {"src/player/PlayerItemMiaoShu.cpp", "Text", TextSheet::Text, false},
     {"src/player/PlayerItemMiaoShu.cpp", "Need", TextSheet::Text, false},
     {"src/creatures/NPCClass.cpp", "npcText", TextSheet::NPCText, true},
+    {"src/ui/SheZhiBuild.cpp", "T", TextSheet::Text, false},
+    {"src/ui/SheZhiBuild.cpp", "Bind", TextSheet::Text, false},
+    {"src/ui/SheZhiBuild.cpp", "Label", TextSheet::Text, false},
+    {"src/ui/SheZhiBuild.cpp", "Row", TextSheet::Text, false},
+    {"src/ui/SheZhiBuild.cpp", "SliderRow", TextSheet::Text, false},
+    {"src/ui/SheZhiBuild.cpp", "ToggleRow", TextSheet::Text, false},
+    {"src/ui/SheZhiBuild.cpp", "DropdownRow", TextSheet::Text, false},
+    {"src/ui/SheZhiBuild.cpp", "TabButton", TextSheet::Text, false},
+    {"src/ui/SheZhiBuild.cpp", "KeyRow", TextSheet::Text, false},
+    {"src/ui/SheZhiBuild.cpp", "HeYaoRow", TextSheet::Text, false},
 };
 
 // Where a lookup may take a key that is not a literal: the lookups themselves and the
@@ -107,7 +117,8 @@ const std::set<std::string> kWrapperFiles = {
     "src/data/LanguageDataManager.h", "src/data/LanguageDataManager.cpp",
     "src/items/ItemTables.h",         "src/items/ItemTables.cpp",
     "src/quests/QuestJiaoFu.cpp",     "src/player/PlayerItemMiaoShu.cpp",
-    "src/creatures/NPCClass.cpp",     "src/ui/LanguageUIText.cpp"};
+    "src/creatures/NPCClass.cpp",     "src/ui/LanguageUIText.cpp",
+    "src/ui/SheZhiBuild.cpp"};
 
 using Key = std::tuple<int, std::string, bool>;  // sheet, key, built on (a prefix)
 

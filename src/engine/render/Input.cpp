@@ -108,7 +108,8 @@ void Input::HandleEvent(const SDL_Event& e) {
       compositionChanged_ = true;
       break;
     case SDL_MOUSEWHEEL:
-      wheel_ += static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+      wheel_ +=
+          static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
@@ -187,18 +188,29 @@ void Input::PointerDown(int id, Vec2 p) {
   const bool captured = capture_ && capture_(p);
   pointerEvents_.push_back({PointerKind::Down, id, p, captured});
   if (stick_.active || captured) return;
-  if (p.x > viewW_ * stickArea_) return;
+  const float edge = viewW_ * (stickRight_ ? 1.0f - stickArea_ : stickArea_);
+  if (stickRight_ ? p.x < edge : p.x > edge) return;
   stick_.active = true;
   stick_.pointer = id;
   stick_.origin = stick_.knob = p;
+  if (stickFixed_) {
+    // A fixed stick sits a little in from the bottom corner of its side.
+    const float inset = std::min(viewW_, viewH_) * 0.2f;
+    stick_.origin = {stickRight_ ? viewW_ - inset : inset, viewH_ - inset};
+    MoveKnob(p);
+  }
+}
+
+void Input::MoveKnob(Vec2 p) {
+  Vec2 d = p - stick_.origin;
+  if (d.Length() > stickRadius_) d = d.Normalized() * stickRadius_;
+  stick_.knob = stick_.origin + d;
 }
 
 void Input::PointerMove(int id, Vec2 p) {
   pointerEvents_.push_back({PointerKind::Move, id, p});
   if (!stick_.active || stick_.pointer != id) return;
-  Vec2 d = p - stick_.origin;
-  if (d.Length() > stickRadius_) d = d.Normalized() * stickRadius_;
-  stick_.knob = stick_.origin + d;
+  MoveKnob(p);
 }
 
 void Input::PointerUp(int id, Vec2 p) {
@@ -227,6 +239,11 @@ void Input::BindAction(std::string name, SDL_Scancode key, int controllerButton)
   actions_.emplace(std::move(name), Binding{key, controllerButton});
 }
 
+void Input::UnbindAction(std::string_view name) {
+  auto [lo, hi] = actions_.equal_range(name);
+  actions_.erase(lo, hi);
+}
+
 bool Input::ActionPressed(std::string_view name) const {
   auto [lo, hi] = actions_.equal_range(name);
   for (auto it = lo; it != hi; ++it) {
@@ -240,10 +257,10 @@ bool Input::ActionPressed(std::string_view name) const {
 }
 
 Vec2 Input::KeyboardAxes() const {
-  const float x = (Key(SDL_SCANCODE_D) || Key(SDL_SCANCODE_RIGHT) || dpad_[3] ? 1.0f : 0.0f) -
-                  (Key(SDL_SCANCODE_A) || Key(SDL_SCANCODE_LEFT) || dpad_[2] ? 1.0f : 0.0f);
-  const float y = (Key(SDL_SCANCODE_W) || Key(SDL_SCANCODE_UP) || dpad_[0] ? 1.0f : 0.0f) -
-                  (Key(SDL_SCANCODE_S) || Key(SDL_SCANCODE_DOWN) || dpad_[1] ? 1.0f : 0.0f);
+  const float x = (Key(moveKeys_[3]) || Key(SDL_SCANCODE_RIGHT) || dpad_[3] ? 1.0f : 0.0f) -
+                  (Key(moveKeys_[2]) || Key(SDL_SCANCODE_LEFT) || dpad_[2] ? 1.0f : 0.0f);
+  const float y = (Key(moveKeys_[0]) || Key(SDL_SCANCODE_UP) || dpad_[0] ? 1.0f : 0.0f) -
+                  (Key(moveKeys_[1]) || Key(SDL_SCANCODE_DOWN) || dpad_[1] ? 1.0f : 0.0f);
   return Clamp1({x, y});
 }
 

@@ -77,6 +77,22 @@ class Input {
   /// Names an action, pressed by a key or a controller button (SDL_CONTROLLER_BUTTON_*).
   void BindAction(std::string name, SDL_Scancode key, int controllerButton = -1);
   bool ActionPressed(std::string_view name) const;
+  /// Drops every key and button of the action (before binding it anew).
+  void UnbindAction(std::string_view name);
+  /// The keys (SDL scancodes) and controller buttons first pressed this frame, for a
+  /// controls page waiting for the key to bind.
+  const std::vector<int>& PressedKeys() const { return pressed_; }
+  const std::vector<int>& PressedButtons() const { return pressedButtons_; }
+  /// The keys that move up, down, left and right (the arrow keys always do too).
+  void SetMoveKeys(SDL_Scancode up, SDL_Scancode down, SDL_Scancode left, SDL_Scancode right) {
+    moveKeys_[0] = up, moveKeys_[1] = down, moveKeys_[2] = left, moveKeys_[3] = right;
+  }
+  /// The on-screen joystick on the right part of the window instead of the left, and fixed:
+  /// its centre stays at `fixedCentre` (a fraction of the window from the joystick's own
+  /// corner) and a press anywhere in its part moves the knob from there.
+  void SetStickLayout(bool rightSide, bool fixed) { stickRight_ = rightSide, stickFixed_ = fixed; }
+  bool StickOnRight() const { return stickRight_; }
+  bool StickFixed() const { return stickFixed_; }
 
   const std::vector<PointerEvent>& PointerEvents() const { return pointerEvents_; }
   Vec2 MousePosition() const { return mouse_; }
@@ -96,6 +112,7 @@ class Input {
  private:
   void PointerDown(int id, Vec2 p);
   void PointerMove(int id, Vec2 p);
+  void MoveKnob(Vec2 p);
   void PointerUp(int id, Vec2 p);
   Vec2 KeyboardAxes() const;
   Vec2 ControllerAxes() const;
@@ -120,6 +137,9 @@ class Input {
   Stick stick_;
   float stickRadius_ = 56.0f;
   float stickArea_ = 0.5f;
+  bool stickRight_ = false;
+  bool stickFixed_ = false;
+  SDL_Scancode moveKeys_[4] = {SDL_SCANCODE_W, SDL_SCANCODE_S, SDL_SCANCODE_A, SDL_SCANCODE_D};
   std::function<bool(Vec2)> capture_;
   std::vector<std::pair<int, std::function<bool(const SDL_Event&)>>> filters_;
   int nextFilter_ = 1;

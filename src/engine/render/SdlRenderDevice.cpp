@@ -236,6 +236,10 @@ void SdlRenderDevice::DrawFrame(Runtime& runtime, bool present) {
   if (present) SDL_RenderPresent(renderer_);
 }
 
+void SdlRenderDevice::SetFullscreen(bool on) {
+  if (window_) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
 int SdlRenderDevice::AddOverlay(std::function<void(SDL_Renderer*, int, int)> draw) {
   overlays_.emplace_back(nextOverlay_, std::move(draw));
   return nextOverlay_++;

@@ -70,6 +70,8 @@ class SdlRenderDevice : public RenderDevice {
   /// order added: developer overlays. The returned id removes it.
   int AddOverlay(std::function<void(SDL_Renderer*, int w, int h)> draw);
   void RemoveOverlay(int id);
+  /// The window full screen (at the desktop's size) or back; nothing headless.
+  void SetFullscreen(bool on);
   /// Draws the on-screen joystick of engine::Input while it is held (default on).
   void SetDrawJoystick(bool on) { drawJoystick_ = on; }
   /// Statistics of the last frame.

@@ -1,0 +1,147 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "GameFixture.h"
+#include "core/GameManager.h"
+#include "core/MusicManager.h"
+#include "data/LanguageDataManager.h"
+#include "engine/Runtime.h"
+#include "engine/render/Input.h"
+#include "engine/render/SdlRenderDevice.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "player/PlayerManager.h"
+#include "ui/SheZhiUI.h"
+#include "ui/SheZhi_HeYao.h"
+
+namespace {
+
+class SheZhiTest : public GameFixture {
+ protected:
+  SheZhiTest() {
+    engine::Input::ResetInstance();
+    config.contentDir = testsupport::RealContent();  // the panel's texts
+  }
+  ~SheZhiTest() override { engine::Input::ResetInstance(); }
+
+  void Start() {
+    Boot();
+    ASSERT_TRUE(RunUntil([&] { return Game().GameIsStart(); }));
+  }
+  void Restart() {
+    Reset();
+    engine::Input::ResetInstance();
+    Start();
+  }
+  SheZhiUI& Panel() { return *SheZhiUI::Instance(); }
+  const SheZhiUI::View& View() { return Panel().Widgets(); }
+  engine::ui::Text& HeYaoLabel(int i) {
+    return *View().heYao[static_cast<size_t>(i)]->WenBenText.Get();
+  }
+  void PressKey(SDL_Scancode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = key;
+    engine::Input::Instance().HandleEvent(e);
+    StepFrames(Runtime(), 1);
+    engine::Input::Instance().BeginFrame();
+  }
+};
+
+TEST_F(SheZhiTest, ThresholdSlidersStayBetweenTenAndNinetyPercentAndAreSavedAtOnce) {
+  Start();
+  Panel().OpenClose(true);
+  StepFrames(Runtime(), 1);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(HeYaoLabel(i).Value(), "50%") << i;
+  View().heYao[0]->HuaGan->SetValue(0.05f);
+  EXPECT_FLOAT_EQ(View().heYao[0]->HuaGan->Value(), 0.1f);
+  EXPECT_EQ(HeYaoLabel(0).Value(), "10%");
+  EXPECT_FLOAT_EQ(PlayerManager::Instance().HeHongFloat(), 0.1f);
+  View().heYao[2]->HuaGan->SetValue(1.0f);
+  EXPECT_EQ(HeYaoLabel(2).Value(), "90%");
+  View().heYao[1]->HuaGan->SetValue(0.33f);
+  EXPECT_EQ(HeYaoLabel(1).Value(), "33%");
+
+  Restart();
+  EXPECT_FLOAT_EQ(PlayerManager::Instance().ChiShiFloat(), 0.9f);
+  Panel().OpenClose(true);
+  StepFrames(Runtime(), 1);
+  EXPECT_EQ(HeYaoLabel(0).Value(), "10%");
+  EXPECT_EQ(HeYaoLabel(1).Value(), "33%");
+}
+
+// Volume, language, UI scale and a key binding changed on the panel, the game restarted.
+TEST_F(SheZhiTest, ChoicesTakeEffectAtOnceAndComeBackAfterARestart) {
+  Start();
+  Panel().OpenClose(true);
+  StepFrames(Runtime(), 1);
+  View().bgm->SetValue(0.2f);
+  EXPECT_FLOAT_EQ(MusicManager::Instance()->BGMVolume(), 0.2f);
+  View().language->SetValue(2);
+  StepFrames(Runtime(), 1);
+  EXPECT_EQ(LanguageDataManager::Instance().CurrentLanguage(), 2);
+  EXPECT_EQ(View().language->captionText->Value(), "English");
+  View().uiScale->SetValue(1.25f);
+  EXPECT_FLOAT_EQ(engine::ui::UiSystem::Of(Runtime()).UiScale(), 1.25f);
+  Panel().ShowPage(1);
+  StepFrames(Runtime(), 1);
+  const auto& row = View().keyRows[4];  // auto-fight
+  ASSERT_EQ(row.action, "AutoFight");
+  row.key->Press();
+  StepFrames(Runtime(), 1);
+  EXPECT_TRUE(Panel().IsWaitingForKey());
+  PressKey(SDL_SCANCODE_G);
+  EXPECT_FALSE(Panel().IsWaitingForKey());
+  PressKey(SDL_SCANCODE_G);
+  EXPECT_EQ(Panel().Bindings().Key("AutoFight"), SDL_SCANCODE_G);
+
+  Restart();
+  EXPECT_FLOAT_EQ(MusicManager::Instance()->BGMVolume(), 0.2f);
+  EXPECT_EQ(LanguageDataManager::Instance().CurrentLanguage(), 2);
+  EXPECT_FLOAT_EQ(engine::ui::UiSystem::Of(Runtime()).UiScale(), 1.25f);
+  EXPECT_EQ(Panel().Bindings().Key("AutoFight"), SDL_SCANCODE_G);
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.scancode = SDL_SCANCODE_G;
+  engine::Input::Instance().HandleEvent(e);
+  EXPECT_TRUE(engine::Input::Instance().ActionPressed("AutoFight"));
+  Panel().OpenClose(true);
+  StepFrames(Runtime(), 1);
+  EXPECT_FLOAT_EQ(View().bgm->Value(), 0.2f);
+  EXPECT_EQ(View()
+                .keyRows[4]
+                .key->GetObject()
+                .FindChild("Text")
+                ->GetComponent<engine::ui::Text>()
+                ->Value(),
+            "G");
+}
+
+// The panel as drawn; VELMORRA_SCREENSHOT_DIR keeps the pictures.
+TEST_F(SheZhiTest, ThePanelIsDrawn) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_RENDER_DRIVER", "software", 0);
+  engine::SdlRenderDevice::Options o;
+  o.headless = true;
+  auto device = std::make_unique<engine::SdlRenderDevice>(o);
+  engine::SdlRenderDevice* screen = device.get();
+  Runtime().SetRenderDevice(std::move(device));
+  Start();
+  Panel().OpenClose(true);
+  StepFrames(Runtime(), 2);
+  const char* dir = std::getenv("VELMORRA_SCREENSHOT_DIR");
+  const std::filesystem::path out = dir ? std::filesystem::path(dir) : dataDir.Path();
+  ASSERT_TRUE(screen->SaveScreenshot(Runtime(), out / "settings.png"));
+  EXPECT_GT(screen->LastStats().uiCommands, 50) << "frames, widgets and their labels";
+  Panel().ShowPage(1);
+  StepFrames(Runtime(), 2);
+  ASSERT_TRUE(screen->SaveScreenshot(Runtime(), out / "settings_controls.png"));
+}
+
+}  // namespace
