@@ -30,8 +30,7 @@ void BuildStartScene(engine::Runtime& runtime, const GameConfig& config) {
   scene.CreateObject("LoadSceneManager").AddComponent<LoadSceneManager>();
 
   engine::Object& ui = scene.CreateObject("UI");
-  scene.CreateObject("SheZhiUI").AddComponent<SheZhiUI>()->communityUrl =
-      config.settings.community_group_url;
+  scene.CreateObject("SheZhiUI").AddComponent<SheZhiUI>();
   GameUIManager* shell = ui.AddComponent<GameUIManager>();
   ui.AddComponent<TiShiManager>();
   // The panels below the shell; the HUD shows with the first map, the bag when opened.

@@ -1,5 +1,7 @@
 #include "ui/GameUIManager.h"
 
+#include "core/MusicManager.h"
+#include "core/SoundPaths.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Platform.h"
@@ -7,12 +9,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/Widgets.h"
 #include "ui/LoadingUI.h"
 
 namespace {
 GameUIManager* instance = nullptr;
-constexpr int kShellCanvasOrder = 10;   // the panels
+constexpr int kShellCanvasOrder = 10;    // the panels
 constexpr int kLoadingCanvasOrder = 90;  // over the panels, under the prompts
 }  // namespace
 
@@ -24,11 +27,16 @@ void GameUIManager::Awake() {
   instance = this;
   engine::Object& o = GetObject();
   engine::ui::RectOf(o);
-  if (!o.GetComponent<engine::ui::Canvas>()) o.AddComponent<engine::ui::Canvas>()->sortOrder = kShellCanvasOrder;
-  engine::ui::Canvas& veil = engine::ui::widgets::MakeCanvas(GetScene(), "LoadingUI", kLoadingCanvasOrder, &o);
+  if (!o.GetComponent<engine::ui::Canvas>())
+    o.AddComponent<engine::ui::Canvas>()->sortOrder = kShellCanvasOrder;
+  engine::ui::Canvas& veil =
+      engine::ui::widgets::MakeCanvas(GetScene(), "LoadingUI", kLoadingCanvasOrder, &o);
   loadingUI = veil.GetObject().AddComponent<LoadingUI>();
   loadingRoot = engine::Ref<engine::Object>(&veil.GetObject());
   veil.GetObject().SetActive(false);
+  engine::ui::UiSystem::Of(GetRuntime()).onButtonPress.AddListener([] {
+    MusicManager::Se(soundpaths::kAnNiu);
+  });
 }
 
 void GameUIManager::OnDestroy() {

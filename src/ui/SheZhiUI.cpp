@@ -3,11 +3,9 @@
 #include <algorithm>
 
 #include "core/MusicManager.h"
-#include "core/SoundPaths.h"
 #include "data/LanguageDataManager.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
-#include "engine/Platform.h"
 #include "engine/Prefs.h"
 #include "engine/Runtime.h"
 #include "engine/render/Input.h"
@@ -18,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
+#include "ui/GameUIManager.h"
 #include "ui/SheZhiBuild.h"
 
 namespace {
@@ -45,7 +44,18 @@ void SheZhiUI::Start() {
   bindings->Apply(engine::Input::Instance());
   if (settings.quanPing && quanPingHandler) quanPingHandler(true);
   ShowBindings();
-  if (auto* p = view.panel.Get()) p->GetObject().SetActive(false);
+  if (engine::ui::Panel* p = view.panel.Get()) {
+    p->GetObject().SetActive(false);
+    if (GameUIManager* shell = GameUIManager::Instance()) {
+      shell->SetSheZhiUI(p->GetObject(), [this] { Opened(); });
+    }
+  }
+}
+
+void SheZhiUI::Opened() {
+  waiting.reset();
+  ShowPage(0);
+  SetUI();
 }
 
 void SheZhiUI::Wire() {
@@ -106,6 +116,7 @@ void SheZhiUI::Wire() {
 
 void SheZhiUI::Update(float) {
   engine::Input& input = engine::Input::Instance();
+  if (waiting && !IsOpen()) waiting.reset();  // closed while waiting: nothing is bound
   if (waiting) {
     CaptureKey();
     return;
@@ -119,15 +130,14 @@ bool SheZhiUI::IsOpen() const {
 }
 
 void SheZhiUI::OpenClose(bool open) {
+  if (GameUIManager* shell = GameUIManager::Instance()) {
+    shell->OpenCloseSheZhi(open);  // the shell shows the panel and calls Opened
+    return;
+  }
   engine::ui::Panel* p = view.panel.Get();
   if (!p) return;
-  if (open) {
-    ShowPage(0);
-    SetUI();
-  }
-  waiting.reset();
   p->GetObject().SetActive(open);
-  MusicManager::Se(soundpaths::kAnNiu);
+  if (open) Opened();
 }
 
 void SheZhiUI::GuanBiUI() {
@@ -135,12 +145,7 @@ void SheZhiUI::GuanBiUI() {
 }
 
 void SheZhiUI::JiaQun() {
-  MusicManager::Se(soundpaths::kAnNiu);
-  if (communityUrl.empty()) {
-    engine::Log::Info("no community-group link is set");
-    return;
-  }
-  engine::Platform::OpenUrl(communityUrl);
+  if (GameUIManager* shell = GameUIManager::Instance()) shell->JiaRuQQQun();
 }
 
 void SheZhiUI::SetUiScale(float scale) {

@@ -28,16 +28,15 @@ class Toggle;
 /// The settings panel: music and sound volume, vibration, language, the three potion and
 /// feeding thresholds, the community-group link, UI scale, the on-screen joystick, full
 /// screen, and a controls page that rebinds keys and pad buttons. Every change takes effect
-/// and is stored at once. It lives in the start scene on its own canvas and registers itself
-/// as Instance; the "SheZhi" action (O, pad Start) opens and closes it.
+/// and is stored at once. It lives in the start scene on its own canvas, registers itself as
+/// Instance and its panel with the UI shell (GameUIManager::OpenCloseSheZhi, Escape); the
+/// "SheZhi" action (O, pad Start) opens and closes it too.
 class SheZhiUI : public engine::Behaviour {
  public:
   static SheZhiUI* Instance();
 
   engine::Ref<engine::ui::Button> GuanBiButton;
   engine::Ref<engine::ui::Button> QunButton;
-  /// The community-group link (a setting); empty: the button does nothing.
-  std::string communityUrl;
   /// Switches the window to full screen and back (installed by a run with a window).
   std::function<void(bool)> quanPingHandler;
 
@@ -87,6 +86,8 @@ class SheZhiUI : public engine::Behaviour {
  private:
   friend struct SheZhiBuild;
   void Wire();
+  /// What opening fills in: the first page, no key awaited.
+  void Opened();
   void ShowBindings();
   void CaptureKey();
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/MusicManager.h"
+#include "core/SoundPaths.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Platform.h"
@@ -94,8 +96,8 @@ void TiShiManager::SetTiShi_R(const std::shared_ptr<ItemClass>& item, int32_t y)
   GetTiShi_R().SetTiShi(item, y);
 }
 
-void TiShiManager::SetTiShi_R(const std::string& icon, float r, float g, float b, float a, bool shine,
-                              const std::string& level, const std::string& title,
+void TiShiManager::SetTiShi_R(const std::string& icon, float r, float g, float b, float a,
+                              bool shine, const std::string& level, const std::string& title,
                               const std::string& quantity, const std::string& tip) {
   ++itemNoticeCount;
   engine::Log::Info("item notice: " + title + " +" + quantity);
@@ -120,6 +122,7 @@ void TiShiManager::FireLine(engine::Object* line, const char* trigger) {
 void TiShiManager::SetCuoWuTiShi(const std::string& text) {
   cuoWuTiShi = text;
   engine::Log::Info("error line: " + text);
+  MusicManager::Se(soundpaths::kCuoWu);
   FireLine(cuoWuTiShiGO.Get(), "TanRuTiShi");
   if (engine::ui::Text* t = tiShiText.Get()) t->SetText(text);
 }

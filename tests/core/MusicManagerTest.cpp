@@ -12,8 +12,11 @@
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
+#include "engine/ui/Button.h"
 #include "items/ItemClass.h"
 #include "items/ItemEnums.h"
+#include "ui/SheZhiUI.h"
+#include "ui/TiShiManager.h"
 #include "world/ChangJingManager.h"
 
 namespace {
@@ -108,6 +111,17 @@ TEST_F(MusicTest, OutOfRangeVolumesInThePreferencesAreClamped) {
   Boot();
   EXPECT_FLOAT_EQ(Music().BGMVolume(), 1.0f);
   EXPECT_FLOAT_EQ(Music().SEVolume(), 0.0f);
+}
+
+TEST_F(MusicTest, TheErrorLineAndButtonPressesAreHeard) {
+  Boot();
+  TiShi().SetCuoWuTiShi("no room");
+  EXPECT_EQ(Audio().TimesPlayed(soundpaths::kCuoWu), 1);
+  SheZhiUI::Instance()->OpenClose(true);
+  StepFrames(Runtime(), 1);
+  SheZhiUI::Instance()->GuanBiButton->Press();
+  EXPECT_EQ(Audio().TimesPlayed(soundpaths::kAnNiu), 1);
+  EXPECT_FALSE(SheZhiUI::Instance()->IsOpen());
 }
 
 // A fight and a pick-up in the real game: the sounds come from where they happen.

@@ -57,7 +57,9 @@ void Selectable::OnDestroy() {
 }
 
 void Button::Press() {
-  if (IsInteractable()) onClick.Invoke();
+  if (!IsInteractable()) return;
+  UiSystem::Of(GetRuntime()).onButtonPress.Invoke();
+  onClick.Invoke();
 }
 
 // ---- Toggle ----

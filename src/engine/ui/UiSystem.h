@@ -37,6 +37,9 @@ class UiSystem : public RuntimeService {
   ~UiSystem() override;
   static UiSystem& Of(Runtime& runtime) { return runtime.Service<UiSystem>(); }
 
+  /// Every button press, before the button's own listeners (the game's click sound).
+  Signal<> onButtonPress;
+
   /// The player's UI-scale preference (clamped to 0.75 .. 1.5).
   void SetUiScale(float s);
   float UiScale() const { return uiScale_; }
