@@ -73,7 +73,7 @@ void Bind(Text& text, const std::string& key) {
 }
 
 Text& Label(Object& parent, const std::string& key, float size, Vec2 box) {
-  Text& t = w::MakeText(parent, key, T(key), size, box);
+  Text& t = w::MakeText(parent, key, "", size, box);  // the tables load later: shown on enable
   Bind(t, key);
   return t;
 }
@@ -110,8 +110,7 @@ Text& ValueText(Object& row, const std::string& text) {
 
 Dropdown& DropdownRow(Object& column, const std::string& key, int index,
                       std::vector<std::string> keys) {
-  std::vector<std::string> texts;
-  for (const std::string& k : keys) texts.push_back(T(k));
+  std::vector<std::string> texts(keys.size());
   Dropdown& d =
       AtRight(w::MakeDropdown(Row(column, key, index), "Dropdown", texts, {340, 64}), {340, 64});
   auto* labels = d.GetObject().AddComponent<SheZhiOptionLabels>();
@@ -196,14 +195,14 @@ void BuildControls(SheZhiUI::View& v, Object& page) {
   KeyRow(v, content, 5, "Text_AnJian_QueDing");
   KeyRow(v, content, 6, "Text_AnJian_FanHui");
   KeyRow(v, content, 7, "Text_AnJian_SheZhi");
-  Button& reset = w::MakeButton(page, "Reset", T("Text_SheZhi_ChongZhi"), {300, 72});
+  Button& reset = w::MakeButton(page, "Reset", "", {300, 72});
   Bind(ButtonText(reset), "Text_SheZhi_ChongZhi");
   RectOf(reset.GetObject()).Place({0.5f, 0}, {0.5f, 0}, {0, 10}, {300, 72});
   v.reset = Ref<Button>(&reset);
 }
 
 Button& TabButton(Object& frame, const std::string& key, float x) {
-  Button& b = w::MakeButton(frame, key, T(key), {260, 70});
+  Button& b = w::MakeButton(frame, key, "", {260, 70});
   Bind(ButtonText(b), key);
   RectOf(b.GetObject()).Place({0, 1}, {0, 1}, {x, -30}, {260, 70});
   return b;
@@ -227,6 +226,7 @@ void SheZhiBuild::Build(SheZhiUI& ui) {
   SheZhiUI::View& v = ui.view;
   Canvas& canvas = w::MakeCanvas(ui.GetObject().GetScene(), "SheZhiCanvas", 40, &ui.GetObject());
   Panel& panel = w::MakePanel(canvas.GetObject(), "SheZhi", /*modal=*/true);
+  panel.GetObject().SetActive(false);  // its labels look their texts up when it first shows
   panel.onClose = [&ui] { ui.GuanBiUI(); };
   v.panel = Ref<Panel>(&panel);
   w::MakeBlocker(panel.GetObject());
@@ -241,7 +241,7 @@ void SheZhiBuild::Build(SheZhiUI& ui) {
   Button& close = w::MakeButton(f, "GuanBi", "X", {80, 80});
   RectOf(close.GetObject()).Place({1, 1}, {1, 1}, {-20, -20}, {80, 80});
   ui.GuanBiButton = Ref<Button>(&close);
-  Button& qun = w::MakeButton(f, "Qun", T("Text_SheZhi_JiaQun"), {360, 72});
+  Button& qun = w::MakeButton(f, "Qun", "", {360, 72});
   Bind(ButtonText(qun), "Text_SheZhi_JiaQun");
   RectOf(qun.GetObject()).Place({1, 0}, {1, 0}, {-40, 30}, {360, 72});
   ui.QunButton = Ref<Button>(&qun);

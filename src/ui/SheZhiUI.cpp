@@ -213,7 +213,7 @@ void SheZhiUI::ResetKeys() {
 
 void SheZhiUI::ShowBindings() {
   const std::string waitText =
-      LanguageDataManager::Instance().GetLanguageText("Text_SheZhi_DengDai");
+      waiting ? LanguageDataManager::Instance().GetLanguageText("Text_SheZhi_DengDai") : "";
   for (const View::KeyRow& row : view.keyRows) {
     const bool waitKey = waiting && waiting->action == row.action && !waiting->pad;
     const bool waitPad = waiting && waiting->action == row.action && waiting->pad;
