@@ -71,7 +71,9 @@ struct Physics2D::Impl : public b2ContactListener {
   Impl() {
     std::fill(std::begin(layerMasks), std::end(layerMasks), ~0u);
     world.SetContactListener(this);
-    world.SetAllowSleeping(false);
+    // Bodies at rest sleep, so an idle crowd costs no island solving; anything this wrapper
+    // moves, builds or refilters is woken (two sleepers never start or stop overlapping).
+    world.SetAllowSleeping(true);
     // Bodies move a few units a step against walls a tile thick: no tunnelling to guard.
     world.SetContinuousPhysics(false);
   }
@@ -102,7 +104,7 @@ struct Physics2D::Impl : public b2ContactListener {
     def.type = type;
     def.position = ToB2(position);
     def.fixedRotation = true;
-    def.allowSleep = false;
+    def.allowSleep = true;
     def.bullet = false;
     return world.CreateBody(&def);
   }
@@ -135,6 +137,7 @@ struct Physics2D::Impl : public b2ContactListener {
         rec.fixtures.push_back(rec.body->CreateFixture(&def));
       }
     }
+    rec.body->SetAwake(true);  // a new fixture on a sleeper must still meet what it touches
   }
 
   void SetMeet(int a, int b, bool meet) {
@@ -344,6 +347,7 @@ struct Physics2D::Impl : public b2ContactListener {
     }
     // Moving the body onto itself refreshes its fixtures' bounds in the broad phase.
     rec->body->SetTransform(rec->body->GetPosition(), rec->body->GetAngle());
+    rec->body->SetAwake(true);
   }
 
   void AddBody(Rigidbody2D* rb) {
@@ -381,6 +385,7 @@ struct Physics2D::Impl : public b2ContactListener {
       const Vec2 p = rb->GetObject().Position();
       if (!(p == rec.lastPosition)) {
         rec.body->SetTransform(ToB2(p), 0.0f);
+        rec.body->SetAwake(true);
         rec.lastPosition = p;
       }
       b2Vec2 v(0.0f, 0.0f);
@@ -396,6 +401,7 @@ struct Physics2D::Impl : public b2ContactListener {
       const Vec2 p = rec.collider->GetObject().Position();
       if (!(p == rec.lastPosition)) {
         rec.body->SetTransform(ToB2(p), 0.0f);
+        rec.body->SetAwake(true);
         rec.lastPosition = p;
       }
       rec.body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
@@ -413,7 +419,8 @@ struct Physics2D::Impl : public b2ContactListener {
     for (auto& [id, rec] : colliders) {
       if (!rec.body || !rec.ownBody || rec.collider->IsStatic()) continue;
       // Own bodies stay where their objects are, whatever pushed them.
-      rec.body->SetTransform(ToB2(rec.lastPosition), 0.0f);
+      const b2Vec2 at = ToB2(rec.lastPosition);
+      if (!(rec.body->GetPosition() == at)) rec.body->SetTransform(at, 0.0f);
       rec.body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
     }
   }
@@ -533,6 +540,7 @@ bool Physics2D::LayersMeet(int layerA, int layerB) const {
 
 void Physics2D::RefreshFilters() {
   for (b2Body* body = impl_->world.GetBodyList(); body; body = body->GetNext()) {
+    body->SetAwake(true);
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
       b2Filter filter = f->GetFilterData();
       Impl::ColliderRec* rec = impl_->Find(Impl::IdOfFixture(f));
