@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Object.h"
@@ -101,6 +102,17 @@ class Behaviour {
   friend class Object;
   friend class Runtime;
 
+  // Which per-step hooks a component type overrides (found at compile time in AddComponent),
+  // so the loop skips the calls that would do nothing.
+  enum HookBits : uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
+  template <typename T>
+  static constexpr uint8_t HooksOf() {
+    using Step = void (Behaviour::*)(float);
+    return (std::is_same_v<decltype(&T::FixedUpdate), Step> ? 0 : kFixedUpdateHook) |
+           (std::is_same_v<decltype(&T::Update), Step> ? 0 : kUpdateHook) |
+           (std::is_same_v<decltype(&T::LateUpdate), Step> ? 0 : kLateUpdateHook);
+  }
+
   struct Timer {
     std::string name;
     std::function<void()> fn;
@@ -119,6 +131,7 @@ class Behaviour {
   bool destroying_ = false;
   bool destroyed_ = false;  // OnDestroy has run
   bool listensForStay_ = false;
+  uint8_t hooks_ = kFixedUpdateHook | kUpdateHook | kLateUpdateHook;
   std::vector<Timer> timers_;
   std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
 };

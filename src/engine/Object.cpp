@@ -150,6 +150,10 @@ void Object::Attach(std::unique_ptr<Behaviour> component) {
   GetRuntime().OnComponentAdded(b);
 }
 
+void Object::SetHooks(Behaviour* b, uint8_t hooks) {
+  b->hooks_ = hooks;
+}
+
 bool Object::IsComponentDestroying(const Behaviour* c) {
   return c->destroying_;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -80,6 +81,7 @@ class Object {
     static_assert(std::is_base_of_v<Behaviour, T>, "components derive from engine::Behaviour");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
+    SetHooks(raw, T::template HooksOf<T>());
     Attach(std::move(component));
     return raw;
   }
@@ -137,6 +139,7 @@ class Object {
   Object(Scene& scene, std::string name);
 
   void Attach(std::unique_ptr<Behaviour> component);
+  static void SetHooks(Behaviour* b, uint8_t hooks);
   static bool IsComponentDestroying(const Behaviour* c);
   void RefreshActive(bool parentActive);
   void SetSceneRecursive(Scene* scene);

@@ -88,7 +88,8 @@ void Runtime::Frame(float dt) {
   auto list = Snapshot();
   RunStarts(list);
   for (Behaviour* b : list) {
-    if (b->awoken_ && b->started_ && b->IsActiveAndEnabled() && !b->IsDestroying()) {
+    if ((b->hooks_ & Behaviour::kUpdateHook) && b->awoken_ && b->started_ &&
+        b->IsActiveAndEnabled() && !b->IsDestroying()) {
       b->Update(deltaTime_);
     }
   }
@@ -100,7 +101,8 @@ void Runtime::Frame(float dt) {
 
   list = Snapshot();
   for (Behaviour* b : list) {
-    if (b->awoken_ && b->started_ && b->IsActiveAndEnabled() && !b->IsDestroying()) {
+    if ((b->hooks_ & Behaviour::kLateUpdateHook) && b->awoken_ && b->started_ &&
+        b->IsActiveAndEnabled() && !b->IsDestroying()) {
       b->LateUpdate(deltaTime_);
     }
   }
@@ -123,7 +125,8 @@ void Runtime::FixedSteps() {
     auto list = Snapshot();
     RunStarts(list);
     for (Behaviour* b : list) {
-      if (b->awoken_ && b->started_ && b->IsActiveAndEnabled() && !b->IsDestroying()) {
+      if ((b->hooks_ & Behaviour::kFixedUpdateHook) && b->awoken_ && b->started_ &&
+          b->IsActiveAndEnabled() && !b->IsDestroying()) {
         b->FixedUpdate(kFixedStep);
       }
     }
