@@ -76,6 +76,30 @@ void VeilRow(const std::vector<VeilLight>& lights, int x0Row, int width, float p
   }
 }
 
+constexpr int kBandRows = 16;
+
+// The widest run of clear pixels (alpha 0) around the middle of rows [y0, y1).
+void FindClearRun(const std::vector<uint32_t>& px, int n, int y0, int y1, int& from, int& to) {
+  from = n / 2, to = n / 2;
+  for (int y = y0; y < y1; ++y) {
+    const uint32_t* row = &px[static_cast<size_t>(y) * static_cast<size_t>(n)];
+    if (row[n / 2] >> 24) {
+      from = to = n / 2;
+      return;
+    }
+  }
+  auto clearColumn = [&](int x) {
+    for (int y = y0; y < y1; ++y) {
+      if (px[static_cast<size_t>(y) * static_cast<size_t>(n) + static_cast<size_t>(x)] >> 24) {
+        return false;
+      }
+    }
+    return true;
+  };
+  while (from > 0 && clearColumn(from - 1)) --from;
+  while (to < n && clearColumn(to)) ++to;
+}
+
 void PackRow(const std::vector<float>& keep, float darkness, uint32_t rgb, uint32_t* row) {
   const float scale = darkness * 255.0f;
   for (size_t x = 0; x < keep.size(); ++x) {
@@ -103,8 +127,7 @@ void SdlRenderDevice::DrawDarknessOverlay(const std::vector<ScreenLight>& lit, c
   if (const VeilGradient* g = GradientFor(lit, box, amb)) {
     const int ox = static_cast<int>(std::floor(lit.front().centre.x)) - g->radius;
     const int oy = static_cast<int>(std::floor(lit.front().centre.y)) - g->radius;
-    const SDL_Rect from{box.x - ox, box.y - oy, box.w, box.h};
-    SDL_RenderCopy(renderer_, g->texture, &from, &box);
+    PlaceGradient(*g, box, ox, oy);
     return;
   }
   if (!veil_ || veilW_ != w || veilH_ != h) {
@@ -135,6 +158,37 @@ void SdlRenderDevice::DrawDarknessOverlay(const std::vector<ScreenLight>& lit, c
   }
   SDL_UnlockTexture(veil_);
   SDL_RenderCopy(renderer_, veil_, &box, &box);
+}
+
+void SdlRenderDevice::FindClearBands(VeilGradient& g, const std::vector<uint32_t>& px) {
+  g.bands.clear();
+  for (int y0 = 0; y0 < g.size; y0 += kBandRows) {
+    VeilGradient::Band b{y0, std::min(g.size, y0 + kBandRows), 0, 0};
+    FindClearRun(px, g.size, b.y0, b.y1, b.clearFrom, b.clearTo);
+    g.bands.push_back(b);
+  }
+}
+
+void SdlRenderDevice::PlaceGradient(const VeilGradient& g, const SDL_Rect& box, int ox, int oy) {
+  // In the gradient's own coordinates: the part of it the box shows.
+  const int left = box.x - ox, right = left + box.w, top = box.y - oy, bottom = top + box.h;
+  for (const VeilGradient::Band& b : g.bands) {
+    const int y0 = std::max(b.y0, top), y1 = std::min(b.y1, bottom);
+    if (y0 >= y1) continue;
+    auto copy = [&](int x0, int x1) {
+      x0 = std::max(x0, left), x1 = std::min(x1, right);
+      if (x0 >= x1) return;
+      const SDL_Rect from{x0, y0, x1 - x0, y1 - y0};
+      const SDL_Rect to{x0 + ox, y0 + oy, x1 - x0, y1 - y0};
+      SDL_RenderCopy(renderer_, g.texture, &from, &to);
+    };
+    if (b.clearFrom >= b.clearTo) {
+      copy(0, g.size);
+    } else {
+      copy(0, b.clearFrom);
+      copy(b.clearTo, g.size);
+    }
+  }
 }
 
 const SdlRenderDevice::VeilGradient* SdlRenderDevice::GradientFor(
@@ -193,6 +247,7 @@ const SdlRenderDevice::VeilGradient* SdlRenderDevice::GradientFor(
     VeilRow(lights, 0, n, start + 1.0f, keep);
     PackRow(keep, key->darkness, key->rgb, &px[static_cast<size_t>(y) * n]);
   }
+  FindClearBands(*key, px);
   key->texture =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, n, n);
   if (!key->texture) return nullptr;

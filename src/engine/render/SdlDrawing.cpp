@@ -279,7 +279,9 @@ void SdlRenderDevice::DrawItem(const Item& item, const Camera2D& camera, int w, 
   const double angle = -(o.Rotation() + pose.rotation);
   const bool turned = std::fabs(angle) > 0.01;
   const Color col = s->GetColor();
+  int whole = 1;
   auto copy = [&](SDL_Texture* t) {
+    if (whole > 1 && CopyOpaqueBox(t, tex, dst, whole, mirrored)) return;
     // Mirrored pictures are cached copies, so most sprites take the plain copy.
     if (turned) {
       SDL_RenderCopyExF(renderer_, t, nullptr, &dst, angle, &centre, SDL_FLIP_NONE);
@@ -289,7 +291,6 @@ void SdlRenderDevice::DrawItem(const Item& item, const Camera2D& camera, int w, 
   };
   // On the software renderer a sprite drawn at a whole multiple of its size is blitted from
   // an enlarged copy: unscaled blending is its fast path.
-  int whole = 1;
   if (software_ && !turned) {
     const float k = std::round(dw / std::max(1, tex.w));
     if (k >= 2 && k <= 8 && std::fabs(dw - k * tex.w) < 0.05f &&
@@ -313,6 +314,21 @@ void SdlRenderDevice::DrawItem(const Item& item, const Camera2D& camera, int w, 
     }
   }
   ++stats_.sprites;
+}
+
+bool SdlRenderDevice::CopyOpaqueBox(SDL_Texture* t, const Texture& tex, const SDL_FRect& dst,
+                                    int scale, bool mirrored) {
+  // The pixels the whole copy would land on, as the renderer rounds them.
+  const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+  if (static_cast<int>(dst.w) != tex.w * scale || static_cast<int>(dst.h) != tex.h * scale) {
+    return false;
+  }
+  if (tex.boxW <= 0 || tex.boxH <= 0) return true;  // nothing to draw
+  const int bx = mirrored ? tex.w - tex.boxX - tex.boxW : tex.boxX;
+  const SDL_Rect from{bx * scale, tex.boxY * scale, tex.boxW * scale, tex.boxH * scale};
+  const SDL_Rect to{x + from.x, y + from.y, from.w, from.h};
+  SDL_RenderCopy(renderer_, t, &from, &to);
+  return true;
 }
 
 SDL_Texture* SdlRenderDevice::LightTexture(float innerFraction, int radiusPixels) {
@@ -354,6 +370,7 @@ SDL_Texture* SdlRenderDevice::LightTexture(float innerFraction, int radiusPixels
 SDL_Texture* SdlRenderDevice::LightMap(int w, int h) {
   if (lightMap_ && lightMapW_ == w && lightMapH_ == h) return lightMap_;
   if (lightMap_) SDL_DestroyTexture(lightMap_);
+  lightMapKey_.clear();
   lightMap_ =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   lightMapW_ = w, lightMapH_ = h;
@@ -409,6 +426,20 @@ void SdlRenderDevice::DrawLightMap(const std::vector<ScreenLight>& lit, const SD
   if (box.w == 0) return;
   SDL_Texture* map = LightMap(w, h);
   if (!map) return;
+  // The map keeps its picture between frames: lights that stay put on the screen (the
+  // camera's own) are drawn into it once, not every frame.
+  std::vector<float> key{static_cast<float>(box.x), static_cast<float>(box.y),
+                         static_cast<float>(box.w), static_cast<float>(box.h), amb.r, amb.g, amb.b};
+  for (const ScreenLight& l : lit) {
+    const Color c = l.light->GetColor();
+    key.insert(key.end(), {l.centre.x, l.centre.y, l.inner, l.outer, c.r, c.g, c.b, c.a,
+                           l.light->Intensity()});
+  }
+  if (key == lightMapKey_) {
+    SDL_RenderCopy(renderer_, map, &box, &box);
+    return;
+  }
+  lightMapKey_ = std::move(key);
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   SDL_SetRenderTarget(renderer_, map);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);

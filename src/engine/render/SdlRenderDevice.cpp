@@ -159,6 +159,14 @@ const SdlRenderDevice::Texture& SdlRenderDevice::TextureFor(const std::string& p
   const Image& img = res.Picture(path);
   t.texture = MakeTexture(renderer_, img, false);
   t.w = img.width, t.h = img.height;
+  int x0 = img.width, y0 = img.height, x1 = -1, y1 = -1;
+  for (int y = 0; y < img.height; ++y) {
+    for (int x = 0; x < img.width; ++x) {
+      if ((img.At(x, y) & 255u) == 0) continue;
+      x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+  }
+  if (x1 >= 0) t.boxX = x0, t.boxY = y0, t.boxW = x1 - x0 + 1, t.boxH = y1 - y0 + 1;
   t.pivotX = img.pivotX, t.pivotY = img.pivotY;
   return textures_.emplace(path, t).first->second;
 }

@@ -16,6 +16,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 struct SDL_Rect;
+struct SDL_FRect;
 
 namespace engine {
 
@@ -95,6 +96,9 @@ class SdlRenderDevice : public RenderDevice {
     std::map<int, SDL_Texture*> scaled;
     int w = 0, h = 0;
     float pivotX = 0, pivotY = 0;
+    // The smallest box holding every pixel that is not fully transparent: blending the
+    // rest changes nothing, so the software renderer's copies skip it.
+    int boxX = 0, boxY = 0, boxW = 0, boxH = 0;
   };
   struct Item;
 
@@ -133,6 +137,12 @@ class SdlRenderDevice : public RenderDevice {
     SDL_Texture* texture = nullptr;
     int radius = 0;
     int size = 0;
+    // Per band of rows, the columns [clearFrom, clearTo) that are clear in every row of it:
+    // around a strong light most of the veil is, and copying those pixels changes nothing.
+    struct Band {
+      int y0, y1, clearFrom, clearTo;
+    };
+    std::vector<Band> bands;
 
     VeilGradient() = default;
     VeilGradient(const VeilGradient&) = delete;
@@ -147,6 +157,9 @@ class SdlRenderDevice : public RenderDevice {
   /// and pixel phase; nullptr when it is better computed in place this frame.
   const VeilGradient* GradientFor(const std::vector<ScreenLight>& lit, const SDL_Rect& box,
                                   Color amb);
+  static void FindClearBands(VeilGradient& g, const std::vector<uint32_t>& px);
+  /// Copies the part of the veil the box shows to the screen, its clear runs left out.
+  void PlaceGradient(const VeilGradient& g, const SDL_Rect& box, int ox, int oy);
   void FillAround(const SDL_Rect& box, int w, int h);
   const Texture& TextureFor(const std::string& path);
   void DropTextures();
@@ -157,6 +170,10 @@ class SdlRenderDevice : public RenderDevice {
   SDL_Texture* LightMap(int w, int h);
   void CollectItems(Runtime& runtime, const Camera2D& camera, int w, int h, std::vector<Item>& out);
   void DrawItem(const Item& item, const Camera2D& camera, int w, int h);
+  /// Copies only the picture's box of visible pixels from its copy enlarged `scale` times
+  /// (the same pixels as the whole copy); false when the copy would not be one to one.
+  bool CopyOpaqueBox(SDL_Texture* t, const Texture& tex, const SDL_FRect& dst, int scale,
+                     bool mirrored);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -175,6 +192,7 @@ class SdlRenderDevice : public RenderDevice {
   std::vector<std::unique_ptr<VeilGradient>> gradients_;  // the most recent first
   std::unique_ptr<VeilGradient> lastMiss_;  // the key of the last veil computed in place
   int lightMapW_ = 0, lightMapH_ = 0;
+  std::vector<float> lightMapKey_;  // what the light map holds now
   std::unique_ptr<TextCache> text_;
   std::shared_ptr<ui::TextMetrics> uiMetrics_;
   std::vector<std::pair<int, std::function<void(SDL_Renderer*, int, int)>>> overlays_;
