@@ -140,6 +140,26 @@ TEST_F(PhysicsTest, AreaMeetsOnlyItsMaskedLayersAndStaysGoOnlyToListeners) {
   EXPECT_EQ(deaf->stays, 0);
 }
 
+// Bodies at rest fall asleep; whatever moves them or changes their areas must still report.
+TEST_F(PhysicsTest, BodiesAtRestStillReportWhenPlacedOrWhenTheirAreaReturns) {
+  Object& area = Area({0, 0}, 30, &log);
+  area.AddComponent<Rigidbody2D>();  // a body of its own, which sleeps like any other
+  Object& body = Body({200, 0}, 10, "GuaiWu");
+  rt.Advance(2.0, 0.02);  // long enough for both to sleep
+  EXPECT_TRUE(log.empty());
+
+  body.SetPosition({10, 0});  // placed, not walked
+  rt.Advance(0.1, 0.02);
+  EXPECT_EQ(log, (std::vector<std::string>{"enter:GuaiWu:solid"}));
+
+  rt.Advance(2.0, 0.02);  // asleep again, overlapping
+  area.SetActive(false);
+  area.SetActive(true);
+  rt.Advance(0.1, 0.02);
+  EXPECT_EQ(log, (std::vector<std::string>{"enter:GuaiWu:solid", "exit:GuaiWu:solid",
+                                           "enter:GuaiWu:solid"}));
+}
+
 TEST_F(PhysicsTest, LeaveIsReportedWhenTheOtherGoesAwayInAnyWay) {
   struct Case {
     const char* name;
