@@ -112,6 +112,24 @@ int RunLootReportCommand(const CommandLine& options, const AppPaths& paths) {
   return RunLootReport(loot, std::cout, std::cerr);
 }
 
+/// --check-content: the settings the game would start with, then the content. A setting the
+/// game refuses at start-up must not pass the check.
+int RunCheckContentCommand(const CommandLine& options, const AppPaths& paths) {
+  int code = 0;
+  try {
+    (void)Settings::Load(paths.settings);
+  } catch (const std::runtime_error& e) {
+    std::cerr << e.what() << '\n';
+    code = 1;
+  }
+  try {
+    return RunContentCheck(paths.content, std::cout, std::cerr, options.strict) | code;
+  } catch (const std::exception& e) {
+    std::cerr << "velmorra: the content check could not finish: " << e.what() << '\n';
+    return 1;
+  }
+}
+
 int RunGame(const CommandLine& options, const AppPaths& paths) {
   GameConfig config;
   try {
@@ -224,9 +242,7 @@ int main(int argc, char** argv) {
     std::cerr << "velmorra: " << paths.error << '\n';
     return 1;
   }
-  if (options.checkContent) {
-    return RunContentCheck(paths.content, std::cout, std::cerr, options.strict);
-  }
+  if (options.checkContent) return RunCheckContentCommand(options, paths);
   if (options.lootReport) return RunLootReportCommand(options, paths);
   if (options.exportAudio) return gameaudio::Export(*options.exportAudio);
   if (options.exportArt)

@@ -60,6 +60,44 @@ bool ParseInteger(std::string_view text, int64_t min, int64_t max, const char* b
   return true;
 }
 
+// The byte where `text` stops being UTF-8 (a stray byte, a cut sequence, an overlong form, a
+// surrogate or a code point past U+10FFFF), or npos when it is all UTF-8.
+std::size_t InvalidUtf8At(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    std::size_t length = 0;
+    uint32_t point = 0;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    } else if ((c & 0xE0) == 0xC0) {
+      length = 2;
+      point = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+      length = 3;
+      point = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+      length = 4;
+      point = c & 0x07;
+    } else {
+      return i;
+    }
+    if (i + length > text.size()) return i;
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return i;
+      point = (point << 6) | (next & 0x3F);
+    }
+    constexpr uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (point < kSmallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
+      return i;
+    }
+    i += length;
+  }
+  return std::string_view::npos;
+}
+
 const Json& Node(const void* node) {
   return *static_cast<const Json*>(node);
 }
@@ -129,7 +167,12 @@ bool Parse(std::string_view text, float& out, std::string& error) {
   return true;
 }
 
-bool Parse(std::string_view text, std::string& out, std::string&) {
+bool Parse(std::string_view text, std::string& out, std::string& error) {
+  // Text is drawn and compared as UTF-8; other bytes would show as garbage or not at all.
+  if (const std::size_t bad = InvalidUtf8At(text); bad != std::string_view::npos) {
+    error = Concat({"not UTF-8 text (byte ", std::to_string(bad + 1), ")"});
+    return false;
+  }
   out.assign(text);
   return true;
 }

@@ -20,5 +20,10 @@ ContentError::ContentError(std::vector<std::string> lines)
 
 void ContentReport::Add(const std::string& path, int row, const std::string& column,
                         const std::string& what) {
-  lines_.push_back(tables::Concat({path, ":", std::to_string(row), ":", column, ": ", what}));
+  Add(path, std::to_string(row), column, what);
+}
+
+void ContentReport::Add(const std::string& path, const std::string& place,
+                        const std::string& column, const std::string& what) {
+  lines_.push_back(tables::Concat({path, ":", place, ":", column, ": ", what}));
 }

@@ -22,6 +22,9 @@ class ContentReport {
  public:
   /// Adds `path:row:column: what`.
   void Add(const std::string& path, int row, const std::string& column, const std::string& what);
+  /// `path:place:column: what`, where a row number does not name the place (a map object).
+  void Add(const std::string& path, const std::string& place, const std::string& column,
+           const std::string& what);
   bool Empty() const { return lines_.empty(); }
   const std::vector<std::string>& Lines() const { return lines_; }
   std::vector<std::string> TakeLines() { return std::move(lines_); }

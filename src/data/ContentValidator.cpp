@@ -205,7 +205,62 @@ void CheckRecipes(const TableLoader& tables, ContentReport& report) {
 
 }  // namespace
 
+// Experience, prices and quality levels below zero read as numbers but turn into lost
+// experience, money made from buying, and loot that rolls from nothing.
+template <class Row, class Value>
+void NotNegative(const TableLoader& tables, ContentReport& report, const char* column,
+                 Value (Row::*get)() const) {
+  const auto& table = tables.Table<Row>();
+  for (int i = 0; i < table.sheet.GetDataCount(); ++i) {
+    const auto value = (table.sheet.GetData(i).*get)();
+    if (value < 0) {
+      RowSpot<Row>{table, i, report}.Add(column,
+                                         Concat({"must not be negative: ", std::to_string(value)}));
+    }
+  }
+}
+
+template <class Row, class List>
+void NoneNegative(const TableLoader& tables, ContentReport& report, const char* column,
+                  const List& (Row::*get)() const) {
+  const auto& table = tables.Table<Row>();
+  for (int i = 0; i < table.sheet.GetDataCount(); ++i) {
+    const List& list = (table.sheet.GetData(i).*get)();
+    for (size_t e = 0; e < list.size(); ++e) {
+      if (list[e] < 0) {
+        RowSpot<Row>{table, i, report}.Add(
+            column, Concat({"[", std::to_string(e), "]: must not be negative: ",
+                            std::to_string(list[e])}));
+      }
+    }
+  }
+}
+
+void CheckNotNegative(const TableLoader& tables, ContentReport& report) {
+  NotNegative(tables, report, "NeedEXP", &LevelUpNeedEXP::NeedEXP);
+  NoneNegative(tables, report, "EXP", &MonstersDate::EXP);
+  NotNegative(tables, report, "Buy", &Items::Buy);
+  NotNegative(tables, report, "Price", &Items::Price);
+  NotNegative(tables, report, "Buy", &HuoBiData::Buy);
+  NotNegative(tables, report, "Price", &HuoBiData::Price);
+  NotNegative(tables, report, "ILevel", &Items::ILevel);
+  NotNegative(tables, report, "Qlevel", &Items::Qlevel);
+  NotNegative(tables, report, "QLevel", &DiaoLuoQLevel::QLevel);
+  NotNegative(tables, report, "LevelMin", &AllAffixes::LevelMin);
+  const auto& quests = tables.Table<Quest>();
+  for (int i = 0; i < quests.sheet.GetDataCount(); ++i) {
+    const auto& rewards = quests.sheet.GetData(i).JiangLi();
+    for (size_t r = 0; r < rewards.size(); ++r) {
+      if (rewards[r].c < 0) {
+        RowSpot<Quest>{quests, i, report}.Add(
+            "JiangLi", At(r, "c") + Concat({"must not be negative: ", std::to_string(rewards[r].c)}));
+      }
+    }
+  }
+}
+
 void ContentValidator::Check(const TableLoader& tables, ContentReport& report) {
+  CheckNotNegative(tables, report);
   CheckLevels(tables, report);
   CheckClasses(tables, report);
   CheckMonsters(tables, report);

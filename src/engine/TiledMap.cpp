@@ -15,6 +15,12 @@ using json = nlohmann::json;
   throw TiledError(name + ": " + what);
 }
 
+// A fault of one member or property: ReadObject adds the object it belongs to.
+[[noreturn]] void FailField(const std::string& name, const std::string& where,
+                            const std::string& field, const std::string& problem) {
+  throw TiledError(name + ": " + where + "\"" + field + "\" " + problem, 0, field, problem);
+}
+
 int LineOf(const std::string& text, size_t byte) {
   int line = 1;
   for (size_t i = 0; i < byte && i < text.size(); ++i) line += text[i] == '\n';
@@ -31,7 +37,7 @@ const json& Need(const json& j, const char* key, const std::string& name,
 
 int NeedInt(const json& j, const char* key, const std::string& name, const std::string& where) {
   const json& v = Need(j, key, name, where);
-  if (!v.is_number_integer()) Fail(name, where + "\"" + key + "\" is not a whole number");
+  if (!v.is_number_integer()) FailField(name, where, key, "is not a whole number");
   return v.get<int>();
 }
 
@@ -39,7 +45,7 @@ double NumberOr(const json& j, const char* key, double fallback, const std::stri
                 const std::string& where) {
   auto it = j.find(key);
   if (it == j.end()) return fallback;
-  if (!it->is_number()) Fail(name, where + "\"" + key + "\" is not a number");
+  if (!it->is_number()) FailField(name, where, key, "is not a number");
   return it->get<double>();
 }
 
@@ -47,7 +53,7 @@ std::string StringOr(const json& j, const char* key, const std::string& name,
                      const std::string& where) {
   auto it = j.find(key);
   if (it == j.end()) return {};
-  if (!it->is_string()) Fail(name, where + "\"" + key + "\" is not text");
+  if (!it->is_string()) FailField(name, where, key, "is not text");
   return it->get<std::string>();
 }
 
@@ -65,18 +71,18 @@ TiledProperties ReadProperties(const json& j, const std::string& name, const std
     prop.type =
         p.contains("type") && p["type"].is_string() ? p["type"].get<std::string>() : "string";
     const json& v = p.contains("value") ? p["value"] : json();
-    const std::string at = where + "property \"" + key + "\" ";
+    const std::string at = where + "property ";
     if (prop.type == "int" || prop.type == "object") {
-      if (!v.is_number_integer()) Fail(name, at + "is not a whole number");
+      if (!v.is_number_integer()) FailField(name, at, key, "is not a whole number");
       prop.value = v.get<int64_t>();
     } else if (prop.type == "float") {
-      if (!v.is_number()) Fail(name, at + "is not a number");
+      if (!v.is_number()) FailField(name, at, key, "is not a number");
       prop.value = v.get<double>();
     } else if (prop.type == "bool") {
-      if (!v.is_boolean()) Fail(name, at + "is not true or false");
+      if (!v.is_boolean()) FailField(name, at, key, "is not true or false");
       prop.value = v.get<bool>();
     } else {
-      if (!v.is_string()) Fail(name, at + "is not text");
+      if (!v.is_string()) FailField(name, at, key, "is not text");
       prop.value = v.get<std::string>();
     }
     out[key] = std::move(prop);
@@ -90,16 +96,22 @@ TiledObject ReadObject(const json& o, const std::string& name, const std::string
   const std::string where = "layer \"" + layer + "\": object ";
   obj.id = o.contains("id") && o["id"].is_number_integer() ? o["id"].get<int>() : 0;
   const std::string at = where + std::to_string(obj.id) + " ";
-  obj.name = StringOr(o, "name", name, at);
-  obj.type = StringOr(o, "class", name, at);
-  if (obj.type.empty()) obj.type = StringOr(o, "type", name, at);
-  obj.x = NumberOr(o, "x", 0.0, name, at);
-  obj.y = NumberOr(o, "y", 0.0, name, at);
-  obj.width = NumberOr(o, "width", 0.0, name, at);
-  obj.height = NumberOr(o, "height", 0.0, name, at);
-  obj.point = o.value("point", false);
-  obj.ellipse = o.value("ellipse", false);
-  obj.properties = ReadProperties(o, name, at);
+  try {
+    obj.name = StringOr(o, "name", name, at);
+    obj.type = StringOr(o, "class", name, at);
+    if (obj.type.empty()) obj.type = StringOr(o, "type", name, at);
+    obj.x = NumberOr(o, "x", 0.0, name, at);
+    obj.y = NumberOr(o, "y", 0.0, name, at);
+    obj.width = NumberOr(o, "width", 0.0, name, at);
+    obj.height = NumberOr(o, "height", 0.0, name, at);
+    obj.point = o.value("point", false);
+    obj.ellipse = o.value("ellipse", false);
+    obj.properties = ReadProperties(o, name, at);
+  } catch (const TiledError& e) {
+    const std::string what = e.what();
+    const std::string problem = e.problem.empty() ? what.substr(name.size() + 2) : e.problem;
+    throw TiledError(what, obj.id, e.field, problem);
+  }
   return obj;
 }
 

@@ -16,6 +16,16 @@ namespace engine {
 class TiledError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  TiledError(const std::string& what, int object, std::string field, std::string problem)
+      : std::runtime_error(what),
+        object(object),
+        field(std::move(field)),
+        problem(std::move(problem)) {}
+  /// Where the fault is, when it is in one object: its id, the member or property, and what
+  /// is wrong there (0 and empty for faults of the map or a layer).
+  int object = 0;
+  std::string field;
+  std::string problem;
 };
 
 /// A custom property of a map, layer or object: its Tiled type and value.

@@ -1,5 +1,6 @@
 #include "world/MapFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -11,6 +12,14 @@
 #include "engine/TiledMap.h"
 
 namespace {
+
+/// Faults of one object are reported at "object <id>", so the map maker finds it in Tiled.
+std::string ObjectPlace(int id) {
+  return "object " + std::to_string(id);
+}
+
+// Tiled keeps the flip and rotation of a placed tile in the top bits of its number.
+constexpr uint32_t kTileFlags = 0xF0000000u;
 
 constexpr const char* kKinds[] = {"GuaiWu", "Boss", "Player", "KuangShi", "CaoYao", "DiaoYu"};
 
@@ -48,7 +57,7 @@ class Props {
     return std::nullopt;
   }
   void Problem(const std::string& column, const std::string& what) {
-    r_.Add(file_, o_.id, column, what);
+    r_.Add(file_, ObjectPlace(o_.id), column, what);
     ok_ = false;
   }
   bool Ok() const { return ok_; }
@@ -198,10 +207,33 @@ struct Reader {
     }
   }
 
+  /// A tile number no tileset of the map has draws nothing (or another picture) in the game.
+  void CheckTileNumbers(const engine::TiledLayer& l) {
+    for (size_t i = 0; i < l.data.size(); ++i) {
+      const uint32_t tile = l.data[i] & ~kTileFlags;
+      if (tile == 0) continue;
+      bool known = false;
+      for (const engine::TiledTileset& ts : tiled.tilesets) {
+        // A tileset that does not say its size (kept in a file of its own) covers what follows.
+        const bool inside = tile >= ts.firstgid &&
+                            (ts.tilecount <= 0 ||
+                             tile - ts.firstgid < static_cast<uint32_t>(ts.tilecount));
+        known = known || inside;
+      }
+      if (known) continue;
+      // The first one is enough to find the layer's fault in the editor.
+      report.Add(file, 0, l.name,
+                 "tile " + std::to_string(tile) + " at column " + std::to_string(i % map.width) +
+                     ", row " + std::to_string(i / map.width) + " is in no tileset of the map");
+      return;
+    }
+  }
+
   void Tiles() {
     map.blocked.assign(static_cast<size_t>(map.width) * map.height, 0);
     for (const engine::TiledLayer& l : tiled.layers) {
       if (l.type != "tilelayer") continue;
+      CheckTileNumbers(l);
       // Tiled stores rows from the top; the world counts them from the bottom.
       std::vector<uint32_t> flipped(l.data.size());
       for (int y = 0; y < map.height; ++y) {
@@ -231,7 +263,7 @@ struct Reader {
           Plant(o);
         } else {
           report.Add(
-              file, o.id, "class",
+              file, ObjectPlace(o.id), "class",
               "\"" + o.type + "\" is not a map object (ChuaXinDian, NPC, ChuanSongDian, ZhiBei)");
         }
       }
@@ -273,6 +305,10 @@ std::optional<MapFile> ReadMapFile(const std::filesystem::path& path, const std:
   try {
     tiled = engine::TiledMap::Load(path);
   } catch (const engine::TiledError& e) {
+    if (e.object != 0) {
+      report.Add(file, ObjectPlace(e.object), e.field.empty() ? "-" : e.field, e.problem);
+      return std::nullopt;
+    }
     const std::string what = e.what();
     const std::string prefix = file + ": ";
     report.Add(file, 0, "map", what.rfind(prefix, 0) == 0 ? what.substr(prefix.size()) : what);

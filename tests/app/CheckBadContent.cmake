@@ -20,3 +20,15 @@ endif()
 if(NOT err MATCHES "LevelUpNeedEXP.csv:2:NeedEXP:")
   message(FATAL_ERROR "the error does not name file, row and column:\n${err}")
 endif()
+
+# Sound tables with a setting the game would refuse at start-up: the check refuses it too.
+file(REMOVE_RECURSE "${WORK}")
+file(COPY "${CONTENT}/" DESTINATION "${WORK}")
+file(READ "${WORK}/settings.json" settings)
+string(REGEX REPLACE "\"save_password\"[^,}]*" "\"save_password\": 0.5" settings "${settings}")
+file(WRITE "${WORK}/settings.json" "${settings}")
+execute_process(COMMAND "${VELMORRA}" --check-content --content "${WORK}"
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(code EQUAL 0 OR NOT err MATCHES "settings.json: setting \"save_password\" must be a string")
+  message(FATAL_ERROR "a bad setting passed the check (exit ${code}):\n${err}")
+endif()

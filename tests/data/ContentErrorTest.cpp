@@ -145,6 +145,12 @@ INSTANTIATE_TEST_SUITE_P(
                     kMap + Row({"Map0", "1", "[{\"id\":1,", "", "", "", "", ""}),
                     ":2:Guais: bad JSON: *"},
         // 100,000 levels used to overflow the stack; 65 is already one too many.
+        ProblemCase{"text_not_utf8", "VelmorraDate/HuoBiData",
+                    std::string(kHuoBi) + "1,0,caf\xe9,b,c,0,0\n",
+                    ":2:Name: not UTF-8 text (byte 4)"},
+        ProblemCase{"negative_price", "VelmorraDate/HuoBiData",
+                    std::string(kHuoBi) + "1,0,a,b,c,0,-5\n",
+                    ":2:Price: must not be negative: -5"},
         ProblemCase{"json_nested_too_deeply", "MapData/Map",
                     kMap + Row({"Map0", "1", std::string(100000, '[') + std::string(100000, ']'),
                                 "", "", "", "", ""}),

@@ -57,25 +57,37 @@ TEST_F(MapFileTest, BrokenMapsNameTheFileAndWhatIsWrong) {
       {good.substr(0, good.size() / 2), "Map0", ":0:map: line "},
       {withObject(
            R"({"id":90,"type":"ChuaXinDian","x":9999,"y":10,"point":true,"properties":[{"name":"leiXing","type":"string","value":"GuaiWu"}]})"),
-       "Map0", ":90:position: (9999, 10) is outside the map"},
+       "Map0", ":object 90:position: (9999, 10) is outside the map"},
       {withObject(
            R"({"id":91,"type":"ChuaXinDian","x":16,"y":16,"point":true,"properties":[{"name":"leiXing","type":"string","value":"GuaiWu"}]})"),
-       "Map0", ":91:position: stands on an obstacle tile"},
+       "Map0", ":object 91:position: stands on an obstacle tile"},
       {withObject(
            R"({"id":92,"type":"ChuaXinDian","x":80,"y":80,"point":true,"properties":[{"name":"leiXing","type":"string","value":"Gwai"}]})"),
-       "Map0", ":92:leiXing: \"Gwai\" is not a spawn kind"},
+       "Map0", ":object 92:leiXing: \"Gwai\" is not a spawn kind"},
       {withObject(
            R"({"id":93,"type":"NPC","x":80,"y":80,"point":true,"properties":[{"name":"id","type":"int","value":77}]})"),
-       "Map0", ":93:id: NPC 77 is not in the NPC table"},
+       "Map0", ":object 93:id: NPC 77 is not in the NPC table"},
       {withObject(
            R"({"id":94,"type":"ChuanSongDian","x":80,"y":80,"point":true,"properties":[{"name":"jinRuMapName","type":"string","value":"Map9"},{"name":"jinRuWeiZhiID","type":"int","value":0}]})"),
-       "Map0", ":94:jinRuMapName: \"Map9\" is not in the map table"},
+       "Map0", ":object 94:jinRuMapName: \"Map9\" is not in the map table"},
       {withObject(R"({"id":95,"type":"Chest","x":80,"y":80,"point":true})"), "Map0",
-       ":95:class: \"Chest\" is not a map object"},
+       ":object 95:class: \"Chest\" is not a map object"},
       {withObject(
            R"({"id":96,"type":"ChuaXinDian","x":80,"y":80,"point":true,"properties":[{"name":"leiXing","type":"int","value":3}]})"),
-       "Map0", ":96:leiXing: is not text"},
+       "Map0", ":object 96:leiXing: is not text"},
       {good, "Map1", ":0:ChangJingID: \"Map0\" does not match the file's map Map1"},
+      // A fault the map reader meets inside an object names the object, not the map.
+      {withObject(
+           R"({"id":9,"type":"ChuaXinDian","x":80,"y":80,"point":true,"properties":[{"name":"ID","type":"int","value":"nine"}]})"),
+       "Map0", ":object 9:ID: is not a whole number"},
+      {withObject(R"({"id":97,"type":"ZhiBei","x":"80","y":80})"), "Map0",
+       ":object 97:x: is not a number"},
+      {[&] {
+         std::string text = good;
+         const size_t at = text.find("6,1,1,1");
+         return text.replace(at + 2, 1, "999");  // row 1, column 1 of the ground
+       }(),
+       "Map0", ":0:Ground: tile 999 at column 1, row 1 is in no tileset of the map"},
   };
   testsupport::TempDir dir;
   for (const Case& c : cases) {
