@@ -208,14 +208,18 @@ void GameManager::Update(float dt) {
 
 void GameManager::Autosave() {
   DataManager& data = *Managers::m_Data;
+  TiShiManager* tishi = TiShiManager::Instance();
   if (data.SaveGameDate() != 0) {
-    // The store logged why; the player sees that progress is not being kept.
-    if (TiShiManager* tishi = TiShiManager::Instance()) {
+    // The store logged why; the save indicator stays up and the error line says that progress
+    // is not being kept.
+    if (tishi) {
+      tishi->SetSaveTiShi(true);
       tishi->SetCuoWuTiShi("The game cannot be saved (" + data.SaveError() +
                            "); it keeps trying every minute.");
     }
     return;
   }
+  if (tishi && tishi->IsSaveShown()) tishi->SetSaveTiShi(false);
   ++autosaveCount;
   engine::Log::Info("autosaved (" + std::to_string(autosaveCount) + ")");
   if (backupTime >= backupGameTime) BackUpSave();
