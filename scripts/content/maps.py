@@ -15,7 +15,7 @@ GRASS, MEADOW, PATH, COBBLE, WATER, SAND, ROCK, HOUSE, SHORE, FLOWERS, WALL, BUS
 LOOKS = {
     "forest": (FOREST, MEADOW, BUSH, 0.10),
     "hills": (GRASS, SAND, ROCK, 0.07),
-    "caves": (SAND, PATH, CLIFF, 0.12),
+    "caves": (SAND, PATH, CLIFF, 0.08),
     "snow": (GRASS, MEADOW, ROCK, 0.08),
     "ruins": (COBBLE, GRASS, CLIFF, 0.09),
 }
@@ -143,6 +143,22 @@ def grow(mp, level, look, seed):
                 blocked[y * W + x] = 1
                 ground[y * W + x] = obstacle
                 placed += 1
+    # Pockets the road cannot reach are filled in, so nothing spawns where no one can walk.
+    seen = {(2, y0)}
+    todo = [(2, y0)]
+    while todo:
+        x, y = todo.pop()
+        for q in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+            if 1 <= q[0] < W - 1 and 1 <= q[1] < H - 1 and q not in seen and \
+                    not blocked[q[1] * W + q[0]]:
+                seen.add(q)
+                todo.append(q)
+    for y in range(1, H - 1):
+        for x in range(1, W - 1):
+            if not blocked[y * W + x] and (x, y) not in seen:
+                blocked[y * W + x] = 1
+                if ground[y * W + x] not in (WATER, POND, SHORE):
+                    ground[y * W + x] = obstacle
     for x in range(W):
         blocked[x] = blocked[(H - 1) * W + x] = 1
         ground[x] = ground[(H - 1) * W + x] = CLIFF
@@ -236,7 +252,8 @@ def build_field(mp, level, look, prev, gate_level, gate_quest, nxt, seed):
 def retele(d, specs):
     """Replaces a map's teleports by `specs` (centre x, centre y, target, spawn, level, quest)."""
     ids = Ids(max(o["id"] for l in d["layers"] if l["type"] == "objectgroup"
-                  for o in l["objects"]) + 1)
+                  for o in l["objects"] if o["type"] != "ChuanSongDian" and
+                  not (o["type"] == "NPC" and o["properties"][0]["value"] == 6)) + 1)
     layer(d, "ChuanSongDian")["objects"] = [teleport(ids, *s) for s in specs]
     d["nextobjectid"] = ids.n
     return ids

@@ -58,8 +58,8 @@ AREAS = [
 # Per area: normals (id, level offset, ranged, element, resist), elite id, boss id.
 # element: None, "fire", "cold", "lightning", "poison" (the resistance they carry).
 MONSTER_PLAN = {
-    "Map1": ([(1, 0, False, None), (2, 1, False, None), (3, 2, True, None), (4, 3, False, None),
-              (5, 4, True, None)], 13, 14),
+    "Map1": ([(1, 0, False, None), (2, 0, False, None), (3, 1, True, None), (4, 1, False, None),
+              (5, 2, True, None)], 13, 14),
     "Map3": ([(15, 0, False, "poison"), (16, 1, True, None), (17, 2, False, None),
               (18, 3, False, None)], 19, 20),
     "Map2": ([(7, 0, False, "cold"), (21, 1, False, "poison"), (9, 2, True, "poison"),
@@ -92,16 +92,16 @@ def monster_exp(lv):
 
 def monster_row(mid, lv, kind, ranged, element, aggressive):
     """kind: 0 normal, 1 elite, 2 boss. Four difficulty columns, each a step harder."""
-    hp_k, dmg_k, exp_k = [(1.0, 1.0, 1.0), (3.0, 1.4, 5.0), (6.0, 1.7, 14.0)][kind]
+    hp_k, dmg_k, exp_k = [(1.0, 1.0, 1.0), (1.8, 1.1, 4.0), (2.8, 1.2, 9.0)][kind]
     cols = {k: [] for k in ("Level", "EXP", "HP", "Melee", "ARM", "Ranged", "ARR", "Def", "Dmg",
                             "Mag", "Fire", "Cold", "Light", "Poison")}
     for d in range(4):
         L = lv + 4 * d
         f = 1.0 + 0.35 * d
-        hp = (16 + 8.5 * L + 0.30 * L * L) * hp_k * f
+        hp = (6 + 3.0 * L + 0.07 * L * L) * hp_k * f
         if mid == 1 and d == 0:
             hp = 10.0  # the first prey falls even to bare hands
-        dmg = (1.0 + 0.55 * L) * dmg_k * f
+        dmg = (1.0 + 0.5 * L) * dmg_k * f
         cols["Level"].append(L)
         cols["EXP"].append(int(monster_exp(L) * exp_k))
         cols["HP"].append({"min": int(hp * 0.85), "max": int(hp * 1.15)})
@@ -143,12 +143,12 @@ def build_monsters():
             # the fields near town leave a newcomer be, except the archers at their edge
             calm = 4 if mp == "Map1" else 2
             rows.append(monster_row(mid, lo + off, 0, ranged, element, aggressive=i >= calm))
-            g.append({"id": mid, "q": 4 if i < 2 else 3})
-        top = normals[-1][1]
-        rows.append(monster_row(elite, lo + top + 1, 1, False, normals[0][3], True))
-        rows.append(monster_row(boss, lo + top + 2, 2, mp in ("Map5", "Map7"), normals[-1][3],
-                                True))
-        g += [{"id": elite, "q": 1}]
+            g.append({"id": mid, "q": 8 if i < 2 else 6})
+        top = lo + normals[-1][1]  # the first field's elite and boss stay near its weaklings
+        rows.append(monster_row(elite, min(hi, top + 1), 1, False, normals[0][3], True))
+        rows.append(monster_row(boss, min(hi, top + 1) + 1, 2, mp in ("Map5", "Map7"),
+                                normals[-1][3], True))
+        g += [{"id": elite, "q": 2}]
         weights[mp] = (g, [{"id": elite, "q": 1}], [{"id": boss, "q": 1}], boss)
     rows.sort(key=lambda r: r[0])
     header = read("VelmorraDate/MonstersDate.csv")[0]
@@ -190,7 +190,31 @@ def build_map_table(weights):
 
 # ---- experience --------------------------------------------------------------------------------
 def kills_for(level):
-    return 9 + 4.2 * level
+    # steep at first, flatter later: kills take longer the deeper the character goes
+    return 8 + 3.6 * level if level <= 12 else 51 + 1.8 * (level - 12)
+
+
+def build_classes():
+    """Every class gains more life per level than the first draft gave, so a character of the
+    band's level outlasts two or three fights between potions."""
+    rows = read("VelmorraDate/PlayerData.csv")
+    base = {r[0]: r for r in HAND_CLASSES}
+    for r in rows[1:]:
+        b = base[r[0]]
+        r[7] = str(int(b[7]) + 25)  # HP at level 1
+        r[9] = str(float(b[9]) + 7)  # LevelUpAddHP
+    write("VelmorraDate/PlayerData.csv", rows)
+
+
+HAND_CLASSES = [
+    ["1", "20", "30", "20", "25", "10", "5", "55", "10", "2", "1", "3", "1.5"],
+    ["2", "15", "10", "25", "10", "35", "2", "40", "35", "1", "2", "2", "2"],
+    ["3", "25", "20", "25", "20", "15", "4", "50", "15", "2", "1.5", "3", "1.5"],
+    ["4", "20", "25", "25", "20", "15", "4", "50", "15", "2", "1.25", "3", "1.75"],
+    ["5", "20", "25", "20", "25", "15", "8", "55", "15", "2", "1.5", "3", "1.5"],
+    ["6", "15", "15", "20", "25", "20", "3", "55", "20", "1.5", "2", "2", "2"],
+    ["7", "15", "20", "25", "20", "25", "4", "50", "25", "1.75", "1.5", "2.5", "1.75"],
+]
 
 
 def build_levels():
@@ -202,6 +226,7 @@ def build_levels():
 
 # ---- items -------------------------------------------------------------------------------------
 NONE_RANGE = js({"min": 0, "max": 0})
+DURABILITY = 6  # equipment outlasts a few deaths between repairs
 
 
 def item_row(iid, lei, q, cmax=1, nlevel=0, nstr=0, ndex=0, effect="[]", two=0, dmg=(0, 0),
@@ -234,7 +259,8 @@ def build_items(texts):
             rows.append(item_row(iid, kind, L, nlevel=L, nstr=nstr, ndex=ndex, two=two,
                                  dmg=(0, 0) if ranged else (lo, hi),
                                  rdmg=(lo, hi) if ranged else (0, 0), reach=reach, speed=speed,
-                                 weight=4, naijiu=int(30 + L), kong=2 + L // 10, buy=buy,
+                                 weight=4, naijiu=int(30 + L) * DURABILITY, kong=2 + L // 10,
+                                 buy=buy,
                                  price=buy // 4))
             noun = names.WEAPON_NOUNS[kind]
             texts["ItemName_%d" % iid] = compose(mat, noun)
@@ -249,7 +275,8 @@ def build_items(texts):
             rows.append(item_row(iid, lei, L, nlevel=L, nstr=int(5 + 1.8 * L), weight=3,
                                  gezi=(2 + L // 10) if lei == 105 else 0,
                                  defense=(int(d * 0.8), int(d * 1.2) + 1),
-                                 block=(15 + L // 2) if lei == 102 else 0, naijiu=int(25 + L),
+                                 block=(15 + L // 2) if lei == 102 else 0,
+                                 naijiu=int(25 + L) * DURABILITY,
                                  kong=(1 + L // 12) if lei in (100, 101, 102) else 0, buy=buy,
                                  price=buy // 4))
             texts["ItemName_%d" % iid] = compose(mat, noun)
@@ -293,6 +320,9 @@ def build_items(texts):
     base = read("ItemsData/Items.csv")
     kept = [r for r in base[1:] if r[0] not in owned and not (1041 <= int(r[0]) <= 1099)
             and not (2031 <= int(r[0]) <= 2099)]
+    for r in kept:  # hand-made equipment lasts as long as the generated tiers
+        if int(r[1]) <= 112 and int(r[23]) > 0 and int(r[0]) < 5000:
+            r[23] = str(int(r[23]) * DURABILITY)
     allrows = kept + rows
     allrows.sort(key=lambda r: int(r[0]) if int(r[0]) >= 1000 else -1000 + int(r[0]))
     write("ItemsData/Items.csv", [base[0]] + allrows)
@@ -443,7 +473,7 @@ QUEST_PLAN = {
     19: (1, 10, 0, 3104, 4, 3, [(6001, 1), (6003, 1)]), 20: (0, 12, 11, 22, 1, 5, [(5101, 1)]),
     21: (0, 13, 20, 23, 12, 6, [(3005, 3)]), 22: (0, 14, 21, 24, 10, 6, [(7001, 1)]),
     23: (1, 14, 0, 5, 4, 2, [(6005, 1)]), 24: (0, 16, 22, 10, 1, 6, [(4103, 1)]),
-    25: (0, 17, 24, 26, 1, 6, [(6002, 1), (7002, 1)]), 26: (0, 17, 25, 28, 12, 1, [(3005, 4)]),
+    25: (0, 17, 24, 26, 1, 6, [(6002, 1), (7002, 1)]), 26: (0, 17, 20, 28, 12, 1, [(3005, 4)]),
     27: (0, 18, 26, 29, 10, 1, [(7003, 1)]), 28: (0, 19, 27, 31, 1, 1, [(5003, 1)]),
     29: (1, 18, 0, 3106, 4, 3, [(8001, 1)]), 30: (0, 21, 12, 32, 12, 6, [(3007, 3)]),
     31: (0, 22, 30, 34, 10, 6, [(4005, 1)]), 32: (1, 22, 0, 6, 4, 2, [(6004, 1), (7004, 1)]),
@@ -458,14 +488,13 @@ QUEST_MAP = {}
 def monster_level(mid):
     for (mp, look, lo, hi, *_r) in AREAS:
         normals, elite, boss = MONSTER_PLAN[mp]
-        top = normals[-1][1]
         for (m, off, *_x) in normals:
             if m == mid:
                 return lo + off, mp
         if mid == elite:
-            return lo + top + 1, mp
+            return min(hi, lo + normals[-1][1] + 1), mp
         if mid == boss:
-            return lo + top + 2, mp
+            return min(hi, lo + normals[-1][1] + 1) + 1, mp
     return 1, "Map1"
 
 
@@ -478,6 +507,8 @@ def build_quests(qtexts, texts):
             rewards = json.loads(r[7])
             if not any(x["id"] == 1001 for x in rewards):
                 r[7] = js(rewards + [{"id": 1001, "c": 1}])
+        if r[0] == "4":  # the elder's welcome: a sash to carry potions in, and the first few
+            r[7] = js([{"id": 998, "c": 50}, {"id": 2003, "c": 1}, {"id": 3001, "c": 5}])
         if r[0] == "12":  # the bone lich ends the caverns' chain now
             r[3], r[4], r[5] = "20", "28", "Map5"
     new = []
@@ -544,11 +575,12 @@ def build_recipes():
     recipes = [
         (1003, 3, [(199902, 4), (200100, 3), (999, 300)]), (2003, 1, [(199901, 6), (200100, 2)]),
         (2002, 5, [(199903, 4), (200100, 4), (999, 500)]),
-        # potions: the jeweller brews them from herbs and a little gold
-        (3001, 1, [(3101, 1), (999, 12)]), (3003, 6, [(3102, 1), (3101, 1), (999, 30)]),
-        (3005, 14, [(3104, 1), (3105, 1), (999, 70)]), (3007, 20, [(3106, 1), (3107, 1), (999, 120)]),
-        (3002, 1, [(3102, 1), (999, 12)]), (3004, 8, [(3103, 2), (999, 30)]),
-        (3009, 26, [(3108, 2), (999, 200)]),
+        # potions: the jeweller brews one from a herb of the band and a little gold
+        (3001, 1, [(3101, 1), (999, 1)]), (3003, 4, [(3102, 1), (999, 2)]),
+        (3003, 6, [(3103, 1), (999, 2)]), (3005, 10, [(3104, 1), (999, 4)]),
+        (3005, 14, [(3105, 1), (999, 4)]), (3007, 18, [(3106, 1), (999, 6)]),
+        (3007, 22, [(3107, 1), (999, 6)]), (3009, 26, [(3108, 1), (999, 8)]),
+        (3002, 1, [(3102, 2), (999, 12)]), (3004, 8, [(3103, 2), (999, 30)]),
         (6001, 4, [(199901, 3), (200100, 2)]), (6003, 4, [(199902, 3), (200100, 2)]),
         (6005, 8, [(199903, 3), (200100, 3)]), (6002, 14, [(6001, 2), (199905, 2)]),
         (6004, 14, [(6003, 2), (199905, 2)]), (6006, 24, [(6005, 2), (199907, 3)]),
@@ -605,6 +637,7 @@ def main():
     weights = build_monsters()
     build_map_table(weights)
     build_levels()
+    build_classes()
     n_items = build_items(texts)
     pre, suf = build_affixes(texts)
     all_texts.update(texts)

@@ -1,5 +1,7 @@
 #include "app/AutoPlay.h"
 
+#include "app/AutoPlayErrands.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -44,6 +46,12 @@ constexpr double kLootGiveUp = 4.0;
 constexpr float kLootRange = 160.0f;
 constexpr float kWaypointReached = 6.0f;
 constexpr double kOutfitPeriod = 2.0;
+constexpr double kTownTripGap = 180.0;  // at most one walk home in this many seconds
+constexpr int32_t kPotionsCarried = 10;
+constexpr int32_t kHerbsWanted = 6;      // fewer herbs than this: pick the ones nearby
+constexpr float kHerbDetour = 500.0f;    // ...if they grow within this distance
+constexpr int32_t kHerbIDs = 31;         // herbs are the items 3101 to 3199
+constexpr double kHerbPause = 90.0;      // seconds of hunting between two herb walks
 constexpr double kGatherGiveUp = 60.0;  // a spot not reached (or finished) by then is left  //
                                         // seconds between looks into the bag
 
@@ -103,20 +111,23 @@ std::string AutoPlay::MapName() const {
 
 std::string AutoPlay::ProgressLine() const {
   const PlayerManager& pm = PlayerManager::Instance();
-  char buf[256];
+  char buf[320];
   std::snprintf(buf, sizeof buf,
                 "%7s  %-5s level %2d  EXP %6lld/%-6lld gold %6d  kills %4d  deaths %2d  "
-                "picked up %4d  bag %2zu/%d",
+                "picked up %4d  bag %2zu/%d  life %lld  damage %lld-%lld  defence %d  potions %d",
                 Clock(GetRuntime().Time()).c_str(), MapName().c_str(), pm.PlayerLevel(),
                 static_cast<long long>(pm.PlayerEXP()), static_cast<long long>(pm.PlayerEXPMax()),
                 pm.PlayerJinBi(), Kills(), Deaths(), PickedUp(), pm.InventoryList().size(),
-                pm.InventoryMax());
+                pm.InventoryMax(), static_cast<long long>(pm.PlayerHPMax()),
+                static_cast<long long>(pm.PlayerDamage().min),
+                static_cast<long long>(pm.PlayerDamage().max), pm.PlayerDefense(),
+                autoplay::LifePotions());
   return buf;
 }
 
 // ---- the frame -------------------------------------------------------------------------------
 
-void AutoPlay::Update(float) {
+void AutoPlay::Update(float dt) {
   GameManager* game = GameManager::Instance();
   if (!game) return;
   std::ostream& o = out ? *out : std::cout;
@@ -128,8 +139,10 @@ void AutoPlay::Update(float) {
     entered = true;
     return;
   }
+  Account(dt);
   if (now >= nextMinute) {
     o << ProgressLine() << '\n' << std::flush;
+    RecordMinute();
     nextMinute += 60.0;
   }
   Player* p = Player::Instance();
@@ -151,6 +164,7 @@ void AutoPlay::Update(float) {
     mapsVisited.push_back(currentMap);
     o << Clock(now) << "  entered " << currentMap << " at level " << Level() << '\n';
     SetHunting(true);
+    if (map->GuaiTable().empty()) Errands();
   }
   if (levelTimes.empty() || levelTimes.back().first != Level()) {
     if (!levelTimes.empty()) o << Clock(now) << "  level " << Level() << '\n';
@@ -168,11 +182,11 @@ void AutoPlay::Update(float) {
     return;
   }
   if (now >= nextOutfit) {
-    if (map->GuaiTable().empty()) {  // the townspeople give and take quests, and sell
-      Quests();
-      Shop();
+    if (map->GuaiTable().empty()) {
+      Errands();
+    } else {
+      Outfit();
     }
-    Outfit();
     nextOutfit = now + kOutfitPeriod;
   }
   if (now >= nextDecision) {
@@ -240,10 +254,26 @@ void AutoPlay::ChooseGathering() {
   const bool unarmed = !weapon || weapon->IsNaiJiu();
   CaiJiWuClass* current = gatherTarget.Get();
   if (!unarmed) {
-    if (current || prey.Get()) {
-      gatherTarget.Reset();
+    if (prey.Get()) {
       prey.Reset();
       SetHunting(true);
+    }
+    const bool gathering =
+        current && current->GetObject().ActiveInHierarchy() && now - gatherStarted < kGatherGiveUp;
+    if (gathering) return;
+    if (current) {
+      // Done or given up: hunt a while before the next herb (one that cannot be reached
+      // must not hold the character forever).
+      gatherTarget.Reset();
+      herbsAfter = now + kHerbPause;
+      SetHunting(true);
+    }
+    if (now < herbsAfter) return;
+    if (CaiJiWuClass* herb = HerbNearby()) {
+      gatherTarget = engine::Ref<CaiJiWuClass>(herb);
+      gatherStarted = now;
+      SetHunting(false);
+      wayKey = nullptr;
     }
     return;
   }
@@ -285,6 +315,31 @@ void AutoPlay::ChooseGathering() {
   wayKey = nullptr;
 }
 
+// Potions are brewed from herbs: with few in the bag, a herb close by is worth the walk.
+CaiJiWuClass* AutoPlay::HerbNearby() const {
+  const PlayerManager& pm = PlayerManager::Instance();
+  int32_t herbs = 0;
+  for (const ItemPtr& item : pm.InventoryList()) {
+    if (item && item->ItemID() / 100 == kHerbIDs) {
+      herbs += item->ItemConut();
+    }
+  }
+  if (herbs >= kHerbsWanted || pm.IsMan() || Player::Instance()->GongJiDuiXiang()) return nullptr;
+  const engine::Vec2 at = PlayerPosition(*Player::Instance());
+  CaiJiWuClass* best = nullptr;
+  float bestDistance = kHerbDetour;
+  for (CaiJiWuClass* spot :
+       ChangJingManager::Instance()->CaiJiFuJi().GetComponentsInChildren<CaiJiWuClass>()) {
+    if (spot->CaiJiLei() != CaiJiLeiXing::YaoCao) continue;
+    const float d = engine::Vec2::Distance(at, spot->GetObject().Position());
+    if (d < bestDistance) {
+      best = spot;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
 // Leave the town for the hunting grounds, and a hunting ground for a harder one once the
 // character's level reaches that map's level and the point lets it through.
 // The monster a bare-handed character can beat: peaceful (it only answers attacks), without
@@ -311,9 +366,19 @@ bool AutoPlay::ChooseTeleport() {
   const double now = GetRuntime().Time();
   const int32_t level = Level();
   const bool hereMonsters = !map->GuaiTable().empty() || !map->JingYingTable().empty();
+  const ItemPtr& weapon = PlayerManager::Instance().ZhuangBei_Shou_L();
+  const bool unarmed = !weapon || weapon->IsNaiJiu();
   ChuanSongDian* best = nullptr;
   int32_t bestLevel = -1;
+  const bool wrongField = unarmed && map->ChangJingLevel() > 1;
+  if (hereMonsters && now - lastTownTrip > kTownTripGap && (wrongField || autoplay::WantsTown())) {
+    for (ChuanSongDian* point : map->GetScene().FindComponents<ChuanSongDian>()) {
+      if (point->jinRuMapName == "Map0") best = point;
+    }
+    if (best) lastTownTrip = now;
+  }
   for (ChuanSongDian* point : map->GetScene().FindComponents<ChuanSongDian>()) {
+    if (best && best->jinRuMapName == "Map0") break;  // going home
     const std::string& to = point->jinRuMapName;
     if (to.empty()) continue;
     if (auto it = blockedUntil.find(to); it != blockedUntil.end() && it->second > now) continue;
@@ -321,7 +386,10 @@ bool AutoPlay::ChooseTeleport() {
     const tables::Map* row = ExcelDataManager::Instance().Get<tables::Map>(to);
     if (!row || row->Guais().empty()) continue;
     const bool harder = row->Level() > map->ChangJingLevel() && level >= row->Level();
-    if ((!hereMonsters || harder) && row->Level() > bestLevel) {
+    // Without a sound weapon, the gentlest field: its slimes pay for the smith.
+    const bool pick = unarmed ? (bestLevel < 0 || row->Level() < bestLevel)
+                              : row->Level() > bestLevel;
+    if ((!hereMonsters || (harder && !unarmed)) && pick) {
       best = point;
       bestLevel = row->Level();
     }
@@ -394,7 +462,7 @@ namespace {
 
 // Buys from a trader's stock the strongest weapon the character can use and pay for, when it
 // beats the one in hand: the buy action of the item page.
-bool BuyWeapon(NPC& npc) {
+bool BuyWeapon(NPC& npc, autoplay::Ledger& ledger) {
   PlayerManager& pm = PlayerManager::Instance();
   if (pm.IsMan()) return false;
   const ItemPtr& weapon = pm.ZhuangBei_Shou_L();
@@ -409,6 +477,7 @@ bool BuyWeapon(NPC& npc) {
     pick = item;
   }
   if (!pick) return false;
+  ledger.boughtSpent += pick->GetJiaGe_Buy();
   pm.RemoveJinBi(pick->GetJiaGe_Buy());
   pm.AddBeiBaoItem(pick);
   npc.GouMaiItem(pick);
@@ -419,8 +488,68 @@ bool BuyWeapon(NPC& npc) {
 
 void AutoPlay::Shop() {
   for (NPC* npc : ChangJingManager::Instance()->AllNPC()) {
-    if (npc && BuyWeapon(*npc)) ++bought;
+    if (npc && BuyWeapon(*npc, ledger)) ++bought;
   }
+}
+
+// In town: wear the upgrades, settle the quests, then sell, repair, brew and buy.
+void AutoPlay::Errands() {
+  Account(0.0);
+  const int32_t before = PlayerManager::Instance().PlayerJinBi();
+  const int64_t paid = ledger.repairSpent + ledger.potionSpent + ledger.boughtSpent;
+  Outfit();
+  Quests();
+  autoplay::SellJunk(ledger);
+  autoplay::RepairAll(ledger);
+  autoplay::BrewPotions(ledger, kPotionsCarried);
+  Shop();
+  Outfit();  // the brewed potions onto the belt, a bought weapon into the hand
+  // Sales and payments within one frame: count both, not only their difference.
+  const int32_t after = PlayerManager::Instance().PlayerJinBi();
+  const int64_t spent = ledger.repairSpent + ledger.potionSpent + ledger.boughtSpent - paid;
+  goldSpent += spent;
+  goldEarned += after - before + spent;
+  lastGold = after;
+}
+
+void AutoPlay::Account(double dt) {
+  const PlayerManager& pm = PlayerManager::Instance();
+  const int32_t gold = pm.PlayerJinBi();
+  if (lastGold >= 0) {
+    if (gold > lastGold) goldEarned += gold - lastGold;
+    if (gold < lastGold) goldSpent += lastGold - gold;
+  }
+  lastGold = gold;
+  if (!currentMap.empty()) timeOnMap[currentMap] += dt;
+  for (const ItemPtr& item : pm.InventoryList()) {
+    const int32_t kind = item ? item->ItemLeiXing() : -1;
+    const bool equipment = IsWuQiLeiXing(kind) ||
+                           (kind >= static_cast<int32_t>(ItemLeiXing::TouKui) &&
+                            kind <= static_cast<int32_t>(ItemLeiXing::JieZhi));
+    if (equipment) {
+      bestQuality = std::max(bestQuality, static_cast<int32_t>(item->ItemQualityEnum()));
+    }
+  }
+}
+
+const char* AutoPlay::RecordHeader() {
+  return "minute,level,exp,kills,deaths,gold,earned,spent,repair,potions,quality,map,quests";
+}
+
+void AutoPlay::SetRecord(std::ostream& o) {
+  record = &o;
+  o << RecordHeader() << '\n';
+}
+
+void AutoPlay::RecordMinute() {
+  if (!record) return;
+  const PlayerManager& pm = PlayerManager::Instance();
+  *record << static_cast<long>(std::lround(GetRuntime().Time() / 60.0)) << ',' << Level() << ','
+          << pm.PlayerEXP() << ',' << Kills() << ',' << Deaths() << ',' << pm.PlayerJinBi() << ','
+          << goldEarned << ',' << goldSpent << ',' << ledger.repairSpent << ','
+          << ledger.potionSpent << ',' << bestQuality << ',' << MapName() << ','
+          << questsHandedIn << '\n'
+          << std::flush;
 }
 
 void AutoPlay::Quests() {
@@ -563,6 +692,10 @@ int AutoPlay::Finish(double wallSeconds) {
   o << "  kills " << Kills() << ", deaths " << Deaths() << ", items picked up " << PickedUp()
     << ", gold " << pm.PlayerJinBi() << ", bag " << pm.InventoryList().size() << "/"
     << pm.InventoryMax() << '\n';
+  o << "  gold earned " << goldEarned << ", spent " << goldSpent << " (repairs "
+    << ledger.repairSpent << ", potions " << ledger.potionSpent << "), potions brewed "
+    << ledger.potionsBrewed << ", items sold " << ledger.sold << ", best quality " << bestQuality
+    << '\n';
   o << "  quests handed in " << questsHandedIn << ", bought " << bought << ", equipped " << equipped
     << " items, spent " << pointsSpent << " attribute points\n";
   std::map<std::string, int> visits;
@@ -589,9 +722,10 @@ int AutoPlay::Finish(double wallSeconds) {
 }
 
 int RunAutoPlay(engine::Runtime& runtime, double simSeconds, const std::function<int()>& exitCode,
-                const std::function<bool()>& stopRequested) {
+                const std::function<bool()>& stopRequested, std::ostream* record) {
   engine::Object& o = runtime.StartScene().CreateObject("AutoPlay");
   engine::Ref<AutoPlay> play(o.AddComponent<AutoPlay>());
+  if (record) play->SetRecord(*record);
   const auto wallStart = std::chrono::steady_clock::now();
   double done = 0.0;
   // A second of game time at a time, one fixed step per frame: as fast as the machine allows.

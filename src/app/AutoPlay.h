@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoPlayErrands.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "engine/Vec2.h"
@@ -27,8 +28,10 @@ class Runtime;
 /// weakest peaceful monster, which the first quest asks for) and gathers when there is none. Every
 /// simulated minute it writes a progress line; Summary tells how the run went. Like a player it
 /// also wears the better things it finds, puts life potions on the belt and spends the attribute
-/// points of each level; in town it takes every quest it may, hands in the ones it finished and
-/// buys a better weapon when it can pay. It lives in the start scene beside the game.
+/// points of each level; in town it takes every quest it may, hands in the ones it finished,
+/// sells what it does not wear, repairs, brews life potions and buys a better weapon when it
+/// can pay, and it walks home from the field when its bag is full, its gear worn out, its
+/// potions gone or a quest done. It lives in the start scene beside the game.
 class AutoPlay : public engine::Behaviour {
  public:
   /// Per map: how many monsters were seen alive on it at the checks, lowest and highest.
@@ -54,6 +57,17 @@ class AutoPlay : public engine::Behaviour {
   /// Simulated minute at which each level was reached (index 0: the level at entry).
   const std::vector<std::pair<int32_t, double>>& LevelTimes() const { return levelTimes; }
   std::string ProgressLine() const;
+  /// Gold that came in (drops, sales, rewards) and went out (repairs, potions, purchases).
+  int64_t GoldEarned() const { return goldEarned; }
+  int64_t GoldSpent() const { return goldSpent; }
+  const autoplay::Ledger& Errands() const { return ledger; }
+  /// The best quality (`ItemQuality`) of anything that entered the bag or was worn.
+  int32_t BestQuality() const { return bestQuality; }
+  /// Simulated seconds spent on each map.
+  const std::map<std::string, double>& TimeOnMap() const { return timeOnMap; }
+  /// Writes one CSV line per simulated minute to `o` (see RecordHeader), for the balance report.
+  void SetRecord(std::ostream& o);
+  static const char* RecordHeader();
 
  private:
   void Decide();
@@ -61,6 +75,9 @@ class AutoPlay : public engine::Behaviour {
   void Outfit();
   void Quests();
   void Shop();
+  void Errands();
+  void Account(double dt);
+  void RecordMinute();
   bool ChooseTeleport();
   void Steer();
   void SteerTo(engine::Vec2 target);
@@ -68,12 +85,22 @@ class AutoPlay : public engine::Behaviour {
   void FollowWay(engine::Vec2 target, const void* key);
   void ChooseGathering();
   GuaiWu* WeakestPrey() const;
+  CaiJiWuClass* HerbNearby() const;
   void SetHunting(bool on);
   void RequestPath(engine::Vec2 to);
   DiaoLuoItem* NearestLoot();
   std::string MapName() const;
 
   std::ostream* out = nullptr;
+  std::ostream* record = nullptr;
+  autoplay::Ledger ledger;
+  int64_t goldEarned = 0;
+  int64_t goldSpent = 0;
+  int32_t lastGold = -1;
+  int32_t bestQuality = -1;
+  std::map<std::string, double> timeOnMap;
+  double lastTownTrip = -1e9;
+  double herbsAfter = 0.0;
   bool entered = false;
   double nextMinute = 60.0;
   double nextDecision = 0.0;
@@ -117,5 +144,6 @@ class AutoPlay : public engine::Behaviour {
 
 /// Plays `simSeconds` of game time with an AutoPlay in the start scene (built already), then
 /// writes its summary. Stops early when the game's start fails (its exit code) or when asked.
+/// With `record`, a CSV line per simulated minute goes there (AutoPlay::RecordHeader).
 int RunAutoPlay(engine::Runtime& runtime, double simSeconds, const std::function<int()>& exitCode,
-                const std::function<bool()>& stopRequested);
+                const std::function<bool()>& stopRequested, std::ostream* record = nullptr);

@@ -54,6 +54,13 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
       o.lootReport = true;
       o.lootReportArgs.assign(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
       break;
+    } else if (a == "--balance-report") {
+      o.balanceReport = true;
+      o.balanceReportArgs.assign(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
+      break;
+    } else if (a == "--autoplay-record") {
+      if (!value(v)) break;
+      o.autoplayRecord = v;
     } else if (a == "--sim-seconds") {
       double s = 0;
       if (!value(v)) break;
@@ -115,6 +122,12 @@ std::string UsageText() {
   --autoplay           the game plays itself: enters "Map0", fights, loots, travels and
                        levels, printing a line every simulated minute and a summary at the
                        end (with --sim-seconds N, default 3600; fixed with --seed)
+  --autoplay-record F  with --autoplay: write a CSV line per simulated minute into F
+  --balance-report ... run the auto-player on several seeds in parallel and sum it up per
+                       hour (levels, kills, deaths, gold, best quality, time per map) as a
+                       table, CSV and an SVG chart; takes the rest of the line: [--seeds N]
+                       [--hours H] [--jobs J] [--out DIR] (defaults 8, 12, one per core,
+                       docs/balance)
   --check-content      load and validate all content, print the row count of every sheet,
                        and warn of content the game never reaches (dead content)
   --strict             with --check-content: dead content counts as errors

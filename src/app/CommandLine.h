@@ -25,6 +25,9 @@ struct CommandLine {
   bool autoplay = false;     ///< the game plays itself (see --help)
   bool lootReport = false;
   std::vector<std::string> lootReportArgs;  ///< everything after --loot-report
+  std::optional<std::filesystem::path> autoplayRecord;  ///< a CSV line per simulated minute
+  bool balanceReport = false;
+  std::vector<std::string> balanceReportArgs;  ///< everything after --balance-report
 };
 
 struct CommandLineResult {

@@ -1,10 +1,12 @@
 #include <atomic>
 #include <csignal>
+#include <fstream>
 #include <iostream>
 #include <thread>
 
 #include "app/AppPaths.h"
 #include "app/AutoPlay.h"
+#include "app/BalanceReport.h"
 #include "app/CommandLine.h"
 #include "app/DataFolderLock.h"
 #include "app/GameAudio.h"
@@ -194,8 +196,11 @@ int RunGame(const CommandLine& options, const AppPaths& paths) {
   if (options.autoplay) {
     std::signal(SIGINT, OnStopSignal);  // Ctrl+C still ends with the summary and the save
     std::signal(SIGTERM, OnStopSignal);
+    std::ofstream record;
+    if (options.autoplayRecord) record.open(*options.autoplayRecord);
     code = RunAutoPlay(runtime, options.simSeconds.value_or(3600.0), ExitCode,
-                       [] { return stopRequested.load(); });
+                       [] { return stopRequested.load(); },
+                       record.is_open() ? &record : nullptr);
   } else {
     code = options.simSeconds ? RunSimulated(runtime, *options.simSeconds)
                               : RunRealTime(runtime, drawing);
@@ -244,6 +249,17 @@ int main(int argc, char** argv) {
   }
   if (options.checkContent) return RunCheckContentCommand(options, paths);
   if (options.lootReport) return RunLootReportCommand(options, paths);
+  if (options.balanceReport) {
+    BalanceReportOptions balance;
+    balance.contentDir = paths.content;
+    balance.self = std::filesystem::absolute(argv[0]);
+    std::string error;
+    if (!ParseBalanceReportOptions(options.balanceReportArgs, balance, error)) {
+      std::cerr << "velmorra --balance-report: " << error << '\n';
+      return 2;
+    }
+    return RunBalanceReport(balance, std::cout, std::cerr);
+  }
   if (options.exportAudio) return gameaudio::Export(*options.exportAudio);
   if (options.exportArt)
     return presentation::ExportArt(*options.exportArt, paths.content) > 0 ? 0 : 1;

@@ -1,10 +1,11 @@
-# The simulator on the real content for 30 simulated minutes with a fixed seed: it must end
-# cleanly with its summary, reach level 3, kill and pick up loot, keep every map's monster
-# population, and leave a save that the game loads back at the level the summary reports.
+# The simulator on the real content for one simulated hour with a fixed seed: it must end
+# cleanly with its summary, reach level 10 (the first of the balance targets), kill and pick up
+# loot, keep every map's monster population, and leave a save that the game loads back at the
+# level the summary reports.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 execute_process(
-  COMMAND "${VELMORRA}" --headless --autoplay --sim-seconds 1800 --seed 1
+  COMMAND "${VELMORRA}" --headless --autoplay --sim-seconds 3600 --seed ${SEED}
           --data-dir "${WORK}" --content "${CONTENT}"
   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 0)
@@ -20,8 +21,8 @@ if(NOT out MATCHES "level [0-9]+ -> ([0-9]+)")
   message(FATAL_ERROR "no final level in the summary\n${out}")
 endif()
 set(level "${CMAKE_MATCH_1}")
-if(level LESS 3)
-  message(FATAL_ERROR "only level ${level} after 30 minutes\n${out}")
+if(level LESS 10)
+  message(FATAL_ERROR "only level ${level} after an hour\n${out}")
 endif()
 if(NOT out MATCHES "kills [1-9][0-9]*, deaths [0-9]+, items picked up [1-9]")
   message(FATAL_ERROR "no kills or no loot picked up\n${out}")
