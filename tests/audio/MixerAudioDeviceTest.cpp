@@ -31,9 +31,10 @@ class DiskAudio : public ::testing::Test {
     long long left = 0, right = 0;
   };
   template <class Play>
-  Heard Record(Play play) {
+  Heard Record(Play play, std::filesystem::path audioRoot = {}) {
     {
       audio::MixerAudioDevice::Options o;
+      o.audioRoot = audioRoot;
       audio::MixerAudioDevice device(o);
       EXPECT_EQ(device.DriverName(), "disk");
       play(device);
@@ -89,4 +90,13 @@ TEST_F(DiskAudio, ManySoundsAtOnceTakeOverTheOldestChannels) {
     EXPECT_EQ(d.CachedClips(), 2u);
   });
   EXPECT_GT(heard.peak, 2000);
+}
+
+TEST_F(DiskAudio, AFileThatCannotBeReadGivesWayToTheMadeUpSound) {
+  testsupport::TempDir root;
+  testsupport::WriteFile(root.Path() / "Sound/SE/Hit.wav", "not a sound at all");
+  EXPECT_GT(
+      Record([](audio::MixerAudioDevice& d) { d.PlaySound("Sound/SE/Hit", 1.0f); }, root.Path())
+          .peak,
+      2000);
 }
