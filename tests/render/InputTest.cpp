@@ -94,6 +94,26 @@ TEST(Input, APressOnTheLeftStartsTheOnScreenJoystickAndDraggingSteers) {
   EXPECT_EQ(in.PointerEvents().size(), 7u) << "the UI still hears every pointer event";
 }
 
+TEST(Input, TheJoystickCanSitOnTheRightAndStayFixed) {
+  Input in;
+  in.SetViewSize(1280, 720);
+  in.SetStickRadius(50);
+  in.SetStickLayout(/*rightSide=*/true, /*fixed=*/false);
+  in.HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, 200, 500));
+  EXPECT_FALSE(in.JoystickState().active) << "the left is for buttons now";
+  in.HandleEvent(Mouse(SDL_MOUSEBUTTONUP, 200, 500));
+  in.HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, 1000, 500));
+  ASSERT_TRUE(in.JoystickState().active);
+  EXPECT_EQ(in.JoystickState().origin, Vec2(1000, 500));
+  in.HandleEvent(Mouse(SDL_MOUSEBUTTONUP, 1000, 500));
+
+  in.SetStickLayout(true, /*fixed=*/true);  // the centre stays put; a press steers from it
+  in.HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, 1280 - 144 + 25, 720 - 144));
+  ASSERT_TRUE(in.JoystickState().active);
+  EXPECT_EQ(in.JoystickState().origin, Vec2(1280 - 144, 720 - 144));
+  EXPECT_NEAR(in.Horizontal(), 0.5f, 1e-4);
+}
+
 TEST(Input, ActionsArePressedForOneFrame) {
   Input in;
   in.HandleEvent(Key(SDL_SCANCODE_F, true));
