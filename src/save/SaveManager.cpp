@@ -382,6 +382,9 @@ void CopyDatabase(sqlite3* from, const std::filesystem::path& to) {
       if (rc == SQLITE_DONE) rc = finish;
     }
   }
+  // The copy takes the store's WAL mode; a backup is one file that needs no journal beside it
+  // (a restore copies the file alone and opens it in WAL mode again).
+  if (rc == SQLITE_OK) rc = sqlite3_exec(dst, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
   std::string error = dst ? sqlite3_errmsg(dst) : sqlite3_errstr(rc);
   sqlite3_close_v2(dst);
   if (rc != SQLITE_OK && rc != SQLITE_DONE) {
@@ -545,7 +548,12 @@ void SaveManager::BackUp() {
     RemoveOwnFiles(fresh);
     throw;
   }
-  if (!BackupIsSound(fresh)) {
+  const bool sound = BackupIsSound(fresh);
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    std::error_code ec;
+    std::filesystem::remove(WithSuffix(fresh, suffix), ec);
+  }
+  if (!sound) {
     RemoveOwnFiles(fresh);
     throw SaveStoreError("save store: the new backup did not pass its check; the old ones stay");
   }

@@ -305,6 +305,8 @@ TEST(SaveManager, DamagedStoreRestoresTheNewestBackupThatReads) {
   }
   store.Save("Generation", int64_t{5});
   EXPECT_EQ(store.Backups().size(), 3u);  // 4, 3 and 2
+  // Each backup is one file: nothing else is left beside the store.
+  EXPECT_EQ(folder.AsideFiles().size(), 3u);
   SaveManager::ResetInstance();
   testsupport::WriteFile(folder.File(), "garbage");
   const std::filesystem::path newest = folder.File().string() + ".backup-1";
