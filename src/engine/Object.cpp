@@ -147,6 +147,7 @@ void Object::Attach(std::unique_ptr<Behaviour> component) {
   Behaviour* b = component.get();
   b->object_ = this;
   components_.push_back(std::move(component));
+  ++componentsVersion_;
   GetRuntime().OnComponentAdded(b);
 }
 

@@ -123,6 +123,9 @@ class Object {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Behaviour>>& Components() const { return components_; }
+  /// Changes whenever a component is added to or removed from this object, so a cache of
+  /// what the object holds can tell when to look again.
+  uint32_t ComponentsVersion() const { return componentsVersion_; }
 
   /// Destroys the object and its subtree at the end of the current frame (after late update).
   void Destroy();
@@ -163,6 +166,7 @@ class Object {
   float localRotation_ = 0.0f;
   Vec2 localScale_ = Vec2::One();
   std::vector<std::unique_ptr<Behaviour>> components_;
+  uint32_t componentsVersion_ = 0;
   std::shared_ptr<LifeToken> token_;
 };
 

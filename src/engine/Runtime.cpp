@@ -398,8 +398,9 @@ void Runtime::RunDestroys() {
       std::erase(behaviours_, b);
       std::erase(pendingAwake_, b);
       InvalidateQueries(b);
-      auto& list = b->object_->components_;
-      std::erase_if(list, [&](const std::unique_ptr<Behaviour>& c) { return c.get() == b; });
+      Object* owner = b->object_;
+      std::erase_if(owner->components_, [&](const std::unique_ptr<Behaviour>& c) { return c.get() == b; });
+      ++owner->componentsVersion_;
     }
     std::vector<Object*> objects = std::move(destroyQueue_);
     destroyQueue_.clear();

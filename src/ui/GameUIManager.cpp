@@ -55,7 +55,9 @@ void GameUIManager::Register(Slot<Fill>& slot, engine::Object& root, Fill fill,
   slot.root = engine::Ref<engine::Object>(&root);
   slot.fill = std::move(fill);
   // Escape and pad B close a registered panel the way its own close button does.
-  if (auto* panel = root.GetComponent<engine::ui::Panel>()) panel->onClose = std::move(close);
+  auto* panel = root.GetComponent<engine::ui::Panel>();
+  if (!panel) panel = root.AddComponent<engine::ui::Panel>();
+  panel->onClose = std::move(close);
 }
 
 void GameUIManager::SetKaiShiUI(engine::Object& root, std::function<void()> open) {

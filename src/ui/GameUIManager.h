@@ -21,7 +21,8 @@ class GameUIManager : public engine::Behaviour {
   void Awake() override;
   void OnDestroy() override;
 
-  // Panels register here (later ones replace earlier ones).
+  // Panels register here (later ones replace earlier ones). A registered root becomes an
+  // engine::ui::Panel (if it is not one yet) that Escape closes through its close call.
   void SetKaiShiUI(engine::Object& root, std::function<void()> open = {});
   void SetPlayerUI(engine::Object& root, std::function<void()> open = {});
   void SetShuXingUI(engine::Object& root, std::function<void()> fill = {});
@@ -55,6 +56,8 @@ class GameUIManager : public engine::Behaviour {
   engine::Object* JiaoHuUI() const { return jiaoHuUI.root.Get(); }
   engine::Object* SheZhiUI() const { return sheZhiUI.root.Get(); }
   LoadingUI& GetLoadingUI() { return *loadingUI; }
+  /// The shell's canvas, under which panels live.
+  engine::Object* CanvasObject() const { return &GetObject(); }
 
   bool IsLoadingOpen() const { return loadingOpen; }
   bool IsPlayerUIOpen() const { return playerUIOpen; }

@@ -7,6 +7,19 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
+LanguageUIText& LanguageUIText::Bind(engine::ui::Text& text, std::string key) {
+  engine::Object& o = text.GetObject();
+  auto* label = o.GetComponent<LanguageUIText>();
+  if (!label) {
+    const std::string before = text.Value();  // a new label shows its default key when enabled
+    label = o.AddComponent<LanguageUIText>();
+    text.SetText(before);
+  }
+  label->languageTextName = std::move(key);
+  label->SetLanguageTextName();
+  return *label;
+}
+
 void LanguageUIText::SetLanguageTextName() {
   const std::string text = LanguageDataManager::Instance().GetLanguageText(languageTextName);
   if (text.empty()) return;

@@ -21,6 +21,9 @@ class LanguageUIText : public engine::Behaviour, public ILanguageLabel {
  public:
   std::string languageTextName = "Chinese_Toggle";
 
+  /// Binds a text widget to a key and shows the key's text now: how panels make labels.
+  static LanguageUIText& Bind(engine::ui::Text& text, std::string key);
+
   void SetLanguageTextName() override;
   void OnEnable() override { SetLanguageTextName(); }
 };

@@ -133,6 +133,10 @@ class TiShiManager : public engine::Behaviour {
   engine::ui::Button* MyButton_L() const { return myButton_L.Get(); }
   engine::ui::Button* MyButton_R() const { return myButton_R.Get(); }
   engine::Object* CanvasObject() const { return canvas.Get(); }
+  /// The parents of the toasts and of the item and text notices.
+  engine::Object* FuJi() const { return fuJi.Get(); }
+  engine::Object* FuJi_R() const { return fuJi_R.Get(); }
+  engine::Object* CuoWuTiShiGO() const { return cuoWuTiShiGO.Get(); }
 
  private:
   void Build();

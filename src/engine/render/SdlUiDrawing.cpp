@@ -51,13 +51,15 @@ SDL_FRect Flip(const ui::Rect& r, int h) {
 
 }  // namespace
 
-void SdlRenderDevice::DrawUi(Runtime& runtime, int w, int h) {
+void SdlRenderDevice::DrawUi(Runtime& runtime, int w, int h, bool fresh) {
   auto* ui = runtime.FindService<ui::UiSystem>();
   if (!ui) return;
   if (!uiMetrics_ && text_ && text_->HasFont()) uiMetrics_ = std::make_shared<FontMetrics>(*text_);
   if (uiMetrics_) ui->SetMetrics(uiMetrics_);
-  // Laid out again here: screenshots draw outside a frame, and the window may have changed.
-  ui->Layout(static_cast<float>(w), static_cast<float>(h));
+  // A screenshot may come outside a frame, after changes: it lays out afresh. A frame's
+  // drawing reuses the layout made before it unless the window changed size.
+  if (fresh) ui->Layout(static_cast<float>(w), static_cast<float>(h));
+  else ui->LayoutIfStale(static_cast<float>(w), static_cast<float>(h));
   static thread_local ui::DrawList list;
   ui->BuildDrawList(list);
   stats_.uiCommands = static_cast<int>(list.size());

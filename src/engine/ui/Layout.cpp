@@ -8,14 +8,33 @@
 
 namespace engine::ui {
 
+namespace {
+
+LayoutGroup* EnabledGroup(const UiParts& parts) {
+  for (LayoutGroup* g : parts.layouts) {
+    if (g->Enabled()) return g;
+  }
+  return nullptr;
+}
+
+// A canvas below another is laid out, drawn and hit in its own turn.
+RectTransform* Child(Object& c) {
+  if (!c.ActiveSelf()) return nullptr;
+  auto* rt = c.GetComponent<RectTransform>();
+  return rt && !rt->Parts().canvas ? rt : nullptr;
+}
+
+}  // namespace
+
 bool Layout::Fit(Object& o) {
   bool any = false;
   for (Object* c : o.Children()) {
-    if (c->ActiveSelf() && !c->GetComponent<Canvas>()) any |= Fit(*c);
+    if (Child(*c)) any |= Fit(*c);
   }
-  auto* fitter = o.GetComponent<ContentSizeFitter>();
+  auto* rtp = o.GetComponent<RectTransform>();
+  ContentSizeFitter* fitter = rtp ? rtp->Parts().fitter : nullptr;
   if (!fitter || !fitter->Enabled()) return any;
-  RectTransform& rt = RectOf(o);
+  RectTransform& rt = *rtp;
   const Vec2 pref = PreferredSizeOf(rt);
   // With stretched anchors the size beyond the anchors' span is what makes the size.
   const Vec2 span = rt.size_ - rt.sizeDelta;
@@ -34,6 +53,7 @@ void Layout::Place(Object& o, const RectTransform& parent) {
   auto* rtp = o.GetComponent<RectTransform>();
   if (!rtp) return;
   RectTransform& rt = *rtp;
+  const UiParts& parts = rt.Parts();
   const Vec2 ps = parent.size_;
   rt.size_ = {ps.x * (rt.anchorMax.x - rt.anchorMin.x) + rt.sizeDelta.x,
               ps.y * (rt.anchorMax.y - rt.anchorMin.y) + rt.sizeDelta.y};
@@ -47,17 +67,17 @@ void Layout::Place(Object& o, const RectTransform& parent) {
   const Vec2 px = rt.size_.Scaled(rt.scale_);
   rt.world_ = {rt.origin_.x - rt.pivot.x * px.x, rt.origin_.y - rt.pivot.y * px.y, px.x, px.y};
   rt.alpha_ = parent.alpha_ * pose.alpha;
-  if (auto* g = o.GetComponent<CanvasGroup>()) rt.alpha_ *= g->alpha;
+  if (parts.group) rt.alpha_ *= parts.group->alpha;
   rt.clip_ = parent.clip_;
   rt.clipped_ = parent.clipped_;
-  if (auto* m = o.GetComponent<RectMask>(); m && m->Enabled()) {
+  if (parts.mask && parts.mask->Enabled()) {
     rt.clip_ = rt.clipped_ ? rt.clip_.Intersect(rt.world_) : rt.world_;
     rt.clipped_ = true;
   }
-  if (auto* s = o.GetComponent<Selectable>()) s->ApplyLook();
-  if (auto* group = o.GetComponent<LayoutGroup>(); group && group->Enabled()) group->Arrange();
+  if (parts.selectable) parts.selectable->ApplyLook();
+  if (LayoutGroup* group = EnabledGroup(parts)) group->Arrange();
   for (Object* c : o.Children()) {
-    if (c->ActiveSelf() && !c->GetComponent<Canvas>()) Place(*c, rt);
+    if (Child(*c)) Place(*c, rt);
   }
 }
 
@@ -72,12 +92,12 @@ void Layout::Run(Canvas& canvas, float w, float h, float uiScale, Insets safe) {
   rt.scale_ = {m.scale, m.scale};
   rt.world_ = m.area;
   rt.alpha_ = 1.0f;
-  if (auto* g = root.GetComponent<CanvasGroup>()) rt.alpha_ = g->alpha;
+  if (CanvasGroup* g = rt.Parts().group) rt.alpha_ = g->alpha;
   rt.clipped_ = false;
   auto placeChildren = [&] {
-    if (auto* group = root.GetComponent<LayoutGroup>()) group->Arrange();
+    if (LayoutGroup* group = EnabledGroup(rt.Parts())) group->Arrange();
     for (Object* c : root.Children()) {
-      if (c->ActiveSelf() && !c->GetComponent<Canvas>()) Place(*c, rt);
+      if (Child(*c)) Place(*c, rt);
     }
   };
   const bool fitted = Fit(root);

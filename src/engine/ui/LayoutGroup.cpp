@@ -8,10 +8,17 @@
 
 namespace engine::ui {
 
+LayoutGroup* ActiveLayoutGroup(const Object& o) {
+  for (LayoutGroup* g : o.GetComponents<LayoutGroup>()) {
+    if (g->Enabled()) return g;
+  }
+  return nullptr;
+}
+
 Vec2 PreferredSizeOf(RectTransform& rt) {
   Object& o = rt.GetObject();
   Vec2 size = rt.Size();
-  if (auto* g = o.GetComponent<LayoutGroup>()) {
+  if (auto* g = ActiveLayoutGroup(o)) {
     size = g->PreferredSize();
   } else if (auto* t = o.GetComponent<Text>()) {
     auto* fitter = o.GetComponent<ContentSizeFitter>();

@@ -85,6 +85,9 @@ class ContentSizeFitter : public Behaviour {
   bool fitHeight = true;
 };
 
+/// The object's enabled layout group, or nullptr.
+LayoutGroup* ActiveLayoutGroup(const Object& o);
+
 /// The size an object asks of a layout in canvas units: a LayoutElement's preference, a
 /// layout group's need, a text's size, else its current size.
 Vec2 PreferredSizeOf(RectTransform& rt);

@@ -1,5 +1,10 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Selectable.h"
+
 namespace engine::ui {
 
 void RectTransform::Place(Vec2 anchor, Vec2 pivotIn, Vec2 position, Vec2 size) {
@@ -15,6 +20,24 @@ void RectTransform::Stretch(Insets inset) {
   pivot = {0.5f, 0.5f};
   sizeDelta = {-(inset.left + inset.right), -(inset.top + inset.bottom)};
   SetAnchoredPosition({(inset.left - inset.right) * 0.5f, (inset.bottom - inset.top) * 0.5f});
+}
+
+const UiParts& RectTransform::Parts() {
+  const Object& o = GetObject();
+  if (o.ComponentsVersion() == partsVersion_) return parts_;
+  partsVersion_ = o.ComponentsVersion();
+  parts_ = UiParts{};
+  for (const auto& c : o.Components()) {
+    Behaviour* b = c.get();
+    if (auto* g = dynamic_cast<Graphic*>(b)) parts_.graphics.push_back(g);
+    else if (auto* s = dynamic_cast<Selectable*>(b)) parts_.selectable = parts_.selectable ? parts_.selectable : s;
+    else if (auto* l = dynamic_cast<LayoutGroup*>(b)) parts_.layouts.push_back(l);
+    else if (auto* cv = dynamic_cast<Canvas*>(b)) parts_.canvas = cv;
+    else if (auto* cg = dynamic_cast<CanvasGroup*>(b)) parts_.group = cg;
+    else if (auto* m = dynamic_cast<RectMask*>(b)) parts_.mask = m;
+    else if (auto* f = dynamic_cast<ContentSizeFitter*>(b)) parts_.fitter = f;
+  }
+  return parts_;
 }
 
 RectTransform& RectOf(Object& o) {

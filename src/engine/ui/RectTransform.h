@@ -1,10 +1,32 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/Behaviour.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine::ui {
+
+class Canvas;
+class CanvasGroup;
+class ContentSizeFitter;
+class Graphic;
+class LayoutGroup;
+class RectMask;
+class Selectable;
+
+/// The UI components of one object, found once and again only when its components change.
+struct UiParts {
+  Canvas* canvas = nullptr;
+  CanvasGroup* group = nullptr;
+  RectMask* mask = nullptr;
+  Selectable* selectable = nullptr;
+  ContentSizeFitter* fitter = nullptr;
+  std::vector<LayoutGroup*> layouts;
+  std::vector<Graphic*> graphics;
+};
 
 /// The rectangle of a UI object inside its parent's. Anchors are fractions of the parent's
 /// rectangle (equal anchors pin a point, different ones stretch); the pivot is the fraction
@@ -42,6 +64,9 @@ class RectTransform : public Behaviour, public PoseTarget {
   const Rect& Clip() const { return clip_; }
   bool Clipped() const { return clipped_; }
 
+  /// The object's UI components (cached; layout and drawing read them every frame).
+  const UiParts& Parts();
+
   RenderPose& AnimPose() override { return pose_; }
   const RenderPose& Pose() const { return pose_; }
 
@@ -55,6 +80,8 @@ class RectTransform : public Behaviour, public PoseTarget {
   Rect clip_;
   bool clipped_ = false;
   RenderPose pose_;
+  UiParts parts_;
+  uint32_t partsVersion_ = ~0u;
 };
 
 /// The RectTransform of an object, added when missing.

@@ -19,11 +19,6 @@ namespace {
 
 constexpr float kDragSlop = 12.0f;  // pixels a press may wander and still be a click
 
-bool BlocksRaycasts(const Object& o) {
-  auto* g = o.GetComponent<CanvasGroup>();
-  return !g || g->blocksRaycasts;
-}
-
 template <typename T>
 T* InParents(Object* o) {
   for (; o; o = o->Parent()) {
@@ -80,6 +75,12 @@ void UiSystem::Layout(float w, float h) {
   windowW_ = std::max(1.0f, w);
   windowH_ = std::max(1.0f, h);
   for (Canvas* c : SortedCanvases()) engine::ui::Layout::Run(*c, windowW_, windowH_, uiScale_, safeArea_);
+  laidOutFrame_ = runtime_.FrameCount();
+}
+
+void UiSystem::LayoutIfStale(float w, float h) {
+  if (laidOutFrame_ == runtime_.FrameCount() && w == windowW_ && h == windowH_) return;
+  Layout(w, h);
 }
 
 namespace {
@@ -87,16 +88,16 @@ namespace {
 void Collect(Object& o, DrawList& out) {
   auto* rt = o.GetComponent<RectTransform>();
   if (!rt || rt->Alpha() <= 0.001f) return;
-  for (const auto& comp : o.Components()) {
-    auto* g = dynamic_cast<Graphic*>(comp.get());
-    if (!g || !g->Enabled()) continue;
+  for (Graphic* g : rt->Parts().graphics) {
+    if (!g->Enabled()) continue;
     DrawContext ctx{out, rt->WorldRect(), rt->Alpha(), rt->WorldScale().y, rt->Clip(), rt->Clipped()};
     if (ctx.clipped && ctx.clip.Intersect(ctx.rect).Empty()) continue;
     g->Populate(ctx);
   }
   for (Object* c : o.Children()) {
+    if (!c->ActiveSelf() || c->IsDestroying()) continue;
     // A canvas below another is drawn in its own turn.
-    if (c->ActiveSelf() && !c->IsDestroying() && !c->GetComponent<Canvas>()) Collect(*c, out);
+    if (auto* crt = c->GetComponent<RectTransform>(); crt && !crt->Parts().canvas) Collect(*c, out);
   }
 }
 
@@ -110,22 +111,22 @@ void UiSystem::BuildDrawList(DrawList& out) {
 // ---- Pointer ----
 
 Object* UiSystem::HitIn(Object& o, Vec2 p) const {
-  if (!o.ActiveInHierarchy() || o.IsDestroying() || !BlocksRaycasts(o)) return nullptr;
+  if (!o.ActiveInHierarchy() || o.IsDestroying()) return nullptr;
   auto* rt = o.GetComponent<RectTransform>();
   if (!rt) return nullptr;
-  if (rt->Clipped() && !rt->Clip().Contains(p)) {
-    // Nothing below a mask reaches outside it; children outside an unmasked parent may.
-    if (o.GetComponent<RectMask>()) return nullptr;
-  }
+  const UiParts& parts = rt->Parts();
+  if (parts.group && !parts.group->blocksRaycasts) return nullptr;
+  // Nothing below a mask reaches outside it; children outside an unmasked parent may.
+  if (parts.mask && rt->Clipped() && !rt->Clip().Contains(p)) return nullptr;
   const auto& kids = o.Children();
   for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-    if ((*it)->GetComponent<Canvas>()) continue;  // tested in its own turn
+    auto* crt = (*it)->GetComponent<RectTransform>();
+    if (!crt || crt->Parts().canvas) continue;  // a canvas below is tested in its own turn
     if (Object* hit = HitIn(**it, p)) return hit;
   }
   if (!rt->WorldRect().Contains(p) || (rt->Clipped() && !rt->Clip().Contains(p))) return nullptr;
-  for (const auto& comp : o.Components()) {
-    auto* g = dynamic_cast<Graphic*>(comp.get());
-    if (g && g->Enabled() && g->raycastTarget) return &o;
+  for (Graphic* g : parts.graphics) {
+    if (g->Enabled() && g->raycastTarget) return &o;
   }
   return nullptr;
 }

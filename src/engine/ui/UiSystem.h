@@ -49,6 +49,8 @@ class UiSystem : public RuntimeService {
 
   /// Lays out every canvas for a w x h window (also done before each frame is drawn).
   void Layout(float w, float h);
+  /// Lays out unless this frame was already laid out for that size (the device calls it).
+  void LayoutIfStale(float w, float h);
   Vec2 WindowSize() const { return {windowW_, windowH_}; }
   /// Everything to draw, canvases by sort order, each tree in sibling order.
   void BuildDrawList(DrawList& out);
@@ -129,6 +131,7 @@ class UiSystem : public RuntimeService {
   float uiScale_ = 1.0f;
   Insets safeArea_;
   float windowW_ = 1280.0f, windowH_ = 720.0f;
+  uint64_t laidOutFrame_ = ~0ull;
 };
 
 }  // namespace engine::ui
