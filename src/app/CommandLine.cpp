@@ -87,6 +87,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--screenshot") {
       if (!value(v)) break;
       o.screenshot = v;
+    } else if (a == "--ui-shots") {
+      if (!value(v)) break;
+      o.uiShots = v;
     } else if (a == "--export-art") {
       if (!value(v)) break;
       o.exportArt = v;
@@ -111,6 +114,8 @@ std::string UsageText() {
 
   --headless           run without a window (drawing only for --screenshot)
   --screenshot FILE    draw the last frame of the run into FILE (a PNG)
+  --ui-shots DIR       write a picture into DIR the first time each prompt shows (toast,
+                       level-up toast, item notice, loading bar, modal box in the language)
   --export-art DIR     write every procedural picture as a PNG into DIR, then exit
   --diagnostics        start with the developer overlay open (F12 toggles it)
   --export-audio DIR   write every synthesised track and sound as a WAV into DIR, then exit

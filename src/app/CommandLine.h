@@ -15,6 +15,7 @@ struct CommandLine {
   std::optional<std::filesystem::path> settingsFile;
   std::optional<uint64_t> seed;
   std::optional<std::filesystem::path> screenshot;   ///< draw the last frame into this PNG
+  std::optional<std::filesystem::path> uiShots;      ///< a picture when each prompt first shows
   std::optional<std::filesystem::path> exportArt;    ///< write the procedural pictures here
   std::optional<std::filesystem::path> exportAudio;  ///< write the synthesised sounds here
   bool checkContent = false;

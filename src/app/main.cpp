@@ -12,6 +12,7 @@
 #include "app/GameAudio.h"
 #include "app/PlayerControls.h"
 #include "app/Presentation.h"
+#include "app/UiShots.h"
 #include "core/ContentCheck.h"
 #include "core/DebugOverlay.h"
 #include "core/GameManager.h"
@@ -73,7 +74,7 @@ int RunRealTime(engine::Runtime& runtime, bool drawing) {
 /// The window, or the in-memory picture a headless run needs for its screenshot. A headless run
 /// without a screenshot draws nothing at all. Returns whether there is a picture.
 bool OpenPresentation(engine::Runtime& runtime, const CommandLine& options, const AppPaths& paths) {
-  if (options.headless && !options.screenshot) return false;
+  if (options.headless && !options.screenshot && !options.uiShots) return false;
   presentation::Options view;
   view.headless = options.headless;
   view.artRoot = paths.content / "art";
@@ -184,6 +185,10 @@ int RunGame(const CommandLine& options, const AppPaths& paths) {
     LanguageDataManager::ChooseFirstRunLanguage(prefs, engine::Platform::PreferredLocales());
   }
   BuildStartScene(runtime, config);
+  if (drawing && options.uiShots) {
+    std::filesystem::create_directories(*options.uiShots);
+    runtime.StartScene().CreateObject("UiShots").AddComponent<UiShots>()->dir = *options.uiShots;
+  }
   if (SheZhiUI* settings = SheZhiUI::Instance(); settings && drawing) {
     engine::SdlRenderDevice* device = presentation::Device();
     settings->quanPingHandler = [device](bool on) { device->SetFullscreen(on); };
