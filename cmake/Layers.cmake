@@ -15,7 +15,7 @@ set(VELMORRA_LAYERS
   "quests     quests"
   "creatures  creatures creature_art"
   "world      world"
-  "hud        ui_hud"
+  "hud        ui_hud ui_jiaohu"
   "core       core core_debug"
   "app        app_*"
 )

@@ -375,3 +375,31 @@ NPC6 = {
                        "野原、森、沼、丘、洞窟、霜の峰、そして最後に沈んだ遺跡。遠くへ行くほど危険になる。準備ができているかは門が教えてくれる。",
                        "들판, 숲, 늪, 언덕, 동굴, 서리 봉우리, 그리고 마지막으로 가라앉은 유적. 멀리 갈수록 위험해지지. 준비가 됐는지는 관문이 알려 줄 거야."),
 }
+
+# The second topic of the townspeople who had one (the elder and the jeweller have two already).
+NPC_TOPICS = {
+    "HuaTi_9": ("挑选兵器", "挑選兵器", "Choosing a Weapon", "武器の選び方", "무기 고르기"),
+    "HuaTiNeiRong_9": ("剑适合身手灵活的人，斧和锤适合力气大的人，弓适合不想让敌人近身的人。不管选哪样，都要保持锋利。",
+                       "劍適合身手靈活的人，斧和錘適合力氣大的人，弓適合不想讓敵人近身的人。不管選哪樣，都要保持鋒利。",
+                       "A sword for the quick, an axe or a mace for the strong, a bow if you'd rather they never get close. Whatever you pick, keep it sharp.",
+                       "剣は身軽な者に、斧や槌は力自慢に、弓は敵を近づけたくない者に向いてる。何を選ぶにせよ、手入れは欠かすなよ。",
+                       "검은 날랜 사람에게, 도끼나 둔기는 힘센 사람에게, 활은 적을 가까이 두기 싫은 사람에게 맞지. 뭘 고르든 날은 늘 세워 두게."),
+    "HuaTi_10": ("店里的常客", "店裡的常客", "The Regulars", "常連さんたち", "단골손님들"),
+    "HuaTiNeiRong_10": ("多兰队长总是一个人坐在窗边，贝恩长老中午会来喝汤，卡娅从不背对着门坐。想打听消息，找他们准没错。",
+                        "多蘭隊長總是一個人坐在窗邊，貝恩長老中午會來喝湯，卡婭從不背對著門坐。想打聽消息，找他們準沒錯。",
+                        "Captain Dorran always sits alone by the window, Elder Bern comes in for soup at noon, and Kaya never sits with her back to the door. If you want news, ask one of them.",
+                        "ドラン隊長はいつも窓際に一人で座ってるし、ベルン長老はお昼にスープを飲みに来るの。カヤは決して扉に背を向けて座らないわ。噂を聞きたいなら、あの人たちに聞くのが一番よ。",
+                        "도란 대장은 늘 창가에 혼자 앉아 있고, 베른 장로는 점심때 수프를 드시러 와요. 카야는 절대 문을 등지고 앉지 않죠. 소식이 궁금하면 그분들께 물어보세요."),
+    "HuaTi_11": ("林中的草药", "林中的草藥", "Herbs of the Wild", "野の薬草", "야생 약초"),
+    "HuaTiNeiRong_11": ("阳光照得到的林间空地最容易长草药。路过时顺手采几株吧，奥雷尔花点金币就能替你把它们熬成药水。",
+                        "陽光照得到的林間空地最容易長草藥。路過時順手採幾株吧，奧雷爾花點金幣就能替你把它們熬成藥水。",
+                        "Herbs grow best in the clearings where the light gets through. Pick a few on your way; Orrel can brew them into potions for a handful of gold.",
+                        "薬草は日の差し込む林の空き地によく生える。通りがかりに摘んでいけ。オレルに少し金を払えば薬に煎じてくれる。",
+                        "약초는 햇빛이 드는 숲속 빈터에서 잘 자라요. 지나는 길에 몇 포기 캐 두세요. 오렐에게 금화 몇 닢만 주면 물약으로 달여 준답니다."),
+    "HuaTi_12": ("传送门的规矩", "傳送門的規矩", "The Portal Stones", "転移門の掟", "관문의 규칙"),
+    "HuaTiNeiRong_12": ("传送门只为足够强大的人打开，有些还要你先替守备队办完事。门不肯让你过，就说明你还没准备好。",
+                        "傳送門只為足夠強大的人打開，有些還要你先替守備隊辦完事。門不肯讓你過，就說明你還沒準備好。",
+                        "The portals open only for those strong enough, and some only for those who have done the watch a service first. If a portal won't let you through, you're not ready.",
+                        "転移門は十分に強い者にしか開かない。中には守備隊の頼みを果たした者にしか開かないものもある。門が通さないなら、まだ準備ができていないということだ。",
+                        "관문은 충분히 강한 자에게만 열린다. 어떤 것은 수비대의 일을 먼저 해 준 자에게만 열리지. 관문이 들여보내 주지 않는다면 아직 준비가 안 된 거다."),
+}

@@ -554,6 +554,10 @@ def objective_text(kind, target, count, texts):
             "%s %d회 채집" % (n[4], count))
 
 
+# Every townsperson's topics (texts "HuaTi_" and "HuaTiNeiRong_" + number).
+NPC_TOPICS = {1: [1, 2], 2: [3, 9], 3: [6, 10], 4: [4, 5], 5: [7, 11], 6: [8, 12]}
+
+
 def build_npcs():
     rows = read("NPCData/NPC.csv")
     header, body = rows[0], [r for r in rows[1:] if r[0] not in ("6",)]
@@ -567,6 +571,8 @@ def build_npcs():
         if r[0] == "5":  # the warden says farewell too
             r[2] = js({"s": 9, "o": 12})
     body.append(["6", "0", js({"s": 10, "o": 11}), js([8]), js(givers[6])])
+    for r in body:
+        r[3] = js(NPC_TOPICS[int(r[0])])
     write("NPCData/NPC.csv", [header] + body)
 
 
@@ -647,7 +653,7 @@ def main():
     n_recipes = build_recipes()
     merge_texts("LanguageData/TextData.csv", texts)
     merge_texts("LanguageData/QuestTextData.csv", qtexts)
-    merge_texts("LanguageData/NPCTextData.csv", names.NPC6)
+    merge_texts("LanguageData/NPCTextData.csv", {**names.NPC6, **names.NPC_TOPICS})
     import maps
     maps.build(AREAS, MONSTER_PLAN)
     print("items %d, prefixes %d, suffixes %d, quests %d, recipes %d, monsters %d" % (

@@ -78,6 +78,10 @@ void PlayerControls::Update(float) {
   player->SetJoystick(axes.x, axes.y);
   if (input.ActionPressed("AutoFight")) player->SetGuaJi();
   if (input.ActionPressed("Enter")) {
-    if (PlayerUIXinXi* hud = PlayerUIXinXi::Instance()) hud->JinRuMap();
+    // The enter button on a teleport point, else the talk button beside an NPC.
+    if (PlayerUIXinXi* hud = PlayerUIXinXi::Instance()) {
+      if (hud->ChuanSongMen()) hud->JinRuMap();
+      else hud->OpenJiaoHuUI();
+    }
   }
 }

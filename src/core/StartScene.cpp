@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "ui/BeiBaoUI.h"
 #include "ui/GameUIManager.h"
+#include "ui/JiaoHuUI.h"
 #include "ui/PlayerUIXinXi.h"
 #include "ui/SheZhiUI.h"
 #include "ui/TiShiManager.h"
@@ -44,6 +45,10 @@ void BuildStartScene(engine::Runtime& runtime, const GameConfig& config) {
   bag.AddComponent<BeiBaoUI>();
   shell->SetBeiBaoUI(bag);
   bag.SetActive(false);
+  // The NPC panel registers itself with the shell when it wakes.
+  engine::Object& talk = scene.CreateObject("JiaoHuUI", &ui);
+  talk.AddComponent<JiaoHuUI>();
+  talk.SetActive(false);
 
   engine::Object& camera = scene.CreateObject("Main Camera");
   CameraFollw* cameraFollw = camera.AddComponent<CameraFollw>();

@@ -24,6 +24,18 @@ void BuffController::AddBuffIcon(ShengWuClass* creature, const BuffClass& buff) 
   buffIconDic[buff.LeiXing] = engine::Ref<BuffIcon>(icon);
   icon->SetBuff(creature, buff, false);
   o->SetActive(true);
+  PaiLie();
+}
+
+void BuffController::PaiLie() {
+  const float n = static_cast<float>(buffIconDic.size());
+  float i = 0.0f;
+  for (auto& [kind, ref] : buffIconDic) {
+    if (BuffIcon* icon = ref.Get()) {
+      icon->GetObject().SetLocalPosition({(i - (n - 1.0f) * 0.5f) * kIconSpacing, 0.0f});
+    }
+    i += 1.0f;
+  }
 }
 
 BuffIcon* BuffController::GetBuff(BuffEnum kind) const {
@@ -33,6 +45,7 @@ BuffIcon* BuffController::GetBuff(BuffEnum kind) const {
 
 void BuffController::RemoveBuff(BuffEnum kind) {
   buffIconDic.erase(kind);
+  PaiLie();
 }
 
 void BuffController::RemoveAllBuff() {

@@ -16,6 +16,9 @@ class BuffController : public engine::Behaviour {
  public:
   std::string BuffIconGO = BuffIcon_Template;  ///< the icon template
   static constexpr const char* BuffIcon_Template = "BuffIcon";
+  /// An icon's size in the world and the distance between two icons of the row.
+  static constexpr float kIconSize = 10.0f;
+  static constexpr float kIconSpacing = 11.0f;
 
   void Awake() override;
   void AddBuffIcon(ShengWuClass* creature, const BuffClass& buff);
@@ -25,6 +28,9 @@ class BuffController : public engine::Behaviour {
   size_t Count() const { return buffIconDic.size(); }
 
  private:
+  /// Centres the running icons side by side, in the order of their kinds.
+  void PaiLie();
+
   engine::Object* FuJi = nullptr;
   std::map<BuffEnum, engine::Ref<BuffIcon>> buffIconDic;
 };

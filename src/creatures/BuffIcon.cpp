@@ -7,6 +7,7 @@
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "world/PoolManager.h"
 
 void BuffIcon::SetBuff(ShengWuClass* creature, const BuffClass& buff, bool hidden) {
@@ -19,14 +20,15 @@ void BuffIcon::SetBuff(ShengWuClass* creature, const BuffClass& buff, bool hidde
 }
 
 void BuffIcon::SetIcon() {
-  engine::Sprite* image = IconImage.Get();
-  if (!image) return;
-  if (isYinCang) {
-    image->SetVisible(false);
-    return;
+  const std::string path =
+      "BuffIcons/Icon_Buff_" + std::to_string(static_cast<int32_t>(buffClass.LeiXing));
+  for (engine::Sprite* image : {IconImage.Get(), static_cast<engine::Sprite*>(GuangImage.Get())}) {
+    if (!image) continue;
+    image->SetVisible(!isYinCang);
+    if (!isYinCang) image->SetPath(path);
   }
-  image->SetPath("BuffIcons/Icon_Buff_" + std::to_string(static_cast<int32_t>(buffClass.LeiXing)));
-  image->SetVisible(true);
+  guangFill = 1.0f;
+  if (engine::SpriteRenderer* guang = GuangImage.Get()) guang->SetRadialFill(guangFill);
 }
 
 void BuffIcon::DieJiaBuff(const BuffClass& buff) {
@@ -62,8 +64,10 @@ void BuffIcon::Update(float) {
   if (!isStart) return;
   // One physics step per rendered frame, whatever the frame's length.
   buffClass.ChiXuTimeMax -= engine::Runtime::kFixedStep;
-  if (!isYinCang)
+  if (!isYinCang) {
     guangFill = timeMax > 0.0f ? std::min(buffClass.ChiXuTimeMax / timeMax, 1.0f) : 0.0f;
+    if (engine::SpriteRenderer* guang = GuangImage.Get()) guang->SetRadialFill(guangFill);
+  }
   ShengWuClass* creature = duiXiang.Get();
   if (buffClass.Damage > 0 && creature) {
     time += engine::Runtime::kFixedStep;

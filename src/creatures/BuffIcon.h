@@ -6,7 +6,8 @@
 
 namespace engine {
 class Sprite;
-}
+class SpriteRenderer;
+}  // namespace engine
 class ShengWuClass;
 
 /// One running status in a creature's buff row. The icon owns the status: it switches the
@@ -27,6 +28,8 @@ class BuffIcon : public engine::Behaviour {
   void Update(float dt) override;
 
   engine::Ref<engine::Sprite> IconImage;
+  /// The buff picture again, drawn bright over the dimmed icon for the part of the time left.
+  engine::Ref<engine::SpriteRenderer> GuangImage;
   /// The radial fill of the remaining time (0..1, may start above 1 after stacking).
   float GuangFill() const { return guangFill; }
   const BuffClass& Record() const { return buffClass; }

@@ -7,6 +7,7 @@
 #include "creatures/CaiJiWuClass.h"
 #include "creatures/CreatureViews.h"
 #include "creatures/DiaoLuoItem.h"
+#include "creatures/DuiBai.h"
 #include "creatures/FeiXingWu.h"
 #include "creatures/GuaiWu.h"
 #include "creatures/TX_TextPool.h"
@@ -119,7 +120,10 @@ void RegisterGuaiWu(engine::Object& root) {
   monster->XueTiaoUI = engine::Ref<engine::Object>(bar);
   monster->buffController = engine::Ref<BuffController>(AddBuffRow(root, 24.0f));
   monster->MiNiMapIcon = engine::Ref<engine::Sprite>(AddMiniMapChild(root, "MiniMap/Guai_0"));
-  monster->DuiBaiUI = engine::Ref<engine::Object>(scene.CreateObject("DuiBai", &root));
+  engine::Object& bubble = scene.CreateObject("DuiBai", &root);
+  bubble.SetLocalPosition({0, 30});
+  DuiBai::Make(bubble);
+  monster->DuiBaiUI = engine::Ref<engine::Object>(bubble);
 }
 
 }  // namespace
@@ -164,9 +168,22 @@ void RegisterCreatureTemplates() {
       root.AddComponent<TeXiao>()->PoolID = name;
     });
   }
+  // A buff icon over the head: the picture dimmed, and bright again for the time left.
   RegisterIfMissing(BuffController::BuffIcon_Template, [](engine::Object& root) {
     auto* icon = root.AddComponent<BuffIcon>();
-    icon->IconImage = engine::Ref<engine::Sprite>(AddSpriteChild(root, ""));
+    auto layer = [&root](const char* name, int order) {
+      engine::Object& child = root.GetScene().CreateObject(name, &root);
+      auto* s = child.AddComponent<engine::SpriteRenderer>();
+      s->SetSortingLayer(engine::sorting::kText);
+      s->SetSortingOrder(order);
+      s->SetPivot(engine::Vec2{0.5f, 0.5f});
+      s->SetSize(engine::Vec2{BuffController::kIconSize, BuffController::kIconSize});
+      return s;
+    };
+    engine::SpriteRenderer* dim = layer("IconImage", 20);
+    dim->SetColor(engine::Color(0.42f, 0.42f, 0.48f, 1.0f));
+    icon->IconImage = engine::Ref<engine::Sprite>(dim);
+    icon->GuangImage = engine::Ref<engine::SpriteRenderer>(layer("GuangImage", 21));
   });
   RegisterIfMissing(FeiXingWu::kPool, [](engine::Object& root) {
     root.SetLayer(GetCreatureLayers().object);

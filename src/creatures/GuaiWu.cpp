@@ -6,6 +6,7 @@
 #include "core/MusicManager.h"
 #include "core/SoundPaths.h"
 #include "creatures/CreatureMap.h"
+#include "creatures/DuiBai.h"
 #include "creatures/GuaiWuStates.h"
 #include "creatures/Player.h"
 #include "creatures/Trigger.h"
@@ -170,6 +171,9 @@ void GuaiWu::GengXinMiNiMapIcon() {
 
 void GuaiWu::ShowJingTan() {
   ++jingTanCount;
+  if (engine::Object* o = DuiBaiUI.Get()) {
+    if (auto* bubble = o->GetComponent<DuiBai>()) bubble->SetBiaoQing(kJingTan);
+  }
 }
 
 void GuaiWu::AddJianCe(ShengWuClass* SW) {

@@ -23,6 +23,8 @@ class GuaiWu : public ShengWuClass {
   static constexpr float kRangedRadius = 100.0f;
   /// A chase ends this far from where it began.
   static constexpr float kJuLiMax = 500.0f;
+  /// The emote a monster shows when it notices the character (an exclamation mark).
+  static constexpr int kJingTan = 0;
 
   /// Creation: the creature hook (areas), the eight states, then `idle`.
   void Awake() override;

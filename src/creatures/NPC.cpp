@@ -5,6 +5,7 @@
 #include "creatures/CreatureMap.h"
 #include "creatures/CreatureTemplates.h"
 #include "creatures/CreatureViews.h"
+#include "creatures/DuiBai.h"
 #include "data/LanguageDataManager.h"
 #include "engine/Collider2D.h"
 #include "engine/Log.h"
@@ -20,6 +21,7 @@
 namespace {
 
 constexpr int kStockTries = 20;
+constexpr float kDuiBaiHeight = 62.0f;  // over the name and the quest marker
 
 template <class T>
 T* Child(engine::Object& root, const char* name, engine::Vec2 at, bool active) {
@@ -50,7 +52,9 @@ void NPC::Awake() {
     XuanZeGO = engine::Ref<engine::Object>(ring->GetObject());
   }
   if (!DuiBaiZuJian) {
-    DuiBaiZuJian = engine::Ref<engine::Object>(root.GetScene().CreateObject("DuiBai", &root));
+    engine::Object& bubble = root.GetScene().CreateObject("DuiBai", &root);
+    bubble.SetLocalPosition({0, kDuiBaiHeight});
+    DuiBaiZuJian = engine::Ref<DuiBai>(&DuiBai::Make(bubble));
   }
 }
 
@@ -148,6 +152,7 @@ void NPC::GouMaiItem(const ItemPtr& item) {
 
 void NPC::Say(const std::string& line) {
   lastSay = line;
+  if (DuiBai* bubble = DuiBaiZuJian.Get()) bubble->SetDuiBai(line);
 }
 
 void NPC::SetNear(bool near) {

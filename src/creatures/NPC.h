@@ -11,6 +11,7 @@
 #include "items/ItemClass.h"
 #include "items/ItemsData.h"
 
+class DuiBai;
 namespace engine {
 class Label;
 class Sprite;
@@ -55,10 +56,12 @@ class NPC : public engine::Behaviour {
   engine::Ref<engine::Label> NameText;
   engine::Ref<engine::Sprite> MiNiMapIcon;
   engine::Ref<engine::Sprite> RenWuTiShiImage;
-  std::vector<std::string> renWuIcons{"NPC/RenWu_0", "NPC/RenWu_1", "NPC/RenWu_2", "NPC/RenWu_3",
-                                      "NPC/RenWu_4"};
+  /// All handed in, none available yet, available, accepted, objectives met.
+  std::vector<std::string> renWuIcons{"Marks/Quest_Done", "Marks/Quest_Locked",
+                                      "Marks/Quest_Available", "Marks/Quest_Active",
+                                      "Marks/Quest_Complete"};
   engine::Ref<engine::Object> XuanZeGO;
-  engine::Ref<engine::Object> DuiBaiZuJian;
+  engine::Ref<DuiBai> DuiBaiZuJian;
 
  private:
   void Say(const std::string& line);

@@ -71,6 +71,12 @@ inline constexpr auto kCodeTextKeys = [] {
       Text("Block"), Text("Res"), Text("TS_BeiBaoMax"), Text("TS_LevelUP"), Text("TS_SiWang"),
       Text("TS_NeedLevel"), Text("TS_NeedRenWu"), Text("TS_RenWuWanCheng"), Text("TS_YiDaCheng"),
       Text("Text_DaCheng"), Text("Text_KaiShiYouXi"),
+      // The NPC panel.
+      Text("Text_FanHui"), Text("Text_JuJue"), Text("Text_JieShou"), Text("Text_WanChengRenWu"),
+      Text("TS_RenWuMax"), Text("TS_RenWuCunZai"), Text("TS_RenWuJieShou"),
+      Quest("BiaoTi_WeiWan", P::None), Quest("BiaoTi_KeJie", P::None),
+      Quest("BiaoTi_HuaTi", P::None), Quest("BiaoTi_MuBiao", P::None),
+      Quest("BiaoTi_JiangLi", P::None),
       // Names built from the content.
       Text("GName_", P::MonsterID), Text("CaiJiName_", P::GatherableID), Text("MapName_", P::MapID),
       // Item names and descriptions ("Level" also heads a monster's name).

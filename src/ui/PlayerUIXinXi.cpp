@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "player/PlayerManager.h"
+#include "ui/GameUIManager.h"
 #include "world/ChuanSongDian.h"
 
 namespace {
@@ -48,7 +49,17 @@ void PlayerUIXinXi::SetNaiJiuTiShi() {
 
 void PlayerUIXinXi::SetNPC(bool b, NPC* npc) {
   npcDuiXiang = b ? engine::Ref<NPC>(npc) : engine::Ref<NPC>();
+  // Walking away from the NPC ends the talk.
+  if (!b) {
+    if (GameUIManager* shell = GameUIManager::Instance()) shell->OpenCloseJiaoHuUI(false, nullptr);
+  }
   engine::Log::Debug(b ? "HUD: an NPC at hand" : "HUD: no NPC at hand");
+}
+
+void PlayerUIXinXi::OpenJiaoHuUI() {
+  NPC* npc = npcDuiXiang.Get();
+  GameUIManager* shell = GameUIManager::Instance();
+  if (npc && shell) shell->OpenCloseJiaoHuUI(true, npc);
 }
 
 void PlayerUIXinXi::JinRuMap() {

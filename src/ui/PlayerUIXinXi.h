@@ -45,6 +45,8 @@ class PlayerUIXinXi : public engine::Behaviour,
   ChuanSongDian* ChuanSongMen() const { return chuanSongMen.Get(); }
   /// The enter button: teleports through the point the character stands on, if any.
   void JinRuMap();
+  /// The talk button: opens the NPC panel for the NPC at hand, if any.
+  void OpenJiaoHuUI();
 
  private:
   NaiJiuTiShi naiJiuUI;

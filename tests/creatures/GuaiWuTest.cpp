@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "creatures/DuiBai.h"
+#include "engine/render/SpriteRenderer.h"
+
 #include "LivingWorldFixture.h"
 #include "creatures/FeiXingWu.h"
 #include "engine/Sprite.h"
@@ -102,6 +105,11 @@ TEST_F(GuaiWuTest, AnAggressiveMonsterChasesOnSightAndHitsInReach) {
     EXPECT_EQ(Has(seen, S::zhuiJi), c.chases);
     if (c.chases) {
       EXPECT_EQ(m.JingTanCount(), 1);
+      // The exclamation mark shows over its head for a moment.
+      const auto* bubble = m.DuiBaiUI->GetComponent<DuiBai>();
+      ASSERT_NE(bubble, nullptr);
+      EXPECT_TRUE(bubble->IsEmoteShowing());
+      EXPECT_EQ(bubble->BiaoQingImage->Path(), DuiBai::kEmotePath);
       // Following already: a second sighting neither cries out nor restarts the chase.
       TestHero& other = Hero({1500, 900});
       const engine::Vec2 start = m.ChuShiZuoBiao();

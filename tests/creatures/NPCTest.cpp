@@ -3,6 +3,8 @@
 #include "QuestFixture.h"
 #include "creatures/CaiJiWuClass.h"
 #include "creatures/CreatureTemplates.h"
+#include "creatures/DuiBai.h"
+#include "engine/render/SpriteRenderer.h"
 #include "creatures/GuaiWu.h"
 #include "creatures/NPC.h"
 #include "data/LanguageDataManager.h"
@@ -76,14 +78,14 @@ TEST_F(NPCTest, TheMarkerFollowsTheStatesOfItsQuests) {
   NPC& elder = Place(1, {0, 0});
   rt.Advance(0.04, 0.02f);
   EXPECT_EQ(elder.RenWuIcon(), 2);
-  EXPECT_EQ(elder.RenWuTiShiImage->Path(), "NPC/RenWu_2");
+  EXPECT_EQ(elder.RenWuTiShiImage->Path(), "Marks/Quest_Available");
   Accept(1);
   Map().GengXinNPCZhuangTai();
   EXPECT_EQ(elder.RenWuIcon(), 3);
   Quests().AddGuaiWu(1, 10);
   EXPECT_EQ(elder.RenWuIcon(), 4);
   EXPECT_TRUE(elder.RenWuTiShiImage->GetObject().ActiveSelf());
-  EXPECT_EQ(elder.MiNiMapIcon->Path(), "NPC/RenWu_4");
+  EXPECT_EQ(elder.MiNiMapIcon->Path(), "Marks/Quest_Complete");
   EXPECT_EQ(Map().AllNPC(), std::vector<NPC*>{&elder});  // registered once
 }
 
@@ -110,6 +112,12 @@ TEST_F(NPCTest, NameGreetingAndTheBlacksmithsStock) {
   EXPECT_TRUE(elder.IsPlayerNear());
   EXPECT_TRUE(elder.XuanZeGO->ActiveSelf());
   EXPECT_EQ(elder.LastSay(), NPCText("DaZhaoHu_1"));
+  // The welcome rises in the speech bubble and goes after a few seconds.
+  ASSERT_TRUE(elder.DuiBaiZuJian);
+  EXPECT_EQ(elder.DuiBaiZuJian->Text(), NPCText("DaZhaoHu_1"));
+  EXPECT_TRUE(elder.DuiBaiZuJian->IsShowing());
+  rt.Advance(4.0, 0.02f);
+  EXPECT_FALSE(elder.DuiBaiZuJian->IsShowing());
   walker.SetPosition({300, 300});
   rt.Advance(0.04, 0.02f);
   EXPECT_FALSE(elder.IsPlayerNear());
@@ -153,6 +161,30 @@ TEST_F(NPCTest, KillsAndGatheringCountForQuestsWhoseTargetsShowTheQuestMarker) {
   EXPECT_EQ(herb->MiNiMapPath(), herb->MiNiMapSprites.back());
   herb->CaiJiWanCheng();
   EXPECT_EQ(Quests().IsJieShou(3)->Data()->JinDu.at(0), 1);
+}
+
+TEST_F(NPCTest, TheSpeechBubbleIsSizedByItsLengthAndItsLinesFit) {
+  NPC& elder = Place(1, {0, 0});
+  rt.Advance(0.04, 0.02f);
+  DuiBai& bubble = *elder.DuiBaiZuJian;
+  struct Case {
+    std::string text;
+    engine::Vec2 size;
+  };
+  for (const Case& c : {Case{std::string(25, 'a'), {100, 40}}, Case{"abcdefg", {70, 20}},
+                        Case{"一二三四五六七八九十", {100, 20}}, Case{"!", {10, 20}},
+                        Case{"一二三四五六七八九十一二三四五六七八九", {100, 20}}}) {
+    SCOPED_TRACE(c.text);
+    bubble.SetDuiBai(c.text);
+    EXPECT_EQ(bubble.DuiBaiKuangRT, c.size);
+    EXPECT_EQ(bubble.KuangImage->Path(), "UI/DuiBai_" + std::to_string(int(c.size.x)) + "x" +
+                                             std::to_string(int(c.size.y)));
+    // Every character is on a line, and the lines fit the box's height.
+    std::string joined;
+    for (const std::string& line : bubble.Lines()) joined += line;
+    EXPECT_EQ(joined.size(), c.text.size());
+    EXPECT_LE(bubble.Lines().size() * bubble.FontSize() * 1.25f, c.size.y + 0.01f);
+  }
 }
 
 TEST_F(NPCTest, AnIdWithoutARowHasNoDataAndIgnoresThePlayer) {

@@ -48,7 +48,12 @@ const std::string kQuestTexts =
     "Quest_Name_1,,,Slime Trouble,,\n"
     "Quest_Name_2,,,Archers on the Heath,,\n"
     "Quest_MiaoShu_1,,,The slimes keep multiplying.,,\n"
-    "Quest_MuBiao_1,,,Defeat 10 Moss Slimes,,\n";
+    "Quest_MuBiao_1,,,Defeat 10 Moss Slimes,,\n"
+    "BiaoTi_WeiWan,,,Quests in Progress,,\n"
+    "BiaoTi_KeJie,,,Available Quests,,\n"
+    "BiaoTi_HuaTi,,,Topics,,\n"
+    "BiaoTi_MuBiao,,,Objectives,,\n"
+    "BiaoTi_JiangLi,,,Rewards,,\n";
 
 const std::string kTexts =
     "ID,Chinese,ChineseTraditional,English,Japanese,Korean\n"
@@ -60,7 +65,16 @@ const std::string kTexts =
     "GName_1,,,Moss Slime,,\n"
     "GName_2,,,Heath Archer,,\n"
     "GName_3,,,Stonehide,,\n"
-    "CaiJiName_3101,,,Bloodstop Herb,,\n";
+    "CaiJiName_3101,,,Bloodstop Herb,,\n"
+    "ItemName_999,,,Gold,,\n"
+    "ItemName_998,,,Experience,,\n"
+    "Text_FanHui,,,Back,,\n"
+    "Text_JuJue,,,Decline,,\n"
+    "Text_JieShou,,,Accept,,\n"
+    "Text_WanChengRenWu,,,Complete Quest,,\n"
+    "TS_RenWuMax,,,You cannot take on more quests,,\n"
+    "TS_RenWuCunZai,,,You are already on this quest,,\n"
+    "TS_RenWuJieShou,,,Quest accepted,,\n";
 
 constexpr const char* kPassword = "quest-tests";
 
@@ -73,7 +87,9 @@ void ResetServices() {
 
 }  // namespace
 
-QuestFixture::QuestFixture() {
+QuestFixture::QuestFixture() : QuestFixture(std::vector<std::pair<std::string, std::string>>{}) {}
+
+QuestFixture::QuestFixture(std::vector<std::pair<std::string, std::string>> sheets) {
   engine::Log::Reset();
   engine::Log::SetEchoLevel(engine::LogLevel::Error);
   engine::Runtime::ResetInstance();
@@ -81,11 +97,13 @@ QuestFixture::QuestFixture() {
   ResetServices();
   LanguageDataManager::ResetInstance();
   ExcelDataManager::ResetInstance();
-  ExcelDataManager::Instance().Load(
-      tables::ContentSource{testsupport::FixtureContent(),
-                            {{"QuestData/Quest", kQuests},
-                             {"LanguageData/QuestTextData", kQuestTexts},
-                             {"LanguageData/TextData", kTexts}}});
+  sheets.insert(sheets.begin(), {{"QuestData/Quest", kQuests},
+                                 {"LanguageData/QuestTextData", kQuestTexts},
+                                 {"LanguageData/TextData", kTexts}});
+  tables::ContentSource source;
+  source.folder = testsupport::FixtureContent();
+  for (auto& [sheet, text] : sheets) source.texts[sheet] = text;
+  ExcelDataManager::Instance().Load(source);
   LanguageDataManager::Instance().SetCurrentLanguageValue(static_cast<int32_t>(Language::English));
 
   engine::Scene& scene = engine::Runtime::Instance().StartScene();

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "quests/QuestClass.h"
 #include "save/PlayerDate.h"
@@ -23,6 +26,8 @@ class TiShiManager;
 class QuestFixture : public ::testing::Test {
  protected:
   QuestFixture();
+  /// The same with more sheets replaced (path under tables/ without ".csv", and its text).
+  explicit QuestFixture(std::vector<std::pair<std::string, std::string>> sheets);
   ~QuestFixture() override;
 
   /// Brings up character state and quests as a game start does; `edit` changes the loaded

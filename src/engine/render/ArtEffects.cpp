@@ -144,10 +144,18 @@ Image Emote(std::string_view) {
 Image Mark(std::string_view name) {
   Image img(10, 16);
   Painter p(img);
-  const bool grey = Has(name, "Active") || Has(name, "Grey");
+  if (Has(name, "Done")) {  // every quest of this NPC handed in: a green tick
+    p.Line(1.5f, 9, 4, 12.5f, 2.4f, MakeRgba(110, 220, 110));
+    p.Line(4, 12.5f, 8.5f, 4, 2.4f, MakeRgba(110, 220, 110));
+    p.Outline(kInk);
+    img.pivotY = 15.0f;
+    return img;
+  }
+  const bool locked = Has(name, "Locked");
+  const bool grey = locked || Has(name, "Active") || Has(name, "Grey");
   const Rgba c = grey ? MakeRgba(170, 170, 180) : MakeRgba(255, 214, 60);
   if (!grey) Glow(img, 5, 7, 7, MakeRgba(255, 230, 120, 120));
-  if (Has(name, "Complete") || Has(name, "Question") || grey) {
+  if (!locked && (Has(name, "Complete") || Has(name, "Question") || grey)) {
     p.Line(2, 4, 4, 1.5f, 2.4f, c);
     p.Line(4, 1.5f, 7, 2.5f, 2.4f, c);
     p.Line(7, 2.5f, 7, 5.5f, 2.4f, c);

@@ -1,6 +1,8 @@
 // The UI skin: frames, buttons, bars, cells, marks and the HUD's icons, in the palette of
 // the world (violet shadows, warm lights, one-texel outlines).
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -142,6 +144,32 @@ Image WearPart(std::string_view name) {
   return img;
 }
 
+// A speech bubble drawn at its size ("100x40"): its text box plus a margin, rounded
+// corners and a tail below the middle, whose tip is the picture's pivot.
+Image SpeechBubble(std::string_view size) {
+  const size_t x = size.find('x');
+  const int bw = x == std::string_view::npos ? 0 : std::atoi(std::string(size.substr(0, x)).c_str());
+  const int bh = x == std::string_view::npos ? 0 : std::atoi(std::string(size.substr(x + 1)).c_str());
+  const int w = std::clamp(bw, 10, 400) + 8, boxH = std::clamp(bh, 10, 400) + 6, tail = 5;
+  Image img(w, boxH + tail);
+  const Rgba paper = MakeRgba(252, 250, 240), shade = MakeRgba(222, 216, 206);
+  for (int py = 0; py < boxH; ++py) {
+    for (int px = 0; px < w; ++px) {
+      const int dx = std::min(px, w - 1 - px), dy = std::min(py, boxH - 1 - py);
+      if (dx + dy < 2) continue;  // rounded corners
+      const bool edge = dx == 0 || dy == 0 || dx + dy == 2;
+      img.Set(px, py, edge ? kOutline : (py >= boxH - 3 ? shade : paper));
+    }
+  }
+  Painter p(img);
+  const float c = w * 0.5f;
+  p.PolygonFlat({{c - 3.5f, boxH - 1.5f}, {c + 3.5f, boxH - 1.5f}, {c, boxH + tail - 0.5f}}, shade);
+  p.Line(c - 3.5f, boxH - 1.0f, c, boxH + tail - 0.5f, 1.0f, kOutline);
+  p.Line(c + 3.5f, boxH - 1.0f, c, boxH + tail - 0.5f, 1.0f, kOutline);
+  img.pivotY = static_cast<float>(boxH + tail - 1);
+  return img;
+}
+
 }  // namespace
 
 std::optional<Image> UiSkinPicture(std::string_view name) {
@@ -226,6 +254,8 @@ std::optional<Image> UiSkinPicture(std::string_view name) {
     p.Outline();
     return img;
   }
+  if (name == "Paper") return Frame(24, 24, MakeRgba(176, 140, 96), MakeRgba(236, 222, 190), true);
+  if (name.starts_with("DuiBai_")) return SpeechBubble(name.substr(7));
   if (name.starts_with("Quest_")) return Mark(name);
   if (name.starts_with("Icon_")) return Icon(name.substr(5));
   if (name.starts_with("NaiJiu_")) return WearPart(name.substr(7));

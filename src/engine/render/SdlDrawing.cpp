@@ -303,6 +303,14 @@ void SdlRenderDevice::DrawItem(const Item& item, const Camera2D& camera, int w, 
   if (!base) return;
   SDL_SetTextureColorMod(base, Byte(col.r), Byte(col.g), Byte(col.b));
   SDL_SetTextureAlphaMod(base, Byte(col.a * pose.alpha));
+  if (sr && sr->RadialFill() < 1.0f) {
+    if (sr->RadialFill() > 0.0f) {
+      const SDL_Color c{Byte(col.r), Byte(col.g), Byte(col.b), Byte(col.a * pose.alpha)};
+      RadialSweep(tex.texture, dst, sr->RadialFill(), -90.0f, c);
+      ++stats_.sprites;
+    }
+    return;
+  }
   copy(base);
   if (s->GetMaterialFloat("_BeAttack") >= 0.5f) {
     const Color tint = s->GetMaterialColor("_Color");

@@ -17,6 +17,7 @@ struct SDL_Texture;
 struct SDL_Surface;
 struct SDL_Rect;
 struct SDL_FRect;
+struct SDL_Color;
 
 namespace engine {
 
@@ -109,6 +110,10 @@ class SdlRenderDevice : public RenderDevice {
   void DrawUi(Runtime& runtime, int w, int h, bool fresh);
   void DrawUiImage(const ui::DrawCmd& cmd, int h);
   void DrawUiText(const ui::DrawCmd& cmd, int h);
+  /// Draws `fill` (0..1) of the picture in `dst` as a clockwise sweep from `startDeg`
+  /// (-90 = from the top), tinted `col`.
+  void RadialSweep(SDL_Texture* texture, const SDL_FRect& dst, float fill, float startDeg,
+                   const SDL_Color& col);
   struct ScreenLight {
     const Light2D* light = nullptr;
     Vec2 centre;      // pixels

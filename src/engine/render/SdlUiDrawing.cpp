@@ -119,26 +119,9 @@ void SdlRenderDevice::DrawUiImage(const ui::DrawCmd& cmd, int h) {
   if (cmd.type == ui::ImageType::Filled && cmd.fillAmount < 1.0f) {
     const float f = std::clamp(cmd.fillAmount, 0.0f, 1.0f);
     if (cmd.fill == ui::FillMethod::Radial360) {
-      // A clockwise sweep from the origin side, as a fan of triangles over the picture.
       const float start = std::array<float, 4>{-90.0f, 0.0f, 90.0f, 180.0f}[std::clamp(cmd.fillOrigin, 0, 3)];
-      const SDL_FPoint c{dst.x + dst.w * 0.5f, dst.y + dst.h * 0.5f};
       const SDL_Color col{Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b), Byte(cmd.color.a)};
-      std::vector<SDL_Vertex> v;
-      const int steps = std::max(2, static_cast<int>(std::ceil(f * 48)));
-      auto edge = [&](float deg) {
-        const float rad = deg * 0.017453292f;
-        const float ex = std::cos(rad), ey = -std::sin(rad);  // screen y down: clockwise
-        const float k = 1.0f / std::max(std::fabs(ex), std::fabs(ey));
-        const float u = 0.5f + 0.5f * ex * k, vv = 0.5f - 0.5f * ey * k;
-        return SDL_Vertex{{dst.x + dst.w * u, dst.y + dst.h * vv}, col, {u, vv}};
-      };
-      for (int i = 0; i < steps; ++i) {
-        const float a0 = start - 360.0f * f * i / steps, a1 = start - 360.0f * f * (i + 1) / steps;
-        v.push_back(SDL_Vertex{c, col, {0.5f, 0.5f}});
-        v.push_back(edge(-a0));
-        v.push_back(edge(-a1));
-      }
-      SDL_RenderGeometry(renderer_, t.texture, v.data(), static_cast<int>(v.size()), nullptr, 0);
+      RadialSweep(t.texture, dst, f, start, col);
       return;
     }
     SDL_FRect d = dst;
@@ -156,6 +139,28 @@ void SdlRenderDevice::DrawUiImage(const ui::DrawCmd& cmd, int h) {
     return;
   }
   SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
+}
+
+void SdlRenderDevice::RadialSweep(SDL_Texture* texture, const SDL_FRect& dst, float fill,
+                                  float startDeg, const SDL_Color& col) {
+  // A clockwise sweep from the origin side, as a fan of triangles over the picture.
+  const SDL_FPoint c{dst.x + dst.w * 0.5f, dst.y + dst.h * 0.5f};
+  std::vector<SDL_Vertex> v;
+  const int steps = std::max(2, static_cast<int>(std::ceil(fill * 48)));
+  auto edge = [&](float deg) {
+    const float rad = deg * 0.017453292f;
+    const float ex = std::cos(rad), ey = -std::sin(rad);  // screen y down: clockwise
+    const float k = 1.0f / std::max(std::fabs(ex), std::fabs(ey));
+    const float u = 0.5f + 0.5f * ex * k, vv = 0.5f - 0.5f * ey * k;
+    return SDL_Vertex{{dst.x + dst.w * u, dst.y + dst.h * vv}, col, {u, vv}};
+  };
+  for (int i = 0; i < steps; ++i) {
+    const float a0 = startDeg - 360.0f * fill * i / steps, a1 = startDeg - 360.0f * fill * (i + 1) / steps;
+    v.push_back(SDL_Vertex{c, col, {0.5f, 0.5f}});
+    v.push_back(edge(-a0));
+    v.push_back(edge(-a1));
+  }
+  SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
 
 }  // namespace engine

@@ -52,11 +52,16 @@ class SpriteRenderer : public Sprite {
   void SetFlipX(bool flip) { flipX_ = flip; }
   float TintStrength() const { return tintStrength_; }
   void SetTintStrength(float k) { tintStrength_ = k < 0 ? 0 : (k > 1 ? 1 : k); }
+  /// Draws only `fill` (0..1) of the picture, as a clockwise sweep from the top (a cooldown,
+  /// a buff's remaining time); 1 draws it whole.
+  float RadialFill() const { return radialFill_; }
+  void SetRadialFill(float fill) { radialFill_ = fill < 0 ? 0 : (fill > 1 ? 1 : fill); }
   RenderPose& Pose() { return pose_; }
   const RenderPose& Pose() const { return pose_; }
 
  private:
   int sortingLayer_ = sorting::kWorld;
+  float radialFill_ = 1.0f;
   std::optional<Vec2> size_;
   std::optional<Vec2> pivot_;
   bool flipX_ = false;

@@ -34,6 +34,8 @@ inline constexpr std::string_view kShine = "UI/Shine";
 inline constexpr std::string_view kArrowDown = "UI/Arrow_Down";
 inline constexpr std::string_view kSaveMark = "UI/Save";
 inline constexpr std::string_view kExclamation = "UI/TanHao";
+/// A light page for dark text (the NPC panel's content).
+inline constexpr std::string_view kPaper = "UI/Paper";
 
 /// Text colours of the skin.
 inline constexpr Color kTextColor{0.96f, 0.93f, 0.86f, 1.0f};
