@@ -48,9 +48,9 @@ AREAS = [
     ("Map1", "meadow", 1, 5, "Map0", 0, 0),
     ("Map3", "forest", 5, 9, "Map1", 5, 0),
     ("Map2", "marsh", 9, 13, "Map3", 9, 0),
-    ("Map4", "hills", 13, 17, "Map2", 13, 20),
+    ("Map4", "hills", 13, 17, "Map2", 13, 7),
     ("Map5", "caves", 17, 21, "Map4", 17, 0),
-    ("Map6", "snow", 21, 25, "Map5", 21, 12),
+    ("Map6", "snow", 21, 25, "Map5", 21, 26),
     ("Map7", "ruins", 25, 30, "Map6", 25, 0),
 ]
 
@@ -98,7 +98,7 @@ def monster_row(mid, lv, kind, ranged, element, aggressive):
     for d in range(4):
         L = lv + 4 * d
         f = 1.0 + 0.35 * d
-        hp = (6 + 3.0 * L + 0.07 * L * L) * hp_k * f
+        hp = (6 + 3.0 * L + 0.05 * L * L) * hp_k * f
         if mid == 1 and d == 0:
             hp = 10.0  # the first prey falls even to bare hands
         dmg = (1.0 + 0.5 * L) * dmg_k * f
@@ -191,7 +191,7 @@ def build_map_table(weights):
 # ---- experience --------------------------------------------------------------------------------
 def kills_for(level):
     # steep at first, flatter later: kills take longer the deeper the character goes
-    return 8 + 3.6 * level if level <= 12 else 51 + 1.8 * (level - 12)
+    return 7 + 3.2 * level if level <= 12 else 45 + 0.6 * (level - 12)
 
 
 def build_classes():
@@ -227,6 +227,16 @@ def build_levels():
 # ---- items -------------------------------------------------------------------------------------
 NONE_RANGE = js({"min": 0, "max": 0})
 DURABILITY = 6  # equipment outlasts a few deaths between repairs
+# The durability the hand-made equipment rows were drawn with, which DURABILITY scales.
+HAND_NAIJIU = {1001: 30, 1002: 24, 1003: 28, 1004: 28, 1005: 40, 1006: 50, 1007: 30, 1008: 45,
+    1009: 20, 1010: 26, 1011: 32, 1012: 32, 1013: 44, 1014: 60, 1015: 38, 1016: 48, 1017: 30,
+    1018: 40, 1019: 28, 1020: 42, 1021: 25, 1022: 36, 1023: 18, 1024: 24, 1025: 20, 1026: 26,
+    1027: 24, 1028: 34, 1029: 36, 1030: 30, 1031: 40, 1032: 30, 1033: 44, 1034: 36, 1035: 30,
+    1036: 38, 1037: 44, 1038: 55, 1039: 34, 1040: 50, 2001: 20, 2002: 30, 2003: 12, 2004: 30,
+    2005: 40, 2006: 20, 2007: 24, 2008: 36, 2009: 48, 2010: 38, 2011: 50, 2012: 14, 2013: 20,
+    2014: 28, 2015: 14, 2016: 20, 2017: 28, 2018: 16, 2019: 24, 2020: 20, 2021: 26, 2022: 30,
+    2023: 42, 2024: 26, 2025: 36, 2026: 40, 2027: 54, 2028: 24, 2029: 34, 2030: 60}
+
 
 
 def item_row(iid, lei, q, cmax=1, nlevel=0, nstr=0, ndex=0, effect="[]", two=0, dmg=(0, 0),
@@ -251,7 +261,7 @@ def build_items(texts):
         kinds = [0, 9, 1] if L == 29 else list(names.WEAPON_NOUNS)
         for kind in kinds:
             two, fac, speed, reach, ranged = WEAPON_SHAPE[kind]
-            avg = (3.0 + 1.3 * L) * fac
+            avg = (3.0 + 1.7 * L) * fac
             lo, hi = max(1, int(avg * 0.7)), int(avg * 1.3) + 1
             nstr = 0 if ranged else int(6 + 2.0 * L)
             ndex = int(10 + 2.2 * L) if ranged else 0
@@ -321,8 +331,8 @@ def build_items(texts):
     kept = [r for r in base[1:] if r[0] not in owned and not (1041 <= int(r[0]) <= 1099)
             and not (2031 <= int(r[0]) <= 2099)]
     for r in kept:  # hand-made equipment lasts as long as the generated tiers
-        if int(r[1]) <= 112 and int(r[23]) > 0 and int(r[0]) < 5000:
-            r[23] = str(int(r[23]) * DURABILITY)
+        if int(r[0]) in HAND_NAIJIU:
+            r[23] = str(HAND_NAIJIU[int(r[0])] * DURABILITY)
     allrows = kept + rows
     allrows.sort(key=lambda r: int(r[0]) if int(r[0]) >= 1000 else -1000 + int(r[0]))
     write("ItemsData/Items.csv", [base[0]] + allrows)
