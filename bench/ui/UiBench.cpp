@@ -28,7 +28,8 @@ struct InventoryPage {
   InventoryPage() {
     Canvas& canvas = widgets::MakeCanvas(rt.StartScene(), "UI", 0);
     Image& frame = widgets::MakeFrame(canvas.GetObject(), "BeiBao", {1500, 900});
-    Text& title = widgets::MakeText(frame.GetObject(), "Title", "<color=#ffd600>背包</color> Bag", 44, {600, 70});
+    Text& title = widgets::MakeText(frame.GetObject(), "Title", "<color=#ffd600>背包</color> Bag",
+                                    44, {600, 70});
     RectOf(title.GetObject()).Place({0.5f, 1}, {0.5f, 1}, {0, -20}, {600, 70});
     ScrollRect& grid = widgets::MakeScrollList(frame.GetObject(), "Cells", {1400, 760});
     RectOf(grid.GetObject()).SetAnchoredPosition({0, -40});
@@ -42,8 +43,10 @@ struct InventoryPage {
     for (int i = 0; i < 60; ++i) {
       Image& cell = widgets::MakeFrame(content, "Cell", {120, 120}, Skin::kSlot);
       widgets::MakeImage(cell.GetObject(), "Glow", Skin::kGlow, {120, 120});
-      widgets::MakeImage(cell.GetObject(), "Icon", "ItemIcons/ItemIcon_" + std::to_string(1001 + i), {96, 96});
-      Text& count = widgets::MakeText(cell.GetObject(), "Count", std::to_string(i % 20 + 1), 24, {100, 30});
+      widgets::MakeImage(cell.GetObject(), "Icon", "ItemIcons/ItemIcon_" + std::to_string(1001 + i),
+                         {96, 96});
+      Text& count =
+          widgets::MakeText(cell.GetObject(), "Count", std::to_string(i % 20 + 1), 24, {100, 30});
       RectOf(count.GetObject()).Place({1, 0}, {1, 0}, {-6, 4}, {100, 30});
       count.alignment = TextAnchor::LowerRight;
       widgets::MakeImage(cell.GetObject(), "Lock", Skin::kLock, {30, 34});

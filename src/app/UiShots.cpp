@@ -12,7 +12,8 @@ void UiShots::Once(const std::string& name, float delay) {
   Invoke(
       [this, name] {
         const std::filesystem::path file = dir / (name + ".png");
-        if (presentation::SaveScreenshot(GetRuntime(), file)) engine::Log::Info("ui shot: " + file.string());
+        if (presentation::SaveScreenshot(GetRuntime(), file))
+          engine::Log::Info("ui shot: " + file.string());
       },
       delay);
 }

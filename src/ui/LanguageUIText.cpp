@@ -1,8 +1,8 @@
 #include "ui/LanguageUIText.h"
 
-#include "engine/Object.h"
 #include <algorithm>
 
+#include "engine/Object.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -42,7 +42,8 @@ void SelectLanguageDropdown::SetTextValue() {
   engine::ui::Dropdown* d = dropdown.Get();
   if (!d) return;
   LanguageDataManager& lang = LanguageDataManager::Instance();
-  const int n = std::min<int>(static_cast<int>(languageTextNames.size()), static_cast<int>(d->Options().size()));
+  const int n = std::min<int>(static_cast<int>(languageTextNames.size()),
+                              static_cast<int>(d->Options().size()));
   // Entry texts first; the caption follows the selected entry.
   for (int i = 0; i < n; ++i) d->SetOptionText(i, lang.GetLanguageText(languageTextNames[i]));
 }
@@ -56,7 +57,8 @@ void SelectLanguageDropdown::SetLanguage() {
 
 void SelectLanguageToggle::Start() {
   auto bind = [this](engine::ui::Toggle* t, int language) {
-    if (t) t->onValueChanged.AddListener([this, language](bool on) {
+    if (t)
+      t->onValueChanged.AddListener([this, language](bool on) {
         if (on) SetLanguage(language);
       });
   };

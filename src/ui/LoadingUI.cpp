@@ -13,9 +13,11 @@ void LoadingUI::Awake() {
   engine::Object& root = GetObject();
   engine::ui::RectOf(root).Stretch();
   w::MakeBlocker(root, 1.0f).color = engine::Color{0.05f, 0.04f, 0.08f, 1.0f};
-  engine::ui::Image& back = w::MakeFrame(root, "LoadingBack", {1000, 44}, engine::ui::Skin::kBarBack);
+  engine::ui::Image& back =
+      w::MakeFrame(root, "LoadingBack", {1000, 44}, engine::ui::Skin::kBarBack);
   engine::ui::RectOf(back.GetObject()).Place({0.5f, 0.18f}, {0.5f, 0.5f}, {0, 0}, {1000, 44});
-  engine::ui::Image& bar = w::MakeImage(back.GetObject(), "LoadingTiao", engine::ui::Skin::kBarFill, {0, 0});
+  engine::ui::Image& bar =
+      w::MakeImage(back.GetObject(), "LoadingTiao", engine::ui::Skin::kBarFill, {0, 0});
   engine::ui::RectOf(bar.GetObject()).Stretch({8, 8, 8, 8});
   bar.type = engine::ui::ImageType::Filled;
   bar.color = engine::Color{0.96f, 0.74f, 0.3f, 1.0f};

@@ -18,8 +18,8 @@
 
 namespace w = engine::ui::widgets;
 using engine::ui::RectOf;
-using engine::ui::Skin::kTitleColor;
 using engine::ui::TextAnchor;
+using engine::ui::Skin::kTitleColor;
 
 namespace {
 
@@ -32,7 +32,8 @@ std::shared_ptr<engine::AnimatorController> Clips(const char* trigger, engine::A
 }
 
 // A line that shows when its clip is fired and hides when the clip ends.
-engine::Object& Line(engine::Object& parent, const char* name, std::shared_ptr<engine::AnimatorController> clips) {
+engine::Object& Line(engine::Object& parent, const char* name,
+                     std::shared_ptr<engine::AnimatorController> clips) {
   engine::Object& o = w::Node(parent, name, {1000, 80});
   auto* a = o.AddComponent<engine::Animator>();
   a->SetUnscaled(true);
@@ -69,7 +70,8 @@ void TiShiManager::Build() {
   toastClips = Clips("TanRuTiShi", engine::ui::uiclips::RiseAndFade());
   noticeClips = Clips("Play", engine::ui::uiclips::SlideInAndFade());
   lineClips = Clips("Play", engine::ui::uiclips::FadeInOut());
-  engine::ui::Canvas& c = w::MakeCanvas(GetScene(), "TiShiCanvas", kPromptCanvasOrder, &GetObject());
+  engine::ui::Canvas& c =
+      w::MakeCanvas(GetScene(), "TiShiCanvas", kPromptCanvasOrder, &GetObject());
   canvas = engine::Ref<engine::Object>(&c.GetObject());
   engine::Object& root = c.GetObject();
 
@@ -85,14 +87,16 @@ void TiShiManager::Build() {
 }
 
 void TiShiManager::BuildLines(engine::Object& root) {
-  engine::Object& err = Line(root, "CuoWuTiShi", Clips("TanRuTiShi", engine::ui::uiclips::RiseAndFade(2.0f, 30)));
+  engine::Object& err =
+      Line(root, "CuoWuTiShi", Clips("TanRuTiShi", engine::ui::uiclips::RiseAndFade(2.0f, 30)));
   RectOf(err).Place({0.5f, 0.6f}, {0.5f, 0.5f}, {0, 0}, {1100, 80});
   engine::ui::Image& errBack = *err.AddComponent<engine::ui::Image>();
   errBack.path = std::string(engine::ui::Skin::kToast);
   errBack.type = engine::ui::ImageType::Sliced;
   errBack.raycastTarget = false;
-  tiShiText = engine::Ref<engine::ui::Text>(
-      &Label(err, "tiShiText", 36, engine::Color{1, 0.42f, 0.36f, 1}, TextAnchor::MiddleCenter, {24, 24, 6, 6}));
+  tiShiText =
+      engine::Ref<engine::ui::Text>(&Label(err, "tiShiText", 36, engine::Color{1, 0.42f, 0.36f, 1},
+                                           TextAnchor::MiddleCenter, {24, 24, 6, 6}));
   tiShiText->bestFit = true;
   cuoWuTiShiGO = engine::Ref<engine::Object>(&err);
 
@@ -109,8 +113,9 @@ void TiShiManager::BuildLines(engine::Object& root) {
   RectOf(*corner.Children().back()).Stretch();
   ZuoShangText_00 = engine::Ref<engine::ui::Text>(
       &Label(corner, "ZuoShangText_00", 30, kTitleColor, TextAnchor::UpperLeft, {20, 20, 14, 60}));
-  ZuoShangText_01 = engine::Ref<engine::ui::Text>(
-      &Label(corner, "ZuoShangText_01", 26, engine::Color::White(), TextAnchor::LowerLeft, {20, 20, 56, 14}));
+  ZuoShangText_01 =
+      engine::Ref<engine::ui::Text>(&Label(corner, "ZuoShangText_01", 26, engine::Color::White(),
+                                           TextAnchor::LowerLeft, {20, 20, 56, 14}));
   zuoShangGO = engine::Ref<engine::Object>(&corner);
 
   engine::ui::Image& save = w::MakeImage(root, "SaveTiShi", engine::ui::Skin::kSaveMark, {56, 56});
@@ -127,16 +132,18 @@ void TiShiManager::BuildBoxes(engine::Object& root) {
   w::MakeBlocker(modal.GetObject());
   engine::ui::Image& frame = w::MakeFrame(modal.GetObject(), "Box", {Kuan, HMin});
   QiangZhiTiShiRT = engine::Ref<engine::ui::RectTransform>(&RectOf(frame.GetObject()));
-  qiangZhiBiaoTiText = engine::Ref<engine::ui::Text>(
-      &Label(frame.GetObject(), "BiaoTi", 44, kTitleColor, TextAnchor::UpperCenter, {40, 40, 36, 0}));
+  qiangZhiBiaoTiText = engine::Ref<engine::ui::Text>(&Label(
+      frame.GetObject(), "BiaoTi", 44, kTitleColor, TextAnchor::UpperCenter, {40, 40, 36, 0}));
   RectOf(qiangZhiBiaoTiText->GetObject()).Place({0.5f, 1}, {0.5f, 1}, {0, -36}, {Kuan - 80, 60});
   qiangZhiBiaoTiText->bestFit = true;
   qiangZhiNeiRongText = engine::Ref<engine::ui::Text>(
-      &Label(frame.GetObject(), "NeiRong", 34, engine::ui::Skin::kTextColor, TextAnchor::UpperLeft, {56, 56, 130, 150}));
+      &Label(frame.GetObject(), "NeiRong", 34, engine::ui::Skin::kTextColor, TextAnchor::UpperLeft,
+             {56, 56, 130, 150}));
   qiangZhiNeiRongText->bestFit = true;
   qiangZhiNeiRongText->minSize = 16;
   for (bool left : {true, false}) {
-    engine::ui::Button& b = w::MakeButton(frame.GetObject(), left ? "myButton_L" : "myButton_R", "", {280, 90});
+    engine::ui::Button& b =
+        w::MakeButton(frame.GetObject(), left ? "myButton_L" : "myButton_R", "", {280, 90});
     RectOf(b.GetObject()).Place({0.5f, 0}, {0.5f, 0.5f}, {left ? -170.0f : 170.0f, 80}, {280, 90});
     b.onClick.AddListener([this, left] { left ? OnClick_L() : OnClick_R(); });
     auto* label = b.GetObject().FindChild("Text")->GetComponent<engine::ui::Text>();
@@ -150,14 +157,16 @@ void TiShiManager::BuildBoxes(engine::Object& root) {
   engine::ui::Panel& text = w::MakePanel(root, "WenBenTiShi", false);
   text.onClose = [this] { CloseWenBenTiShi(); };
   engine::ui::Image& dim = w::MakeBlocker(text.GetObject(), 0.35f);
-  dim.GetObject().AddComponent<engine::ui::Button>()->onClick.AddListener([this] { CloseWenBenTiShi(); });
+  dim.GetObject().AddComponent<engine::ui::Button>()->onClick.AddListener(
+      [this] { CloseWenBenTiShi(); });
   engine::ui::Image& page = w::MakeFrame(text.GetObject(), "Box", {Kuan, HMin});
   WenBenUIRT = engine::Ref<engine::ui::RectTransform>(&RectOf(page.GetObject()));
-  wenBenBiaoTiText = engine::Ref<engine::ui::Text>(
-      &Label(page.GetObject(), "BiaoTi", 40, kTitleColor, TextAnchor::UpperCenter, {40, 40, 36, 0}));
+  wenBenBiaoTiText = engine::Ref<engine::ui::Text>(&Label(
+      page.GetObject(), "BiaoTi", 40, kTitleColor, TextAnchor::UpperCenter, {40, 40, 36, 0}));
   RectOf(wenBenBiaoTiText->GetObject()).Place({0.5f, 1}, {0.5f, 1}, {0, -36}, {Kuan - 80, 56});
   wenBenNeiRongText = engine::Ref<engine::ui::Text>(
-      &Label(page.GetObject(), "NeiRong", 30, engine::ui::Skin::kTextColor, TextAnchor::UpperLeft, {48, 48, 120, 40}));
+      &Label(page.GetObject(), "NeiRong", 30, engine::ui::Skin::kTextColor, TextAnchor::UpperLeft,
+             {48, 48, 120, 40}));
   wenBenNeiRongText->bestFit = true;
   wenBenNeiRongText->minSize = 14;
   wenBenTiShiGO = engine::Ref<engine::Object>(&text.GetObject());
@@ -170,15 +179,17 @@ UI_TiShi& TiShiManager::MakeTiShi() {
   engine::ui::Image& back = w::MakeFrame(*fuJi, "UI_TiShi", {860, 76}, engine::ui::Skin::kToast);
   back.raycastTarget = false;
   auto* t = back.GetObject().AddComponent<UI_TiShi>();
-  t->tiShiText = engine::Ref<engine::ui::Text>(
-      &Label(back.GetObject(), "tiShiText", 34, engine::Color::White(), TextAnchor::MiddleCenter, {24, 24, 4, 4}));
+  t->tiShiText = engine::Ref<engine::ui::Text>(&Label(back.GetObject(), "tiShiText", 34,
+                                                      engine::Color::White(),
+                                                      TextAnchor::MiddleCenter, {24, 24, 4, 4}));
   t->tiShiText->bestFit = true;
   t->SetUp(toastClips, [this](TiShiWidget& x) { AddTiShi_Pool(static_cast<UI_TiShi&>(x)); });
   return *t;
 }
 
 TiShi_R& TiShiManager::MakeTiShi_R() {
-  engine::ui::Image& back = w::MakeFrame(*fuJi_R, "TiShi_R", {200, 100}, engine::ui::Skin::kPanelDark);
+  engine::ui::Image& back =
+      w::MakeFrame(*fuJi_R, "TiShi_R", {200, 100}, engine::ui::Skin::kPanelDark);
   back.raycastTarget = false;
   engine::Object& o = back.GetObject();
   auto* t = o.AddComponent<TiShi_R>();
@@ -191,22 +202,24 @@ TiShi_R& TiShiManager::MakeTiShi_R() {
   t->IconKuang = engine::Ref<engine::ui::Image>(&kuang);
   engine::ui::Image& icon = w::MakeImage(kuang.GetObject(), "IconImage", "", {64, 64});
   t->IconImage = engine::Ref<engine::ui::Image>(&icon);
-  t->LevelText = engine::Ref<engine::ui::Text>(
-      &Label(kuang.GetObject(), "LevelText", 18, engine::Color::White(), TextAnchor::LowerRight, {2, 4, 2, 2}));
-  t->BiaoTiText = engine::Ref<engine::ui::Text>(
-      &Label(o, "BiaoTiText", 24, engine::Color::White(), TextAnchor::MiddleLeft, {98, 10, 12, 50}));
+  t->LevelText = engine::Ref<engine::ui::Text>(&Label(kuang.GetObject(), "LevelText", 18,
+                                                      engine::Color::White(),
+                                                      TextAnchor::LowerRight, {2, 4, 2, 2}));
+  t->BiaoTiText = engine::Ref<engine::ui::Text>(&Label(o, "BiaoTiText", 24, engine::Color::White(),
+                                                       TextAnchor::MiddleLeft, {98, 10, 12, 50}));
   t->BiaoTiText->wrap = false;
   t->BiaoTiText->bestFit = true;
-  t->ShuLiangText = engine::Ref<engine::ui::Text>(
-      &Label(o, "ShuLiangText", 26, engine::Color::White(), TextAnchor::MiddleLeft, {98, 10, 50, 12}));
-  t->TiShiText = engine::Ref<engine::ui::Text>(
-      &Label(o, "TiShiText", 18, engine::ui::Skin::kDimColor, TextAnchor::LowerRight, {98, 10, 60, 6}));
+  t->ShuLiangText = engine::Ref<engine::ui::Text>(&Label(
+      o, "ShuLiangText", 26, engine::Color::White(), TextAnchor::MiddleLeft, {98, 10, 50, 12}));
+  t->TiShiText = engine::Ref<engine::ui::Text>(&Label(
+      o, "TiShiText", 18, engine::ui::Skin::kDimColor, TextAnchor::LowerRight, {98, 10, 60, 6}));
   t->SetUp(noticeClips, [this](TiShiWidget& x) { AddTiShiPool_R(static_cast<TiShi_R&>(x)); });
   return *t;
 }
 
 UI_TiShi_R_WenBen& TiShiManager::MakeTiShi_R_WenBen() {
-  engine::ui::Image& back = w::MakeFrame(*fuJi_R, "UI_TiShi_R_WenBen", {480, 120}, engine::ui::Skin::kPanelDark);
+  engine::ui::Image& back =
+      w::MakeFrame(*fuJi_R, "UI_TiShi_R_WenBen", {480, 120}, engine::ui::Skin::kPanelDark);
   back.raycastTarget = false;
   engine::Object& o = back.GetObject();
   auto* t = o.AddComponent<UI_TiShi_R_WenBen>();
@@ -221,11 +234,12 @@ UI_TiShi_R_WenBen& TiShiManager::MakeTiShi_R_WenBen() {
       &Label(o, "BiaoTiText", 28, kTitleColor, TextAnchor::UpperLeft, {116, 16, 20, 0}));
   RectOf(t->BiaoTiText->GetObject()).Place({0, 1}, {0, 1}, {116, -20}, {350, 44});
   t->BiaoTiText->bestFit = true;
-  t->NeiRongText = engine::Ref<engine::ui::Text>(
-      &Label(o, "NeiRongText", 22, engine::ui::Skin::kTextColor, TextAnchor::UpperLeft, {20, 20, 86, 14}));
+  t->NeiRongText = engine::Ref<engine::ui::Text>(&Label(
+      o, "NeiRongText", 22, engine::ui::Skin::kTextColor, TextAnchor::UpperLeft, {20, 20, 86, 14}));
   t->NeiRongText->lineSpacing = 0.95f;
   t->NeiRongText->bestFit = true;
   t->NeiRongText->minSize = 12;
-  t->SetUp(noticeClips, [this](TiShiWidget& x) { AddTiShiPool_R_WenBen(static_cast<UI_TiShi_R_WenBen&>(x)); });
+  t->SetUp(noticeClips,
+           [this](TiShiWidget& x) { AddTiShiPool_R_WenBen(static_cast<UI_TiShi_R_WenBen&>(x)); });
   return *t;
 }

@@ -66,8 +66,8 @@ class TiShiManager : public engine::Behaviour {
   /// The quest progress line.
   void SetRenWuTiShi(const std::string& text);
   /// The corner notice: a title and a content line tinted (r, g, b, a).
-  void SetTiShi_ZS(const std::string& title, const std::string& content, float r, float g,
-                   float b, float a);
+  void SetTiShi_ZS(const std::string& title, const std::string& content, float r, float g, float b,
+                   float a);
   /// The notice of an item the character received; `y` is the count it arrived with.
   void SetTiShi_R(const std::shared_ptr<ItemClass>& item, int32_t y);
   /// A general item notice.

@@ -94,8 +94,8 @@ int main(int argc, char** argv) {
   const engine::Vec2 window = ui.WindowSize();
 
   int left = 0, right = 0;
-  tishi.SetQiangZhiTiShi("Title", "A box with two buttons.", "Left", [&] { ++left; }, "Right",
-                         [&] { ++right; });
+  tishi.SetQiangZhiTiShi(
+      "Title", "A box with two buttons.", "Left", [&] { ++left; }, "Right", [&] { ++right; });
   Frames(rt, 2);
   const engine::Vec2 l = Centre(tishi.MyButton_L()->GetObject());
   Mouse(SDL_MOUSEBUTTONDOWN, l);
@@ -144,7 +144,8 @@ int main(int argc, char** argv) {
                              std::to_string(onButton) + ")");
   Check(clicks == 0, "released beside the button, it did not click");
   const float onGround = walk({window.x * 0.15f, window.y * 0.85f});
-  Check(onGround > 5.0f, "the same drag on open ground walks it (moved " + std::to_string(onGround) + ")");
+  Check(onGround > 5.0f,
+        "the same drag on open ground walks it (moved " + std::to_string(onGround) + ")");
   const engine::Vec2 b = Centre(button.GetObject());
   Finger(SDL_FINGERDOWN, b, window);
   Finger(SDL_FINGERUP, b, window);

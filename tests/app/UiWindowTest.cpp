@@ -17,8 +17,9 @@ TEST(UiWindow, MouseAndTouchReachTheModalBoxAndButtonsKeepTheCharacterStill) {
   setenv("LSAN_OPTIONS", ("suppressions=" + suppressions).c_str(), 1);
   testsupport::TempDir data;
   const std::string out = (data.Path() / "checks.txt").string();
-  const std::string command = "xvfb-run -a -n 151 -s '-screen 0 1280x720x24' " + std::string(UI_WINDOW_CHECK) +
-                              " " + (testsupport::SourceDir() / "content").string() + " " +
+  const std::string command = "xvfb-run -a -n 151 -s '-screen 0 1280x720x24' " +
+                              std::string(UI_WINDOW_CHECK) + " " +
+                              (testsupport::SourceDir() / "content").string() + " " +
                               data.Path().string() + " > " + out + " 2>&1";
   const int status = std::system(command.c_str());
   EXPECT_EQ(status, 0) << testsupport::ReadFile(out);

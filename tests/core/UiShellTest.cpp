@@ -83,7 +83,8 @@ TEST_F(UiShellTest, EscapeClosesARegisteredPanelThroughTheShellAndTheTextBox) {
 
 TEST_F(UiShellTest, KeysReachBothModalButtonsAndEscapeLeavesTheModalUp) {
   int left = 0, right = 0;
-  TiShi().SetQiangZhiTiShi("T", "C", "L", [&] { ++left; }, "R", [&] { ++right; });
+  TiShi().SetQiangZhiTiShi(
+      "T", "C", "L", [&] { ++left; }, "R", [&] { ++right; });
   StepFrames(Runtime(), 1);
   Ui().Navigate(engine::ui::MoveDir::Right);  // the first move focuses the first button
   Ui().Submit();

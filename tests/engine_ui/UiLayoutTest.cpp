@@ -1,7 +1,7 @@
+#include "UiFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
-#include "UiFixture.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -10,8 +10,8 @@ namespace {
 
 struct Screen {
   float w, h, uiScale;
-  float scale;     // pixels per canvas unit
-  Vec2 canvas;     // canvas size in units
+  float scale;  // pixels per canvas unit
+  Vec2 canvas;  // canvas size in units
 };
 
 class LayoutArithmetic : public UiFixture, public ::testing::WithParamInterface<Screen> {};

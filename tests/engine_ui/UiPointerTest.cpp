@@ -1,8 +1,8 @@
+#include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollRect.h"
-#include "UiFixture.h"
 
 using namespace engine;
 using namespace engine::ui;

@@ -1,7 +1,7 @@
+#include "UiFixture.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/TextMetrics.h"
-#include "UiFixture.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -9,7 +9,8 @@ using namespace engine::ui;
 namespace {
 
 TEST(UiMarkup, ColourAndSizeTagsNestAndBrokenTagsStayText) {
-  const auto spans = ParseMarkup("a<color=#ff0000>b<size=40>c</size>d</color><b>e</b><color=#zz>f", Color::White());
+  const auto spans = ParseMarkup("a<color=#ff0000>b<size=40>c</size>d</color><b>e</b><color=#zz>f",
+                                 Color::White());
   ASSERT_EQ(spans.size(), 5u);
   EXPECT_EQ(spans[0].text, "a");
   EXPECT_EQ(spans[1].text, "b");
@@ -57,7 +58,8 @@ TEST(UiTextLayout, AlignsEachLineInItsBox) {
 }
 
 TEST_F(UiFixture, BestFitShrinksUntilTheTextFitsAndTruncateCutsLines) {
-  Text& t = widgets::MakeText(root, "T", "a long caption that will not fit at forty", 40, {300, 60});
+  Text& t =
+      widgets::MakeText(root, "T", "a long caption that will not fit at forty", 40, {300, 60});
   t.bestFit = true;
   t.minSize = 10;
   LayoutFor(1920, 1080);

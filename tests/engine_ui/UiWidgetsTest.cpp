@@ -1,5 +1,6 @@
 #include <set>
 
+#include "UiFixture.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiClips.h"
-#include "UiFixture.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -24,7 +24,8 @@ TEST_F(UiFixture, FocusNavigationReachesEveryButtonOfAPanelAndEscapeClosesIt) {
   for (int i = 0; i < 6; ++i) {  // a 3x2 grid
     const std::string name = "B" + std::to_string(i);
     Button& b = widgets::MakeButton(panel.GetObject(), name, name, {200, 80});
-    RectOf(b.GetObject()).SetAnchoredPosition({(i % 3 - 1) * 260.0f, (i / 3 == 0 ? 60.0f : -60.0f)});
+    RectOf(b.GetObject())
+        .SetAnchoredPosition({(i % 3 - 1) * 260.0f, (i / 3 == 0 ? 60.0f : -60.0f)});
     b.onClick.AddListener([&pressed, name] { pressed.insert(name); });
     buttons.push_back(&b);
   }
@@ -36,7 +37,7 @@ TEST_F(UiFixture, FocusNavigationReachesEveryButtonOfAPanelAndEscapeClosesIt) {
   EXPECT_TRUE(ui.Navigate(MoveDir::Down));  // the first move focuses the top-left button
   EXPECT_EQ(ui.Focused(), buttons[0]);
   const MoveDir path[] = {MoveDir::Right, MoveDir::Right, MoveDir::Down, MoveDir::Left,
-                          MoveDir::Left, MoveDir::Down, MoveDir::Left};
+                          MoveDir::Left,  MoveDir::Down,  MoveDir::Left};
   for (MoveDir d : path) {
     ui.Submit();
     ui.Navigate(d);
@@ -111,7 +112,13 @@ TEST_F(UiFixture, ADropdownOpensItsListAndAChoiceSetsTheValue) {
   ASSERT_TRUE(d.IsExpanded());
   Relayout();
   Object* item = nullptr;
-  for (Object* o : ui.TopPanel()->GetObject().GetComponentsInChildren<Button>().back()->GetObject().Parent()->Children()) {
+  for (Object* o : ui.TopPanel()
+                       ->GetObject()
+                       .GetComponentsInChildren<Button>()
+                       .back()
+                       ->GetObject()
+                       .Parent()
+                       ->Children()) {
     if (o->Name() == "Item 2") item = o;
   }
   ASSERT_NE(item, nullptr);
@@ -138,7 +145,8 @@ TEST_F(UiFixture, AnInputFieldTakesTypedTextWithinItsLimitsWhileEditing) {
   EXPECT_EQ(f.Value(), "");
   Tap(At(f.GetObject()));
   EXPECT_TRUE(f.IsEditing());
-  ui.TextInput(std::string("剑士") + "\x07" + "abc");  // a control character never enters; the fifth character is cut
+  ui.TextInput(std::string("剑士") + "\x07" +
+               "abc");  // a control character never enters; the fifth character is cut
   EXPECT_EQ(f.Value(), "剑士ab");
   ui.Backspace();
   EXPECT_EQ(f.Value(), "剑士a");

@@ -70,7 +70,7 @@ TEST_F(UiPromptsTest, NoticesAreSizedByTheirTextAndBoxesByTheirLength) {
   auto* text = TiShi().FuJi_R()->Children().back()->GetComponent<UI_TiShi_R_WenBen>();
   EXPECT_EQ(text->RT->Size(), (engine::Vec2{480, 172}));  // 25 / 12 = 2 lines of 26, + 120
 
-  const std::pair<int, float> heights[] = {{0, 600}, {179, 600}, {180, 660}, {200, 720},
+  const std::pair<int, float> heights[] = {{0, 600},   {179, 600}, {180, 660}, {200, 720},
                                            {239, 780}, {240, 800}, {1000, 800}};
   for (auto [s, h] : heights) EXPECT_FLOAT_EQ(TiShi().GetGaoDu(s), h) << s;
 }

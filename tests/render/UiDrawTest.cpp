@@ -68,7 +68,8 @@ TEST(UiDraw, SkinSampler) {
   SdlRenderDevice device(o);
   Object& root = widgets::MakeCanvas(rt.StartScene(), "UI", 0).GetObject();
   Image& frame = widgets::MakeFrame(root, "Panel", {1100, 800});
-  Text& title = widgets::MakeText(frame.GetObject(), "Title", "<color=#ffd600>设置</color> Settings 設定 설정", 44, {900, 80});
+  Text& title = widgets::MakeText(frame.GetObject(), "Title",
+                                  "<color=#ffd600>设置</color> Settings 設定 설정", 44, {900, 80});
   RectOf(title.GetObject()).SetAnchoredPosition({0, 330});
   Button& b = widgets::MakeButton(frame.GetObject(), "OK", "确定 OK", {260, 90});
   RectOf(b.GetObject()).SetAnchoredPosition({-300, 180});
@@ -83,11 +84,14 @@ TEST(UiDraw, SkinSampler) {
   RectOf(s.GetObject()).SetAnchoredPosition({0, 40});
   Dropdown& dd = widgets::MakeDropdown(frame.GetObject(), "D", {"日本語", "한국어"}, {360, 70});
   RectOf(dd.GetObject()).SetAnchoredPosition({-200, -80});
-  widgets::MakeInputField(frame.GetObject(), "I", "名字", {360, 70}).GetObject().SetLocalPosition({200, -80});
+  widgets::MakeInputField(frame.GetObject(), "I", "名字", {360, 70})
+      .GetObject()
+      .SetLocalPosition({200, -80});
   for (int i = 0; i < 6; ++i) {
     Image& slot = widgets::MakeFrame(frame.GetObject(), "Slot", {110, 110}, "UI/Slot");
     RectOf(slot.GetObject()).SetAnchoredPosition({-375.0f + i * 150, -240});
-    const char* marks[] = {"UI/Lock", "UI/Crack", "UI/Glow", "UI/Shine", "UI/Icon_BeiBao", "UI/NaiJiu_Dun"};
+    const char* marks[] = {"UI/Lock",  "UI/Crack",       "UI/Glow",
+                           "UI/Shine", "UI/Icon_BeiBao", "UI/NaiJiu_Dun"};
     widgets::MakeImage(slot.GetObject(), "Mark", marks[i], {80, 80});
   }
   Image& sweep = widgets::MakeImage(frame.GetObject(), "Sweep", "UI/Icon_SheZhi", {100, 100});

@@ -182,9 +182,11 @@ std::optional<Image> UiSkinPicture(std::string_view name) {
   if (name == "Panel") return Alpha(Frame(32, 32, kGold, MakeRgba(52, 42, 66), false, 3), 240);
   if (name == "Panel_Dark") return Alpha(Frame(24, 24, stone, deep, true), 245);
   if (name == "Button") return Frame(24, 16, MakeRgba(160, 120, 80), MakeRgba(112, 84, 62), false);
-  if (name == "Button_Pressed") return Frame(24, 16, MakeRgba(120, 90, 64), MakeRgba(84, 62, 48), true);
+  if (name == "Button_Pressed")
+    return Frame(24, 16, MakeRgba(120, 90, 64), MakeRgba(84, 62, 48), true);
   if (name == "Button_Focus") return Frame(24, 16, kGoldLight, MakeRgba(132, 100, 70), false);
-  if (name == "Button_Disabled") return Frame(24, 16, MakeRgba(110, 108, 116), MakeRgba(80, 78, 86), false);
+  if (name == "Button_Disabled")
+    return Frame(24, 16, MakeRgba(110, 108, 116), MakeRgba(80, 78, 86), false);
   if (name == "Bar_Back") return Frame(12, 8, stone, MakeRgba(24, 18, 30), true, 1);
   if (name == "Bar_Fill") {
     // White, lit along the top, so any tint reads as a rounded bar when stretched.
@@ -195,7 +197,8 @@ std::optional<Image> UiSkinPicture(std::string_view name) {
     return img;
   }
   if (name == "Slot") return Frame(20, 20, stone, MakeRgba(30, 24, 40), true);
-  if (name == "Toast") return Alpha(Frame(24, 16, MakeRgba(70, 60, 84), MakeRgba(16, 12, 22), false, 1), 200);
+  if (name == "Toast")
+    return Alpha(Frame(24, 16, MakeRgba(70, 60, 84), MakeRgba(16, 12, 22), false, 1), 200);
   if (name == "Toggle_Box") return Frame(12, 12, stone, MakeRgba(28, 22, 36), true, 1);
   if (name == "Input") return Frame(20, 14, stone, MakeRgba(22, 18, 30), true);
   if (name == "Toggle_Check") {

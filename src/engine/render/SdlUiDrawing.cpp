@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <unordered_map>
 #include <vector>
 
@@ -34,7 +34,7 @@ class FontMetrics : public ui::TextMetrics {
     if (auto it = widths_.find(key); it != widths_.end()) return it->second;
     int w = 0, h = 0;
     float width = cache_.Measure(std::string(text), px, w, h) ? static_cast<float>(w)
-                                                               : fallback_.Width(text, pixels);
+                                                              : fallback_.Width(text, pixels);
     if (widths_.size() > 20000) widths_.clear();
     return widths_[key] = width;
   }
@@ -58,8 +58,10 @@ void SdlRenderDevice::DrawUi(Runtime& runtime, int w, int h, bool fresh) {
   if (uiMetrics_) ui->SetMetrics(uiMetrics_);
   // A screenshot may come outside a frame, after changes: it lays out afresh. A frame's
   // drawing reuses the layout made before it unless the window changed size.
-  if (fresh) ui->Layout(static_cast<float>(w), static_cast<float>(h));
-  else ui->LayoutIfStale(static_cast<float>(w), static_cast<float>(h));
+  if (fresh)
+    ui->Layout(static_cast<float>(w), static_cast<float>(h));
+  else
+    ui->LayoutIfStale(static_cast<float>(w), static_cast<float>(h));
   static thread_local ui::DrawList list;
   ui->BuildDrawList(list);
   stats_.uiCommands = static_cast<int>(list.size());
@@ -71,15 +73,18 @@ void SdlRenderDevice::DrawUi(Runtime& runtime, int w, int h, bool fresh) {
       if (clip.w <= 0 || clip.h <= 0) continue;
       SDL_RenderSetClipRect(renderer_, &clip);
     }
-    if (cmd.kind == ui::DrawCmd::Kind::Text) DrawUiText(cmd, h);
-    else DrawUiImage(cmd, h);
+    if (cmd.kind == ui::DrawCmd::Kind::Text)
+      DrawUiText(cmd, h);
+    else
+      DrawUiImage(cmd, h);
     if (cmd.clipped) SDL_RenderSetClipRect(renderer_, nullptr);
   }
 }
 
 void SdlRenderDevice::DrawUiText(const ui::DrawCmd& cmd, int h) {
   if (!text_) return;
-  const TextCache::Glyphs g = text_->Get(cmd.path, static_cast<int>(std::lround(cmd.pixelSize)), cmd.outline);
+  const TextCache::Glyphs g =
+      text_->Get(cmd.path, static_cast<int>(std::lround(cmd.pixelSize)), cmd.outline);
   if (!g.texture) return;
   SDL_SetTextureColorMod(g.texture, Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b));
   SDL_SetTextureAlphaMod(g.texture, Byte(cmd.color.a));
@@ -100,7 +105,8 @@ void SdlRenderDevice::DrawUiImage(const ui::DrawCmd& cmd, int h) {
   const float tw = static_cast<float>(t.w), th = static_cast<float>(t.h);
   if (cmd.type == ui::ImageType::Sliced) {
     // Nine pieces: corners keep their size, edges stretch one way, the middle both.
-    const float l = cmd.border.left, r = cmd.border.right, tp = cmd.border.top, b = cmd.border.bottom;
+    const float l = cmd.border.left, r = cmd.border.right, tp = cmd.border.top,
+                b = cmd.border.bottom;
     float s = cmd.borderScale;
     s = std::min({s, (l + r) > 0 ? dst.w / (l + r) : s, (tp + b) > 0 ? dst.h / (tp + b) : s});
     const float sx[4] = {0, l, tw - r, tw}, sy[4] = {0, tp, th - b, th};
@@ -109,9 +115,11 @@ void SdlRenderDevice::DrawUiImage(const ui::DrawCmd& cmd, int h) {
     for (int j = 0; j < 3; ++j) {
       for (int i = 0; i < 3; ++i) {
         const SDL_Rect src{static_cast<int>(sx[i]), static_cast<int>(sy[j]),
-                           static_cast<int>(sx[i + 1] - sx[i]), static_cast<int>(sy[j + 1] - sy[j])};
+                           static_cast<int>(sx[i + 1] - sx[i]),
+                           static_cast<int>(sy[j + 1] - sy[j])};
         const SDL_FRect d{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
-        if (src.w > 0 && src.h > 0 && d.w > 0 && d.h > 0) SDL_RenderCopyF(renderer_, t.texture, &src, &d);
+        if (src.w > 0 && src.h > 0 && d.w > 0 && d.h > 0)
+          SDL_RenderCopyF(renderer_, t.texture, &src, &d);
       }
     }
     return;
@@ -119,8 +127,10 @@ void SdlRenderDevice::DrawUiImage(const ui::DrawCmd& cmd, int h) {
   if (cmd.type == ui::ImageType::Filled && cmd.fillAmount < 1.0f) {
     const float f = std::clamp(cmd.fillAmount, 0.0f, 1.0f);
     if (cmd.fill == ui::FillMethod::Radial360) {
-      const float start = std::array<float, 4>{-90.0f, 0.0f, 90.0f, 180.0f}[std::clamp(cmd.fillOrigin, 0, 3)];
-      const SDL_Color col{Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b), Byte(cmd.color.a)};
+      const float start =
+          std::array<float, 4>{-90.0f, 0.0f, 90.0f, 180.0f}[std::clamp(cmd.fillOrigin, 0, 3)];
+      const SDL_Color col{Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b),
+                          Byte(cmd.color.a)};
       RadialSweep(t.texture, dst, f, start, col);
       return;
     }
@@ -155,7 +165,8 @@ void SdlRenderDevice::RadialSweep(SDL_Texture* texture, const SDL_FRect& dst, fl
     return SDL_Vertex{{dst.x + dst.w * u, dst.y + dst.h * vv}, col, {u, vv}};
   };
   for (int i = 0; i < steps; ++i) {
-    const float a0 = startDeg - 360.0f * fill * i / steps, a1 = startDeg - 360.0f * fill * (i + 1) / steps;
+    const float a0 = startDeg - 360.0f * fill * i / steps,
+                a1 = startDeg - 360.0f * fill * (i + 1) / steps;
     v.push_back(SDL_Vertex{c, col, {0.5f, 0.5f}});
     v.push_back(edge(-a0));
     v.push_back(edge(-a1));

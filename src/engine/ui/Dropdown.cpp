@@ -51,7 +51,8 @@ void Dropdown::Show() {
   const Rect& r = RectOf(GetObject()).WorldRect();
   // The list opens under the caption, in the canvas' own units.
   const float w = r.w / m.scale;
-  const float h = std::min(static_cast<float>(options_.size()) * (itemHeight + 4) + 16, m.size.y * 0.6f);
+  const float h =
+      std::min(static_cast<float>(options_.size()) * (itemHeight + 4) + 16, m.size.y * 0.6f);
   const Vec2 at{(r.x - m.area.x) / m.scale, (r.y - m.area.y) / m.scale};
 
   Panel& panel = widgets::MakePanel(root, "DropdownList", false);

@@ -76,7 +76,8 @@ void InputField::LateUpdate(float dt) {
   const bool editing = IsEditing();
   if (Text* t = textComponent.Get()) {
     std::string shown = Escaped(text_);
-    if (editing && !composition_.empty()) shown += "<color=#9fd0ff>" + Escaped(composition_) + "</color>";
+    if (editing && !composition_.empty())
+      shown += "<color=#9fd0ff>" + Escaped(composition_) + "</color>";
     if (editing && blink_ < 0.5f) shown += "|";
     t->SetText(shown);
   }

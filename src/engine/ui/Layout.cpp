@@ -58,8 +58,9 @@ void Layout::Place(Object& o, const RectTransform& parent) {
   rt.size_ = {ps.x * (rt.anchorMax.x - rt.anchorMin.x) + rt.sizeDelta.x,
               ps.y * (rt.anchorMax.y - rt.anchorMin.y) + rt.sizeDelta.y};
   const Vec2 parentMin = (parent.pivot * -1.0f).Scaled(ps);
-  const Vec2 anchorRef = parentMin + ps.Scaled(Vec2{rt.anchorMin.x + (rt.anchorMax.x - rt.anchorMin.x) * rt.pivot.x,
-                                                    rt.anchorMin.y + (rt.anchorMax.y - rt.anchorMin.y) * rt.pivot.y});
+  const Vec2 anchorRef =
+      parentMin + ps.Scaled(Vec2{rt.anchorMin.x + (rt.anchorMax.x - rt.anchorMin.x) * rt.pivot.x,
+                                 rt.anchorMin.y + (rt.anchorMax.y - rt.anchorMin.y) * rt.pivot.y});
   const RenderPose& pose = rt.Pose();
   const Vec2 local = anchorRef + o.LocalPosition() + pose.offset;
   rt.origin_ = parent.origin_ + local.Scaled(parent.scale_);

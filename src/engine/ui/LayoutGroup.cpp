@@ -75,7 +75,8 @@ void LinearLayoutGroup::Arrange() {
   const float innerW = box.x - padding.left - padding.right;
   const float innerH = box.y - padding.top - padding.bottom;
   // Start of the run along the axis, shifted by the alignment when the box has room.
-  float pos = vertical_ ? padding.top + (box.y - need.y) * fy : padding.left + (box.x - need.x) * fx;
+  float pos =
+      vertical_ ? padding.top + (box.y - need.y) * fy : padding.left + (box.x - need.x) * fx;
   for (RectTransform* c : Children()) {
     Vec2 s = ChildSize(*c);
     if (expandCrossAxis) (vertical_ ? s.x : s.y) = vertical_ ? innerW : innerH;
@@ -98,7 +99,8 @@ void LinearLayoutGroup::Arrange() {
 int GridLayoutGroup::ColumnCount() const {
   if (columns > 0) return columns;
   const float inner = RectOf(GetObject()).Size().x - padding.left - padding.right;
-  return std::max(1, static_cast<int>(std::floor((inner + cellSpacing.x) / (cellSize.x + cellSpacing.x))));
+  return std::max(
+      1, static_cast<int>(std::floor((inner + cellSpacing.x) / (cellSize.x + cellSpacing.x))));
 }
 
 Vec2 GridLayoutGroup::PreferredSize() {

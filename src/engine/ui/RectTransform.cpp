@@ -29,13 +29,20 @@ const UiParts& RectTransform::Parts() {
   parts_ = UiParts{};
   for (const auto& c : o.Components()) {
     Behaviour* b = c.get();
-    if (auto* g = dynamic_cast<Graphic*>(b)) parts_.graphics.push_back(g);
-    else if (auto* s = dynamic_cast<Selectable*>(b)) parts_.selectable = parts_.selectable ? parts_.selectable : s;
-    else if (auto* l = dynamic_cast<LayoutGroup*>(b)) parts_.layouts.push_back(l);
-    else if (auto* cv = dynamic_cast<Canvas*>(b)) parts_.canvas = cv;
-    else if (auto* cg = dynamic_cast<CanvasGroup*>(b)) parts_.group = cg;
-    else if (auto* m = dynamic_cast<RectMask*>(b)) parts_.mask = m;
-    else if (auto* f = dynamic_cast<ContentSizeFitter*>(b)) parts_.fitter = f;
+    if (auto* g = dynamic_cast<Graphic*>(b))
+      parts_.graphics.push_back(g);
+    else if (auto* s = dynamic_cast<Selectable*>(b))
+      parts_.selectable = parts_.selectable ? parts_.selectable : s;
+    else if (auto* l = dynamic_cast<LayoutGroup*>(b))
+      parts_.layouts.push_back(l);
+    else if (auto* cv = dynamic_cast<Canvas*>(b))
+      parts_.canvas = cv;
+    else if (auto* cg = dynamic_cast<CanvasGroup*>(b))
+      parts_.group = cg;
+    else if (auto* m = dynamic_cast<RectMask*>(b))
+      parts_.mask = m;
+    else if (auto* f = dynamic_cast<ContentSizeFitter*>(b))
+      parts_.fitter = f;
   }
   return parts_;
 }

@@ -32,8 +32,10 @@ void ScrollRect::SetOffset(float o) {
   if (!content) return;
   o = std::clamp(o, 0.0f, Overflow());
   Vec2 p = content->AnchoredPosition();
-  if (vertical) p.y = o;
-  else p.x = -o;
+  if (vertical)
+    p.y = o;
+  else
+    p.x = -o;
   content->SetAnchoredPosition(p);
 }
 
@@ -61,19 +63,25 @@ void ScrollRect::Reveal(const RectTransform& child) {
   const float scale = RectOf(GetObject()).WorldScale().y;
   if (scale <= 0.0f) return;
   if (vertical) {
-    if (r.YMax() > view.YMax()) ScrollBy(-(r.YMax() - view.YMax()) / scale);
-    else if (r.y < view.y) ScrollBy((view.y - r.y) / scale);
+    if (r.YMax() > view.YMax())
+      ScrollBy(-(r.YMax() - view.YMax()) / scale);
+    else if (r.y < view.y)
+      ScrollBy((view.y - r.y) / scale);
   } else {
-    if (r.x < view.x) ScrollBy(-(view.x - r.x) / scale);
-    else if (r.XMax() > view.XMax()) ScrollBy((r.XMax() - view.XMax()) / scale);
+    if (r.x < view.x)
+      ScrollBy(-(view.x - r.x) / scale);
+    else if (r.XMax() > view.XMax())
+      ScrollBy((r.XMax() - view.XMax()) / scale);
   }
 }
 
 // ---- Panel ----
 
 void Panel::Close() {
-  if (onClose) onClose();
-  else GetObject().SetActive(false);
+  if (onClose)
+    onClose();
+  else
+    GetObject().SetActive(false);
 }
 
 void Panel::OnEnable() {

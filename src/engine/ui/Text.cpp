@@ -24,8 +24,17 @@ const std::vector<TextSpan>& Text::Spans() {
 
 const TextLayoutResult& Text::LayoutFor(float w, float h, float scale) {
   UiSystem& ui = UiSystem::Of(GetRuntime());
-  const Key key{w,     h,  scale, fontSize, minSize, lineSpacing, static_cast<int>(alignment),
-                wrap,  truncate, bestFit, ui.MetricsGeneration()};
+  const Key key{w,
+                h,
+                scale,
+                fontSize,
+                minSize,
+                lineSpacing,
+                static_cast<int>(alignment),
+                wrap,
+                truncate,
+                bestFit,
+                ui.MetricsGeneration()};
   if (key == key_) return layout_;
   key_ = key;
   TextMetrics& m = ui.Metrics();

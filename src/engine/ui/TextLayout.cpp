@@ -22,10 +22,11 @@ bool ParseColour(std::string_view v, Color& out) {
     const char* name;
     Color c;
   };
-  static const Named names[] = {
-      {"red", {1, 0, 0}},          {"green", {0, 1, 0}},           {"blue", {0, 0, 1}},
-      {"yellow", {1, 0.92f, 0.016f}}, {"white", {1, 1, 1}},        {"black", {0, 0, 0}},
-      {"orange", {1, 0.65f, 0}},   {"purple", {0.63f, 0.13f, 0.94f}}, {"grey", {0.5f, 0.5f, 0.5f}}};
+  static const Named names[] = {{"red", {1, 0, 0}},          {"green", {0, 1, 0}},
+                                {"blue", {0, 0, 1}},         {"yellow", {1, 0.92f, 0.016f}},
+                                {"white", {1, 1, 1}},        {"black", {0, 0, 0}},
+                                {"orange", {1, 0.65f, 0}},   {"purple", {0.63f, 0.13f, 0.94f}},
+                                {"grey", {0.5f, 0.5f, 0.5f}}};
   for (const Named& n : names) {
     if (v == n.name) return out = n.c, true;
   }
@@ -89,7 +90,8 @@ std::vector<TextSpan> ParseMarkup(std::string_view s, Color base) {
       const Tag tag = ReadTag(s, i, len, c, size);
       if (tag != Tag::None) {
         flush();
-        if (tag == Tag::OpenColor) colours.push_back({c.r * base.r, c.g * base.g, c.b * base.b, c.a * base.a});
+        if (tag == Tag::OpenColor)
+          colours.push_back({c.r * base.r, c.g * base.g, c.b * base.b, c.a * base.a});
         if (tag == Tag::CloseColor && colours.size() > 1) colours.pop_back();
         if (tag == Tag::OpenSize) sizes.push_back(size);
         if (tag == Tag::CloseSize && sizes.size() > 1) sizes.pop_back();
@@ -242,7 +244,9 @@ TextLayoutResult LayoutText(const std::vector<TextSpan>& spans, TextMetrics& met
     }
     lb.Put(t);
   }
-  if (!lb.line.empty() || r.lines == 0 || (!tokens.empty() && tokens.back().kind == Token::Kind::Newline)) lb.End();
+  if (!lb.line.empty() || r.lines == 0 ||
+      (!tokens.empty() && tokens.back().kind == Token::Kind::Newline))
+    lb.End();
   if (tokens.empty()) r.lines = 0, r.height = 0;
   return r;
 }

@@ -30,9 +30,15 @@ int CharacterCount(std::string_view text);
 
 /// Where a text sits in its rectangle.
 enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
 };
 
 /// One placed run: pixels from the rectangle's top-left, y down to the top of its line.
@@ -56,9 +62,9 @@ struct TextLayoutResult {
 };
 
 struct TextLayoutParams {
-  float pixels = 16.0f;     ///< the label's size in pixels
-  float sizeScale = 1.0f;   ///< pixels per canvas unit, for size tags
-  float maxWidth = 0.0f;    ///< wrap width in pixels; 0 = no wrapping
+  float pixels = 16.0f;    ///< the label's size in pixels
+  float sizeScale = 1.0f;  ///< pixels per canvas unit, for size tags
+  float maxWidth = 0.0f;   ///< wrap width in pixels; 0 = no wrapping
   float lineSpacing = 1.0f;
 };
 

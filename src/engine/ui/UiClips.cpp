@@ -13,8 +13,9 @@ AnimTrack Track(AnimChannel ch, std::vector<AnimKey> keys) {
 AnimClip RiseAndFade(float d, float rise) {
   AnimClip c;
   c.length = d;
-  c.tracks.push_back(Track(AnimChannel::OffsetY, {{0, -rise * 0.5f}, {0.18f, 0, Ease::OutQuad},
-                                                   {d - 0.35f, 0}, {d, rise, Ease::InQuad}}));
+  c.tracks.push_back(Track(
+      AnimChannel::OffsetY,
+      {{0, -rise * 0.5f}, {0.18f, 0, Ease::OutQuad}, {d - 0.35f, 0}, {d, rise, Ease::InQuad}}));
   c.tracks.push_back(Track(AnimChannel::Alpha, {{0, 0}, {0.15f, 1}, {d - 0.35f, 1}, {d, 0}}));
   c.tracks.push_back(Track(AnimChannel::Scale, {{0, 0.85f}, {0.18f, 1, Ease::OutBack}, {d, 1}}));
   return c;

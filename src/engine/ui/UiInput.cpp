@@ -69,7 +69,8 @@ void AttachUiInput(Runtime& runtime) {
   });
   ui.SetTextInputHook([](bool on, Rect r) {
     if (on) {
-      const SDL_Rect box{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+      const SDL_Rect box{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
+                         static_cast<int>(r.h)};
       SDL_SetTextInputRect(&box);
       SDL_StartTextInput();
     } else {

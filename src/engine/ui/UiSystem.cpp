@@ -66,7 +66,8 @@ std::vector<Canvas*> UiSystem::SortedCanvases() const {
     if (c->IsActiveAndEnabled()) out.push_back(c);
   }
   std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
-    return a->sortOrder != b->sortOrder ? a->sortOrder < b->sortOrder : a->Sequence() < b->Sequence();
+    return a->sortOrder != b->sortOrder ? a->sortOrder < b->sortOrder
+                                        : a->Sequence() < b->Sequence();
   });
   return out;
 }
@@ -74,7 +75,8 @@ std::vector<Canvas*> UiSystem::SortedCanvases() const {
 void UiSystem::Layout(float w, float h) {
   windowW_ = std::max(1.0f, w);
   windowH_ = std::max(1.0f, h);
-  for (Canvas* c : SortedCanvases()) engine::ui::Layout::Run(*c, windowW_, windowH_, uiScale_, safeArea_);
+  for (Canvas* c : SortedCanvases())
+    engine::ui::Layout::Run(*c, windowW_, windowH_, uiScale_, safeArea_);
   laidOutFrame_ = runtime_.FrameCount();
 }
 
@@ -90,7 +92,8 @@ void Collect(Object& o, DrawList& out) {
   if (!rt || rt->Alpha() <= 0.001f) return;
   for (Graphic* g : rt->Parts().graphics) {
     if (!g->Enabled()) continue;
-    DrawContext ctx{out, rt->WorldRect(), rt->Alpha(), rt->WorldScale().y, rt->Clip(), rt->Clipped()};
+    DrawContext ctx{out,        rt->WorldRect(), rt->Alpha(), rt->WorldScale().y,
+                    rt->Clip(), rt->Clipped()};
     if (ctx.clipped && ctx.clip.Intersect(ctx.rect).Empty()) continue;
     g->Populate(ctx);
   }
@@ -202,7 +205,8 @@ bool UiSystem::PointerMove(int id, Vec2 window) {
       st.target = nullptr;
     }
   }
-  if (Selectable* s = st.target.Get()) s->OnDrag(st.data);
+  if (Selectable* s = st.target.Get())
+    s->OnDrag(st.data);
   else if (st.data.dragging && st.scroll) {
     st.scroll->OnDrag(st.data, RectOf(st.scroll->GetObject()).WorldScale().y);
   }
@@ -243,7 +247,8 @@ void UiSystem::PanelShown(Panel* p) {
 
 void UiSystem::PanelHidden(Panel* p) {
   std::erase(panels_, p);
-  if (Selectable* f = focused_.Get(); f && f->GetObject().IsChildOf(&p->GetObject())) focused_ = nullptr;
+  if (Selectable* f = focused_.Get(); f && f->GetObject().IsChildOf(&p->GetObject()))
+    focused_ = nullptr;
 }
 
 Panel* UiSystem::TopPanel() const {
@@ -285,7 +290,8 @@ std::vector<Selectable*> UiSystem::Candidates() const {
       if (s->IsInteractable()) out.push_back(s);
     }
   };
-  if (Panel* top = TopPanel()) add(top->GetObject());
+  if (Panel* top = TopPanel())
+    add(top->GetObject());
   else
     for (Canvas* c : SortedCanvases()) add(c->GetObject());
   return out;
@@ -307,8 +313,10 @@ bool UiSystem::Navigate(MoveDir dir) {
     Focus(first);
     return true;
   }
-  const Vec2 d = dir == MoveDir::Left ? Vec2{-1, 0} : dir == MoveDir::Right ? Vec2{1, 0}
-                 : dir == MoveDir::Up ? Vec2{0, 1} : Vec2{0, -1};
+  const Vec2 d = dir == MoveDir::Left    ? Vec2{-1, 0}
+                 : dir == MoveDir::Right ? Vec2{1, 0}
+                 : dir == MoveDir::Up    ? Vec2{0, 1}
+                                         : Vec2{0, -1};
   const Vec2 from = RectOf(f->GetObject()).WorldRect().Center();
   Selectable* best = nullptr;
   float bestScore = 0.0f;
@@ -333,8 +341,10 @@ bool UiSystem::Submit() {
   Selectable* f = Focused();
   if (!f) return Navigate(MoveDir::Down) && Focused() != nullptr;
   if (f->IsInteractable()) {
-    if (auto* field = dynamic_cast<InputField*>(f)) BeginEditing(field);
-    else f->OnSubmit();
+    if (auto* field = dynamic_cast<InputField*>(f))
+      BeginEditing(field);
+    else
+      f->OnSubmit();
   }
   return true;
 }

@@ -99,7 +99,8 @@ Slider& MakeSlider(Object& parent, const std::string& name, Vec2 size) {
   Image& fill = MakeFrame(back.GetObject(), "Fill", size, Skin::kBarFill);
   RectOf(fill.GetObject()).Stretch({4, 4, 4, 4});
   fill.type = ImageType::Filled;
-  Image& handle = MakeImage(back.GetObject(), "Handle", Skin::kSliderHandle, {size.y * 1.4f, size.y * 1.4f});
+  Image& handle =
+      MakeImage(back.GetObject(), "Handle", Skin::kSliderHandle, {size.y * 1.4f, size.y * 1.4f});
   auto* slider = back.GetObject().AddComponent<Slider>();
   slider->fill = Ref<Image>(&fill);
   slider->handle = Ref<RectTransform>(&RectOf(handle.GetObject()));
@@ -119,8 +120,10 @@ Dropdown& MakeDropdown(Object& parent, const std::string& name, std::vector<std:
   caption.alignment = TextAnchor::MiddleLeft;
   caption.bestFit = true;
   caption.wrap = false;
-  Image& arrow = MakeImage(frame.GetObject(), "Arrow", Skin::kArrowDown, {size.y * 0.5f, size.y * 0.5f});
-  RectOf(arrow.GetObject()).Place({1, 0.5f}, {1, 0.5f}, {-size.y * 0.25f, 0}, {size.y * 0.5f, size.y * 0.5f});
+  Image& arrow =
+      MakeImage(frame.GetObject(), "Arrow", Skin::kArrowDown, {size.y * 0.5f, size.y * 0.5f});
+  RectOf(arrow.GetObject())
+      .Place({1, 0.5f}, {1, 0.5f}, {-size.y * 0.25f, 0}, {size.y * 0.5f, size.y * 0.5f});
   d->captionText = Ref<Text>(&caption);
   d->itemHeight = size.y;
   d->SetOptions(std::move(options));
