@@ -23,6 +23,7 @@
 #include "engine/ui/Skin.h"
 #include "engine/ui/UiInput.h"
 #include "items/ItemArt.h"
+#include "ui/NaiJiuTiShi.h"
 #include "items/ItemEnums.h"
 #include "items/ItemTables.h"
 #include "world/MapArt.h"
@@ -150,6 +151,7 @@ int ExportArt(const std::filesystem::path& dir, const std::filesystem::path& con
   }
   std::vector<std::string> paths = engine::art::SamplePaths();
   for (std::string_view p : engine::ui::Skin::Paths()) paths.emplace_back(p);
+  for (std::string& p : NaiJiuTiShi::Pictures()) paths.push_back(std::move(p));
   std::set<std::string> seen(paths.begin(), paths.end());
   auto add = [&](std::string p) {
     if (!p.empty() && seen.insert(p).second) paths.push_back(std::move(p));

@@ -27,6 +27,12 @@ bool Tint(engine::ui::Image* img, const ItemClass& item) {
 
 }  // namespace
 
+std::vector<std::string> NaiJiuTiShi::Pictures() {
+  std::vector<std::string> out(std::begin(kPictures), std::end(kPictures));
+  out.emplace_back(JianDunSprites[0]);
+  return out;
+}
+
 void NaiJiuTiShi::Build(engine::Object& parent) {
   engine::Object& group = engine::ui::widgets::Node(parent, "NaiJiuTiShi", {160, 160});
   engine::ui::RectOf(group).Place({1, 1}, {1, 1}, {-40, -240}, {160, 160});

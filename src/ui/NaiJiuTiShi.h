@@ -2,6 +2,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/Color.h"
 #include "engine/Ref.h"
@@ -31,6 +33,9 @@ class NaiJiuTiShi {
   static constexpr std::array<const char*, 2> JianDunSprites{"UI/NaiJiu_Dun", "UI/NaiJiu_WuQi"};
 
   enum Slot { Tou, Shen, YaoDai, ShouTao, XieZi, ZuoShou, YouShou, kSlotCount };
+
+  /// The pictures of the seven slots (for the art export).
+  static std::vector<std::string> Pictures();
 
   /// Makes the warning group (FuJi) and its seven images under `parent`.
   void Build(engine::Object& parent);
