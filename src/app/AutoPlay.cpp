@@ -52,6 +52,7 @@ constexpr int32_t kHerbsWanted = 6;      // fewer herbs than this: pick the ones
 constexpr float kHerbDetour = 500.0f;    // ...if they grow within this distance
 constexpr int32_t kHerbIDs = 31;         // herbs are the items 3101 to 3199
 constexpr double kHerbPause = 90.0;      // seconds of hunting between two herb walks
+constexpr double kStalledAfter = 300.0;  // no kill for this long in a field: go home and back
 constexpr double kGatherGiveUp = 60.0;  // a spot not reached (or finished) by then is left  //
                                         // seconds between looks into the bag
 
@@ -371,7 +372,10 @@ bool AutoPlay::ChooseTeleport() {
   ChuanSongDian* best = nullptr;
   int32_t bestLevel = -1;
   const bool wrongField = unarmed && map->ChangJingLevel() > 1;
-  if (hereMonsters && now - lastTownTrip > kTownTripGap && (wrongField || autoplay::WantsTown())) {
+  // Nothing killed for minutes: held up somewhere; a walk home and back starts afresh.
+  const bool stalled = now - lastKillAt > kStalledAfter;
+  if (hereMonsters && now - lastTownTrip > kTownTripGap &&
+      (wrongField || stalled || autoplay::WantsTown())) {
     for (ChuanSongDian* point : map->GetScene().FindComponents<ChuanSongDian>()) {
       if (point->jinRuMapName == "Map0") best = point;
     }
@@ -514,6 +518,10 @@ void AutoPlay::Errands() {
 
 void AutoPlay::Account(double dt) {
   const PlayerManager& pm = PlayerManager::Instance();
+  if (Kills() != lastKills) {
+    lastKills = Kills();
+    lastKillAt = GetRuntime().Time();
+  }
   const int32_t gold = pm.PlayerJinBi();
   if (lastGold >= 0) {
     if (gold > lastGold) goldEarned += gold - lastGold;

@@ -101,6 +101,8 @@ class AutoPlay : public engine::Behaviour {
   std::map<std::string, double> timeOnMap;
   double lastTownTrip = -1e9;
   double herbsAfter = 0.0;
+  int lastKills = 0;
+  double lastKillAt = 0.0;
   bool entered = false;
   double nextMinute = 60.0;
   double nextDecision = 0.0;
