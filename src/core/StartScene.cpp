@@ -42,8 +42,8 @@ void BuildStartScene(engine::Runtime& runtime, const GameConfig& config) {
   scene.CreateObject("MiNiMap", &hud).AddComponent<MiNiMapRanderTexture>();
   hud.SetActive(false);
   engine::Object& bag = scene.CreateObject("BeiBaoUI", &ui);
-  bag.AddComponent<BeiBaoUI>();
-  shell->SetBeiBaoUI(bag);
+  BeiBaoUI* bagUI = bag.AddComponent<BeiBaoUI>();
+  shell->SetBeiBaoUI(bag, [bagUI](int id) { bagUI->SetBeiBao(id); });
   bag.SetActive(false);
   // The NPC panel registers itself with the shell when it wakes.
   engine::Object& talk = scene.CreateObject("JiaoHuUI", &ui);

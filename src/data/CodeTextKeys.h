@@ -67,6 +67,16 @@ inline constexpr auto kCodeTextKeys = [] {
       Text("Text_AnJian_QueDing"), Text("Text_AnJian_FanHui"), Text("Text_AnJian_SheZhi"),
       Text("Chinese_Toggle"), Text("ChineseTraditional_Toggle"), Text("English_Toggle"),
       Text("Japanese_Toggle"), Text("Korean_Toggle"),
+      // The inventory, the item page, the shop and the crafting view.
+      Text("Text_Buy"), Text("Text_ShiYong"), Text("Text_XieXia"), Text("Text_TiHuan"),
+      Text("Text_ZhuangBei"), Text("Text_FangRuBeiBao"), Text("Text_FangRuYaoDai"),
+      Text("Text_XiuLi"), Text("Text_Price"), Text("Text_FenJie"), Text("Text_DiuQi"),
+      Text("Text_ZhuanHuan"), Text("Text_HuiShou"), Text("Text_XiuLiAll"), Text("Text_JiaGong"),
+      Text("Text_YiJianFenJie"), Text("TS_ZhuFuBuYi"), Text("TS_NoUse"), Text("TS_JinBiBuZu"),
+      Text("TS_YaoDaiBuZu"), Text("TS_NoFangRu"), Text("TS_NoYaoDai"), Text("TS_XiuLiWanCheng"),
+      Text("TS_NoFenJie"), Text("TS_SuoDing"), Text("TS_NoMaiChu"), Text("TS_NoDiuQi"),
+      Text("TS_HuiShouChengGong"), Text("TS_WuXiangYing"), Text("TS_CaiLiaoBuZu"),
+      Text("TS_YiJianFenJieWanCheng"),
       // Prompts, floating texts and the title screen.
       Text("Block"), Text("Res"), Text("TS_BeiBaoMax"), Text("TS_LevelUP"), Text("TS_SiWang"),
       Text("TS_NeedLevel"), Text("TS_NeedRenWu"), Text("TS_RenWuWanCheng"), Text("TS_YiDaCheng"),

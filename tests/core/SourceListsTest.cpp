@@ -109,6 +109,11 @@ const Lookup kLookups[] = {
     {"src/ui/SheZhiBuild.cpp", "TabButton", TextSheet::Text, false},
     {"src/ui/SheZhiBuild.cpp", "KeyRow", TextSheet::Text, false},
     {"src/ui/SheZhiBuild.cpp", "HeYaoRow", TextSheet::Text, false},
+    {"", "BeiBaoText", TextSheet::Text, false},
+    {"", "BeiBaoLabel", TextSheet::Text, false},
+    {"", "BeiBaoCuoWu", TextSheet::Text, false},
+    {"", "BeiBaoTiShi", TextSheet::Text, false},
+    {"src/ui/XiangQingUI.cpp", "NotLocked", TextSheet::Text, false},
 };
 
 // Where a lookup may take a key that is not a literal: the lookups themselves and the
@@ -118,7 +123,8 @@ const std::set<std::string> kWrapperFiles = {
     "src/items/ItemTables.h",         "src/items/ItemTables.cpp",
     "src/quests/QuestJiaoFu.cpp",     "src/player/PlayerItemMiaoShu.cpp",
     "src/creatures/NPCClass.cpp",     "src/ui/LanguageUIText.cpp",
-    "src/ui/SheZhiBuild.cpp"};
+    "src/ui/SheZhiBuild.cpp",         "src/ui/BeiBaoText.h",
+    "src/ui/BeiBaoText.cpp",          "src/ui/XiangQingUI.cpp"};
 
 using Key = std::tuple<int, std::string, bool>;  // sheet, key, built on (a prefix)
 

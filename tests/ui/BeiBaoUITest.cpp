@@ -1,0 +1,352 @@
+// The inventory panel, the item page, the shop and the crafting view in the real town on the
+// real content, with the blacksmith (NPC 2) and the jeweller (NPC 4) at hand.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameFixture.h"
+#include "core/GameManager.h"
+#include "core/LoadSceneManager.h"
+#include "creatures/NPC.h"
+#include "creatures/Player.h"
+#include "engine/Object.h"
+#include "engine/Rigidbody2D.h"
+#include "engine/ui/Button.h"
+#include "data/rows/JiaGongData.h"
+#include "engine/ui/Text.h"
+#include "items/ItemEnums.h"
+#include "player/PlayerManager.h"
+#include "ui/BeiBaoItem.h"
+#include "ui/BeiBaoText.h"
+#include "ui/BeiBaoUI.h"
+#include "ui/GameUIManager.h"
+#include "ui/ItemMiaoShuUI.h"
+#include "ui/JiaGongItemUI.h"
+#include "ui/JiaGongUI.h"
+#include "ui/NPCItemsUI.h"
+#include "ui/TiShiManager.h"
+#include "ui/XiangQingUI.h"
+#include "ui/ZhuangBeiUI.h"
+#include "world/ChangJingManager.h"
+
+namespace {
+
+constexpr int32_t kSword = 1001;  // one-handed, buy price 100
+constexpr int32_t kShield = 2002;
+constexpr int32_t kRing = 4001;
+constexpr int32_t kGem = 6001;
+constexpr int32_t kPotion = 3001;
+constexpr int32_t kBelt = 2003;
+constexpr int32_t kHerb = 3101;
+
+class BeiBaoUITest : public GameFixture {
+ protected:
+  void SetUp() override {
+    config.contentDir = testsupport::RealContent();
+    Boot();
+    ASSERT_TRUE(RunUntil([&] { return Game().GameIsStart(); }));
+    Game().LoadMap("Map0", 0);
+    ASSERT_TRUE(RunUntil([&] {
+      return !LoadSceneManager::Instance()->IsLoading() && Player::Instance()->InitCount() > 0;
+    }));
+    bag = BeiBaoUI::Instance();
+    ASSERT_NE(bag, nullptr);
+    PM().RemoveAllItem();
+    UI().OpenCloseBeiBao(true, 0);
+  }
+
+  static PlayerManager& PM() { return PlayerManager::Instance(); }
+  XiangQingUI& Page() { return *bag->XiangQingUIGO; }
+
+  static ItemPtr Make(int32_t id, ItemQuality q = ItemQuality::Noraml, int32_t count = 1) {
+    auto item = std::make_shared<ItemClass>(id, static_cast<int32_t>(ItemQuality::Noraml), count);
+    if (q != ItemQuality::Noraml) {  // the quality itself, whatever the affix roll gave
+      item->ItemsData()->XiYouDu = static_cast<int32_t>(q);
+      item->SetItem();
+    }
+    return item;
+  }
+  static ItemPtr Give(int32_t id, ItemQuality q = ItemQuality::Noraml, int32_t count = 1) {
+    ItemPtr item = Make(id, q, count);
+    PM().AddBeiBaoItem(item);
+    return item;
+  }
+
+  // Stands the character at the NPC with `id` (0: far from every NPC).
+  void StandAt(int32_t id) {
+    engine::Vec2 at = ChangJingManager::Instance()->GetPlayerV3(0);
+    for (NPC* npc : ChangJingManager::Instance()->AllNPC()) {
+      if (npc->id == id) at = npc->GetObject().Position();
+    }
+    Player* player = Player::Instance();
+    player->Rbody()->MovePosition(at);
+    player->GetObject().SetPosition(at);
+    StepFrames(Runtime(), 5);
+    bag->ShuaXinJieMian();
+  }
+  NPC* Npc(int32_t id) {
+    for (NPC* npc : ChangJingManager::Instance()->AllNPC()) {
+      if (npc->id == id) return npc;
+    }
+    return nullptr;
+  }
+
+  static bool Shown(const engine::Ref<engine::ui::Button>& b) {
+    return b.Get() && b->GetObject().ActiveSelf();
+  }
+  static std::string Label(const engine::Ref<engine::ui::Text>& t) { return t->Value(); }
+  std::string Error() { return TiShi().CuoWuTiShi(); }
+
+  BeiBaoUI* bag = nullptr;
+};
+
+TEST_F(BeiBaoUITest, TheGridShowsTheNewestItemFirstAndTheFreeSlots) {
+  Give(kSword);
+  Give(kShield);
+  ItemPtr ring = Give(kRing);  // the bag redraws itself on every change
+  EXPECT_EQ(bag->BeiBaoGeText->Value(), "77/80");
+  EXPECT_EQ(bag->GeZis[0]->DangQianItem(), ring);
+  EXPECT_EQ(bag->GeZis[2]->DangQianItem()->ItemID(), kSword);
+  EXPECT_EQ(bag->GeZis[3]->DangQianItem(), nullptr);
+  EXPECT_EQ(bag->JinBiText->Value(), std::to_string(PM().PlayerJinBi()));
+}
+
+TEST_F(BeiBaoUITest, TheMainActionAndBeltLabelsFollowWhereTheItemIs) {
+  PM().UseItem(Give(kBelt), 0);
+  ItemPtr potion = Give(kPotion, ItemQuality::Noraml, 3);
+  bag->OpenXiangQiangUI(potion, false);
+  EXPECT_EQ(Label(Page().ButtonText), BeiBaoText("Text_ShiYong"));
+  EXPECT_EQ(Label(Page().FangRuText), BeiBaoText("Text_FangRuYaoDai"));
+  Page().FangRuItem();
+  ASSERT_EQ(PM().YaoDaiItemList().size(), 1u);
+  EXPECT_FALSE(bag->IsXiangQingOpen());
+  EXPECT_EQ(bag->ZhuangBei->YaoDaiItems[0]->DangQianItem(), potion);
+  bag->OpenXiangQiangUI(potion, false);
+  EXPECT_EQ(Label(Page().ButtonText), BeiBaoText("Text_ShiYong"));
+  EXPECT_EQ(Label(Page().FangRuText), BeiBaoText("Text_FangRuBeiBao"));
+
+  ItemPtr gem = Give(kGem);
+  bag->OpenXiangQiangUI(gem, false);
+  EXPECT_FALSE(Shown(Page().AnNiuButton));
+  EXPECT_TRUE(Shown(Page().DiuQiButton));  // no NPC near: drop instead of sell
+}
+
+TEST_F(BeiBaoUITest, AWornSwordTakesOffAnUnwornOneSwitchesItsComparison) {
+  ItemPtr worn = Give(kSword);
+  bag->OpenXiangQiangUI(worn, false);
+  EXPECT_EQ(Label(Page().ButtonText), BeiBaoText("Text_ZhuangBei"));
+  Page().DianJi();
+  ASSERT_EQ(PM().ZhuangBei_Shou_L(), worn);
+  EXPECT_EQ(bag->ZhuangBei->ZhuShou->DangQianItem(), worn);  // seen on the character's slot
+
+  bag->OpenXiangQiangUI(worn, false);
+  EXPECT_EQ(Label(Page().ButtonText), BeiBaoText("Text_XieXia"));
+  EXPECT_FALSE(Shown(Page().ZhuanHuanButton));
+
+  ItemPtr other = Give(kSword);
+  bag->OpenXiangQiangUI(other, false);
+  EXPECT_EQ(Page().YiZhuangBei(), worn);
+  EXPECT_EQ(Label(Page().ButtonText), BeiBaoText("Text_TiHuan"));
+  ASSERT_TRUE(Shown(Page().ZhuanHuanButton));
+  EXPECT_TRUE(Page().ZhuangBeiXinXi->GetObject().ActiveSelf());
+  Page().ZhuanHuan();
+  EXPECT_EQ(Page().ZhuanHuanID(), 1);
+  EXPECT_EQ(Page().YiZhuangBei(), nullptr);  // the right hand is empty
+  EXPECT_FALSE(Page().ZhuangBeiXinXi->GetObject().ActiveSelf());
+}
+
+TEST_F(BeiBaoUITest, DecomposingARareYieldsTwoMaterialsASuperiorIsRefused) {
+  StandAt(4);
+  ItemPtr rare = Give(kSword, ItemQuality::Rare);
+  ItemPtr superior = Give(kShield, ItemQuality::Superior);
+  bag->OpenXiangQiangUI(superior, false);
+  EXPECT_FALSE(Shown(Page().FenJieButton));
+  Page().FenJieItem();
+  EXPECT_EQ(Error(), BeiBaoText("TS_NoFenJie"));
+  bag->OpenXiangQiangUI(rare, false);
+  ASSERT_TRUE(Shown(Page().FenJieButton));
+  Page().FenJieItem();
+  ASSERT_EQ(PM().InventoryList().size(), 2u);
+  EXPECT_EQ(PM().InventoryList().back()->ItemID(), kFenJieItemID);
+  EXPECT_EQ(PM().InventoryList().back()->ItemConut(), 2);
+  EXPECT_EQ(TiShi().LastItemCount(), 2);
+}
+
+TEST_F(BeiBaoUITest, TheBuyButtonShowsThePriceTimesThePropertyKindsAndCostsIt) {
+  ItemPtr magic;
+  for (int i = 0; i < 400 && !magic; ++i) {
+    const ItemQuality q = i % 2 ? ItemQuality::Magic : ItemQuality::Rare;
+    auto item = std::make_shared<ItemClass>(kSword, static_cast<int32_t>(q), 0, 1);
+    if (item->MagicDic().Count() == 3) magic = item;
+  }
+  ASSERT_NE(magic, nullptr);
+  PM().AddJinBi(1000);
+  const int32_t gold = PM().PlayerJinBi();
+  bag->OpenXiangQiangUI(magic, true);
+  EXPECT_EQ(Label(Page().GouMaiText), BeiBaoText("Text_Buy") + "(300)");
+  EXPECT_FALSE(Shown(Page().AnNiuButton));
+  EXPECT_FALSE(Shown(Page().DiuQiButton));
+  Page().GouMaiItem();
+  EXPECT_EQ(PM().PlayerJinBi(), gold - 300);
+  EXPECT_EQ(PM().InventoryList().back(), magic);
+}
+
+TEST_F(BeiBaoUITest, SellingABeltStackRemovesItOnceAndPaysOnce) {
+  StandAt(2);
+  PM().UseItem(Give(kBelt), 0);
+  ItemPtr potions = Give(kPotion, ItemQuality::Noraml, 5);
+  PM().FangRuItem(potions);
+  ASSERT_EQ(PM().YaoDaiItemList().size(), 1u);
+  const int32_t gold = PM().PlayerJinBi();
+  const int32_t price = potions->GetJiaGe_MaiChu();
+  bag->OpenXiangQiangUI(potions, false);
+  ASSERT_TRUE(Shown(Page().MaiChuButton));
+  EXPECT_FALSE(Shown(Page().DiuQiButton));
+  Page().MaiChuItem();
+  EXPECT_EQ(PM().PlayerJinBi(), gold + price);
+  EXPECT_TRUE(PM().YaoDaiItemList().empty());
+  EXPECT_TRUE(PM().InventoryList().empty());
+  EXPECT_EQ(TiShi().LastItem()->ItemID(), kJinBiItemID);
+}
+
+TEST_F(BeiBaoUITest, ALockedItemIsNeitherSoldNorDroppedNorDecomposed) {
+  StandAt(4);
+  ItemPtr sword = Give(kSword, ItemQuality::Magic);
+  sword->SetSuo();
+  struct Case {
+    void (XiangQingUI::*action)();
+    const char* key;
+  };
+  const std::string locked = BeiBaoText("TS_SuoDing");
+  for (const Case& c : {Case{&XiangQingUI::MaiChuItem, "TS_NoMaiChu"},
+                        Case{&XiangQingUI::DiuQiItem, "TS_NoDiuQi"},
+                        Case{&XiangQingUI::FenJieItem, "TS_NoFenJie"}}) {
+    bag->OpenXiangQiangUI(sword, false);
+    (Page().*c.action)();
+    EXPECT_EQ(Error(), locked + "," + BeiBaoText(c.key)) << c.key;
+    EXPECT_TRUE(bag->IsXiangQingOpen()) << c.key;
+    ASSERT_EQ(PM().InventoryList().size(), 1u) << c.key;
+  }
+  // The lock toggle of the page unlocks it.
+  bag->OpenXiangQiangUI(sword, false);
+  Page().ItemXinXi->SetSuo();
+  EXPECT_FALSE(sword->ItemIsSuo());
+}
+
+TEST_F(BeiBaoUITest, SellAllTakesOnlyUnlockedOrdinaryWeaponsAndArmour) {
+  StandAt(2);
+  ItemPtr sword = Give(kSword, ItemQuality::Superior);
+  sword->SetSuo();
+  ItemPtr shield = Give(kShield);
+  ItemPtr ring = Give(kRing);
+  const int32_t gold = PM().PlayerJinBi();
+  const int32_t price = shield->GetJiaGe_MaiChu();
+  ASSERT_EQ(bag->DangQianUIID(), 0);
+  bag->OpenNPC();
+  ASSERT_EQ(bag->DangQianUIID(), BeiBaoUI::kShopNPC);
+  bag->NPCUI->HuiShou();
+  EXPECT_EQ(PM().PlayerJinBi(), gold + price);
+  EXPECT_EQ(PM().InventoryList(), (std::vector<ItemPtr>{sword, ring}));
+  EXPECT_EQ(TiShi().LastTiShi(), BeiBaoText("TS_HuiShouChengGong"));
+  EXPECT_TRUE(bag->NPCUI->HuiShouButton->GetObject().ActiveSelf());
+}
+
+TEST_F(BeiBaoUITest, DecomposeAllSumsTheQualitiesIntoStacksOfTheLimit) {
+  StandAt(4);
+  Give(kSword, ItemQuality::Magic);
+  Give(kShield, ItemQuality::Rare);
+  Give(kRing, ItemQuality::Unique);
+  bag->OpenNPC();
+  ASSERT_EQ(bag->DangQianUIID(), BeiBaoUI::kCraftNPC);
+  bag->ShiPinJiaGongUI->YiJianFenJie();
+  ASSERT_EQ(PM().InventoryList().size(), 1u);
+  EXPECT_EQ(PM().InventoryList()[0]->ItemConut(), 8);
+  EXPECT_EQ(TiShi().LastTiShi(), BeiBaoText("TS_YiJianFenJieWanCheng"));
+  struct Case {
+    int32_t total, max;
+    std::vector<int32_t> stacks;
+  };
+  for (const Case& c : {Case{8, 99, {8}}, Case{12, 5, {5, 5, 2}}, Case{10, 5, {5, 5}},
+                        Case{0, 5, {}}}) {
+    EXPECT_EQ(JiaGongUI::FenJieShuLiang(c.total, c.max), c.stacks) << c.total << "/" << c.max;
+  }
+}
+
+TEST_F(BeiBaoUITest, CraftingPaysInMaterialsAndGoldAndRefusesBeforeTakingAnything) {
+  StandAt(4);
+  bag->OpenNPC();
+  JiaGongUI& view = *bag->ShiPinJiaGongUI;
+  ASSERT_GE(view.Rows().size(), 12u);
+  StepFrames(Runtime(), 1);  // the rows fill themselves when they start
+  JiaGongItemUI* potionRow = nullptr;
+  JiaGongItemUI* ringRow = nullptr;
+  for (const auto& row : view.Rows()) {
+    if (row->JiaoGongEData && row->JiaoGongEData->ItemID() == kPotion) potionRow = row.Get();
+    if (row->JiaoGongEData && row->JiaoGongEData->ItemID() == kRing) ringRow = row.Get();
+  }
+  ASSERT_NE(potionRow, nullptr);
+  ASSERT_NE(ringRow, nullptr);
+  EXPECT_EQ(potionRow->Needs().size(), potionRow->JiaoGongEData->Needs().size());
+
+  potionRow->JiaGong();  // no herb yet
+  EXPECT_EQ(Error(), BeiBaoText("TS_CaiLiaoBuZu"));
+  Give(kHerb, ItemQuality::Noraml, 2);
+  PM().AddJinBi(5000);
+  const int32_t gold = PM().PlayerJinBi();
+  potionRow->JiaGong();  // one herb and one gold
+  EXPECT_EQ(PM().PlayerJinBi(), gold - 1);
+  EXPECT_EQ(PM().InventoryList()[0]->ItemConut(), 1);
+  EXPECT_EQ(TiShi().LastItem()->ItemID(), kPotion);
+
+  // A full bag: the ring would need an entry of its own.
+  for (const auto& need : ringRow->JiaoGongEData->Needs()) {
+    if (need.i != kJinBiItemID) Give(need.i, ItemQuality::Noraml, need.c);
+  }
+  while (!PM().IsMan()) Give(kSword);
+  const size_t entries = PM().InventoryList().size();
+  const int32_t before = PM().PlayerJinBi();
+  ringRow->JiaGong();
+  EXPECT_EQ(Error(), BeiBaoText("TS_BeiBaoMax"));
+  EXPECT_EQ(PM().PlayerJinBi(), before);
+  EXPECT_EQ(PM().InventoryList().size(), entries);
+}
+
+TEST_F(BeiBaoUITest, TheShopGridEmptiesWithItsLastItemBought) {
+  StandAt(2);
+  bag->OpenNPC();
+  NPC* smith = Npc(BeiBaoUI::kShopNPC);
+  ASSERT_NE(smith, nullptr);
+  ASSERT_FALSE(smith->XieDaiItemsList().empty());
+  EXPECT_NE(bag->NPCUI->GeZis[0]->DangQianItem(), nullptr);
+  PM().AddJinBi(1000000);
+  while (!smith->XieDaiItemsList().empty()) {
+    const size_t left = smith->XieDaiItemsList().size();
+    bag->OpenXiangQiangUI(smith->XieDaiItemsList().front(), true);
+    Page().GouMaiItem();
+    ASSERT_EQ(smith->XieDaiItemsList().size(), left - 1);
+  }
+  for (const auto& ge : bag->NPCUI->GeZis) EXPECT_EQ(ge->DangQianItem(), nullptr);
+}
+
+TEST_F(BeiBaoUITest, RepairAllChargesItsShownPrice) {
+  StandAt(2);
+  ItemPtr sword = Give(kSword);  // a found sword is worn below full
+  PM().UseItem(sword, 0);
+  bag->OpenNPC();
+  const int32_t price = PM().GetAllXiuLiJiaGe();
+  ASSERT_GT(price, 0);
+  EXPECT_EQ(bag->NPCUI->XiuLiText->Value(), std::to_string(price));
+  PM().RemoveJinBi(PM().PlayerJinBi());
+  bag->NPCUI->XiuLiAllZhuangBei();
+  EXPECT_EQ(Error(), BeiBaoText("TS_JinBiBuZu"));
+  PM().AddJinBi(price);
+  bag->NPCUI->XiuLiAllZhuangBei();
+  EXPECT_EQ(PM().PlayerJinBi(), 0);
+  EXPECT_EQ(sword->NaiJiu(), sword->NaiJiuMax());
+  EXPECT_EQ(TiShi().LastTiShi(), BeiBaoText("TS_XiuLiWanCheng"));
+  EXPECT_FALSE(bag->NPCUI->XiuLiButton->GetObject().ActiveSelf());
+}
+
+}  // namespace
