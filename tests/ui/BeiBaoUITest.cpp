@@ -2,6 +2,8 @@
 // real content, with the blacksmith (NPC 2) and the jeweller (NPC 4) at hand.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,8 +16,11 @@
 #include "engine/Object.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/ui/Button.h"
+#include "data/LanguageDataManager.h"
 #include "data/rows/JiaGongData.h"
+#include "engine/render/SdlRenderDevice.h"
 #include "engine/ui/Text.h"
+#include "items/ItemArt.h"
 #include "items/ItemEnums.h"
 #include "player/PlayerManager.h"
 #include "ui/BeiBaoItem.h"
@@ -347,6 +352,51 @@ TEST_F(BeiBaoUITest, RepairAllChargesItsShownPrice) {
   EXPECT_EQ(sword->NaiJiu(), sword->NaiJiuMax());
   EXPECT_EQ(TiShi().LastTiShi(), BeiBaoText("TS_XiuLiWanCheng"));
   EXPECT_FALSE(bag->NPCUI->XiuLiButton->GetObject().ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The equipment view, an item page with its comparison, the shop and the crafting view as
+// drawn; VELMORRA_SCREENSHOT_DIR keeps the pictures.
+TEST_F(BeiBaoUITest, ThePanelsAreDrawn) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_RENDER_DRIVER", "software", 0);
+  engine::SdlRenderDevice::Options o;
+  o.headless = true;
+  auto device = std::make_unique<engine::SdlRenderDevice>(o);
+  engine::SdlRenderDevice* screen = device.get();
+  Runtime().SetRenderDevice(std::move(device));
+  itemart::InstallItemArt();  // the icons by their kind, as the game draws them
+  LanguageDataManager::Instance().SetCurrentLanguageValue(2);
+  const char* dir = std::getenv("VELMORRA_SCREENSHOT_DIR");
+  const std::filesystem::path out = dir ? std::filesystem::path(dir) : dataDir.Path();
+  auto shot = [&](const char* name) {
+    StepFrames(Runtime(), 2);
+    ASSERT_TRUE(screen->SaveScreenshot(Runtime(), out / name));
+  };
+  PM().UseItem(Give(kBelt), 0);
+  PM().UseItem(Give(kSword), 0);
+  PM().UseItem(Give(kShield), 0);
+  PM().FangRuItem(Give(kPotion, ItemQuality::Noraml, 4));
+  ItemPtr found = Give(kSword, ItemQuality::Magic);
+  Give(kRing, ItemQuality::Rare)->SetSuo();
+  Give(kHerb, ItemQuality::Noraml, 6);
+  Give(kGem);
+  Give(2001, ItemQuality::Low);
+  bag->ShuaXinJieMian();
+  shot("bag_equipment.png");
+  bag->OpenXiangQiangUI(found, false);  // beside the worn sword
+  shot("item_page.png");
+  EXPECT_GT(screen->LastStats().uiCommands, 50);
+  bag->CloseXiangQingUI();
+  StandAt(2);
+  bag->OpenNPC();
+  shot("shop.png");
+  StandAt(4);
+  bag->OpenNPC();
+  shot("crafting.png");
 }
 
 }  // namespace
