@@ -158,7 +158,10 @@ void BeiBaoUI::SetTabs() {
   const bool service = BeiBaoFuWuNPC();
   tab->GetObject().SetActive(service);
   if (!service) return;
-  if (Text* t = NPCNameText.Get()) t->SetText(npc->NPCClass()->NPCName);
+  if (Text* t = NPCNameText.Get()) {
+    t->SetText(
+        LanguageDataManager::Instance().GetNPCLanguageText("NPCName_" + std::to_string(npc->id)));
+  }
   Tint(npcUIButton, dangQianUIID > 0);
 }
 

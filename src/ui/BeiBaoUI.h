@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/LanguageDataManager.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "items/ItemClass.h"
@@ -30,7 +31,7 @@ class Text;
 /// NPC 4). Touching an item opens the item page; hovering one with the mouse (or focusing it
 /// with keys or pad) shows its description beside the worn one. It registers itself as
 /// Instance when created and redraws on every change the character state reports.
-class BeiBaoUI : public engine::Behaviour, public IBeiBaoView {
+class BeiBaoUI : public engine::Behaviour, public IBeiBaoView, public ILanguageLabel {
  public:
   static constexpr int kGeZiShu = 80;
   static constexpr int kShopNPC = 2;
@@ -61,6 +62,8 @@ class BeiBaoUI : public engine::Behaviour, public IBeiBaoView {
   void SetBeiBao(int32_t id);
   /// Redraws the panel with the view it shows now.
   void ShuaXinJieMian() override;
+  /// The NPC tab shows the NPC's name in the language of the moment, not the one it was made in.
+  void SetLanguageTextName() override { SetTabs(); }
   void OpenZhuangBeiUI() { SetBeiBao(0); }
   void OpenNPC() { SetBeiBao(npcUIID); }
   void CloseBeiBao();

@@ -23,7 +23,7 @@ ItemMiaoShuUI& ItemMiaoShuUI::Make(engine::Object& parent, const std::string& na
   engine::Object& o = frame.GetObject();
   auto* box = o.AddComponent<ItemMiaoShuUI>();
   box->UIImage = Ref<Image>(&frame);
-  box->SuoSprites = {std::string(Skin::kLock), std::string(Skin::kLock)};
+  box->SuoSprites = {std::string(Skin::kUnlock), std::string(Skin::kLock)};
   Text& title = w::MakeText(o, "Name", "", 34, {size.x - 120, 100});
   RectOf(title.GetObject()).Place({0.5f, 1}, {0.5f, 1}, {0, -16}, {size.x - 120, 100});
   box->NameText = Ref<Text>(&title);
@@ -36,15 +36,21 @@ ItemMiaoShuUI& ItemMiaoShuUI::Make(engine::Object& parent, const std::string& na
   box->ShuXingText = Ref<Text>(&lines);
   Button& lock = w::MakeButton(o, "Suo", "", {64, 64});
   RectOf(lock.GetObject()).Place({1, 1}, {1, 1}, {-14, -14}, {64, 64});
-  if (Image* img = lock.GetObject().GetComponent<Image>()) img->path = box->SuoSprites[0];
+  // The padlock is the whole button: no button frame swapped in by its state.
+  lock.looks.normalPath = box->SuoSprites[0];
+  lock.looks.focusedPath.clear(), lock.looks.pressedPath.clear(), lock.looks.disabledPath.clear();
+  if (Image* img = lock.GetObject().GetComponent<Image>()) {
+    img->path = box->SuoSprites[0];
+    img->type = ImageType::Simple;
+  }
   lock.onClick.AddListener([box] { box->SetSuo(); });
   box->SuoButton = Ref<Button>(&lock);
   engine::Object& row = w::Node(o, "AllAoCao", {size.x - 30, 50});
   RectOf(row).Place({0.5f, 0}, {0.5f, 0}, {0, 30}, {size.x - 30, 50});
   for (int i = 0; i < kAoCaoMax; ++i) {
     Image& socket = w::MakeImage(row, "AoCao", Skin::kSlot, {46, 46});
-    RectOf(socket.GetObject()).Place({0, 0.5f}, {0, 0.5f}, {static_cast<float>(i) * 52.0f, 0},
-                                     {46, 46});
+    RectOf(socket.GetObject())
+        .Place({0, 0.5f}, {0, 0.5f}, {static_cast<float>(i) * 52.0f, 0}, {46, 46});
     box->AoCaos.emplace_back(&socket);
   }
   box->AllAoCao = Ref<engine::Object>(&row);
@@ -52,7 +58,8 @@ ItemMiaoShuUI& ItemMiaoShuUI::Make(engine::Object& parent, const std::string& na
 }
 
 float ItemMiaoShuUI::GaoDu(const ItemClass& item) {
-  return static_cast<float>(item.MiaoShu().size()) * 45.0f + (item.KongConst() > 0 ? 340.0f : 240.0f);
+  return static_cast<float>(item.MiaoShu().size()) * 45.0f +
+         (item.KongConst() > 0 ? 340.0f : 240.0f);
 }
 
 void ItemMiaoShuUI::SetUI(const ItemPtr& item) {
@@ -90,6 +97,7 @@ void ItemMiaoShuUI::GengXinSuo() {
   lock->GetObject().SetActive(shown);
   if (!shown) return;
   const bool locked = item->ItemIsSuo();
+  lock->looks.normalPath = SuoSprites[locked ? 1 : 0];
   if (Image* img = lock->GetObject().GetComponent<Image>()) {
     img->path = SuoSprites[locked ? 1 : 0];
     img->color = locked ? engine::Color::White() : engine::Color{0.5f, 0.5f, 0.5f, 1};

@@ -46,10 +46,10 @@ NPCItemsUI& NPCItemsUI::Make(engine::Object& parent) {
   repair.onClick.AddListener([view] { view->XiuLiAllZhuangBei(); });
   view->XiuLiButton = Ref<Button>(&repair);
   view->XiuLiText = Ref<Text>(&ButtonLabel(repair));
-  Text& caption = w::MakeText(o, "XiuLiLabel", "", 26, {300, 40});
-  RectOf(caption.GetObject()).Place({0.5f, 0}, {0.5f, 0}, {170, 155}, {300, 40});
+  // The caption sits just above its button (the button's own label shows the price).
+  Text& caption = w::MakeText(repair.GetObject(), "XiuLiLabel", "", 26, {300, 40});
+  RectOf(caption.GetObject()).Place({0.5f, 1}, {0.5f, 0}, {0, 6}, {300, 40});
   BeiBaoLabel(caption, "Text_XiuLiAll");
-  caption.GetObject().SetParent(&repair.GetObject());
   return *view;
 }
 
@@ -82,7 +82,8 @@ void NPCItemsUI::HuiShou() {
     for (const ItemPtr& item : laJiList) pm.RemoveBeiBaoItem(item);
     pm.AddJinBi(total);
     if (TiShiManager* t = TiShiManager::Instance()) {
-      t->SetTiShi_R(std::make_shared<ItemClass>(kJinBiItemID, static_cast<int32_t>(ItemQuality::Noraml), total),
+      t->SetTiShi_R(std::make_shared<ItemClass>(kJinBiItemID,
+                                                static_cast<int32_t>(ItemQuality::Noraml), total),
                     total);
     }
     BeiBaoTiShi("TS_HuiShouChengGong");

@@ -13,12 +13,12 @@
 #include "core/LoadSceneManager.h"
 #include "creatures/NPC.h"
 #include "creatures/Player.h"
-#include "engine/Object.h"
-#include "engine/Rigidbody2D.h"
-#include "engine/ui/Button.h"
 #include "data/LanguageDataManager.h"
 #include "data/rows/JiaGongData.h"
+#include "engine/Object.h"
+#include "engine/Rigidbody2D.h"
 #include "engine/render/SdlRenderDevice.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "items/ItemArt.h"
 #include "items/ItemEnums.h"
@@ -70,6 +70,16 @@ class BeiBaoUITest : public GameFixture {
     if (q != ItemQuality::Noraml) {  // the quality itself, whatever the affix roll gave
       item->ItemsData()->XiYouDu = static_cast<int32_t>(q);
       item->SetItem();
+    }
+    return item;
+  }
+  // A found item rolled the way the world rolls it until it keeps the quality (a rare with
+  // few affixes falls back to magic), so its properties are real.
+  static ItemPtr Rolled(int32_t id, ItemQuality q) {
+    ItemPtr item;
+    for (int i = 0; i < 500; ++i) {
+      item = std::make_shared<ItemClass>(id, static_cast<int32_t>(q), 1);
+      if (item->ItemQualityEnum() == q && item->MagicDic().Count() > 0) break;
     }
     return item;
   }
@@ -225,9 +235,9 @@ TEST_F(BeiBaoUITest, ALockedItemIsNeitherSoldNorDroppedNorDecomposed) {
     const char* key;
   };
   const std::string locked = BeiBaoText("TS_SuoDing");
-  for (const Case& c : {Case{&XiangQingUI::MaiChuItem, "TS_NoMaiChu"},
-                        Case{&XiangQingUI::DiuQiItem, "TS_NoDiuQi"},
-                        Case{&XiangQingUI::FenJieItem, "TS_NoFenJie"}}) {
+  for (const Case& c :
+       {Case{&XiangQingUI::MaiChuItem, "TS_NoMaiChu"}, Case{&XiangQingUI::DiuQiItem, "TS_NoDiuQi"},
+        Case{&XiangQingUI::FenJieItem, "TS_NoFenJie"}}) {
     bag->OpenXiangQiangUI(sword, false);
     (Page().*c.action)();
     EXPECT_EQ(Error(), locked + "," + BeiBaoText(c.key)) << c.key;
@@ -258,6 +268,16 @@ TEST_F(BeiBaoUITest, SellAllTakesOnlyUnlockedOrdinaryWeaponsAndArmour) {
   EXPECT_TRUE(bag->NPCUI->HuiShouButton->GetObject().ActiveSelf());
 }
 
+TEST_F(BeiBaoUITest, TheNPCTabFollowsALanguageSwitch) {
+  StandAt(2);
+  LanguageDataManager& lang = LanguageDataManager::Instance();
+  for (int32_t language : {2, 0}) {
+    lang.SetCurrentLanguageValue(language);
+    EXPECT_EQ(bag->NPCNameText->Value(), lang.GetNPCLanguageText("NPCName_2")) << language;
+  }
+  EXPECT_NE(bag->NPCNameText->Value(), "");
+}
+
 TEST_F(BeiBaoUITest, DecomposeAllSumsTheQualitiesIntoStacksOfTheLimit) {
   StandAt(4);
   Give(kSword, ItemQuality::Magic);
@@ -273,8 +293,8 @@ TEST_F(BeiBaoUITest, DecomposeAllSumsTheQualitiesIntoStacksOfTheLimit) {
     int32_t total, max;
     std::vector<int32_t> stacks;
   };
-  for (const Case& c : {Case{8, 99, {8}}, Case{12, 5, {5, 5, 2}}, Case{10, 5, {5, 5}},
-                        Case{0, 5, {}}}) {
+  for (const Case& c :
+       {Case{8, 99, {8}}, Case{12, 5, {5, 5, 2}}, Case{10, 5, {5, 5}}, Case{0, 5, {}}}) {
     EXPECT_EQ(JiaGongUI::FenJieShuLiang(c.total, c.max), c.stacks) << c.total << "/" << c.max;
   }
 }
@@ -380,8 +400,11 @@ TEST_F(BeiBaoUITest, ThePanelsAreDrawn) {
   PM().UseItem(Give(kSword), 0);
   PM().UseItem(Give(kShield), 0);
   PM().FangRuItem(Give(kPotion, ItemQuality::Noraml, 4));
-  ItemPtr found = Give(kSword, ItemQuality::Magic);
-  Give(kRing, ItemQuality::Rare)->SetSuo();
+  ItemPtr found = Rolled(kSword, ItemQuality::Magic);
+  PM().AddBeiBaoItem(found);
+  ItemPtr ring = Rolled(kRing, ItemQuality::Rare);
+  PM().AddBeiBaoItem(ring);
+  ring->SetSuo();
   Give(kHerb, ItemQuality::Noraml, 6);
   Give(kGem);
   Give(2001, ItemQuality::Low);

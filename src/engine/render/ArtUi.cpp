@@ -148,8 +148,10 @@ Image WearPart(std::string_view name) {
 // corners and a tail below the middle, whose tip is the picture's pivot.
 Image SpeechBubble(std::string_view size) {
   const size_t x = size.find('x');
-  const int bw = x == std::string_view::npos ? 0 : std::atoi(std::string(size.substr(0, x)).c_str());
-  const int bh = x == std::string_view::npos ? 0 : std::atoi(std::string(size.substr(x + 1)).c_str());
+  const int bw =
+      x == std::string_view::npos ? 0 : std::atoi(std::string(size.substr(0, x)).c_str());
+  const int bh =
+      x == std::string_view::npos ? 0 : std::atoi(std::string(size.substr(x + 1)).c_str());
   const int w = std::clamp(bw, 10, 400) + 8, boxH = std::clamp(bh, 10, 400) + 6, tail = 5;
   Image img(w, boxH + tail);
   const Rgba paper = MakeRgba(252, 250, 240), shade = MakeRgba(222, 216, 206);
@@ -226,6 +228,19 @@ std::optional<Image> UiSkinPicture(std::string_view name) {
     p.Line(3.5f, 7, 3.5f, 3.5f, 1.5f, MakeRgba(190, 190, 200));
     p.Line(8.5f, 7, 8.5f, 3.5f, 1.5f, MakeRgba(190, 190, 200));
     p.Line(3.5f, 3, 8.5f, 3, 1.5f, MakeRgba(190, 190, 200));
+    p.Box(1, 6, 10, 7, MakeRamp(kGold));
+    p.Rect(5, 8, 2, 3, kOutline);
+    p.Outline();
+    return img;
+  }
+  if (name == "Unlock") {
+    // The shackle is lifted: its right leg still in the body, its left one standing clear.
+    Image img(12, 14);
+    Painter p(img);
+    const Rgba steel = MakeRgba(190, 190, 200);
+    p.Line(3.5f, 3.5f, 3.5f, 1.5f, 1.5f, steel);
+    p.Line(3.5f, 1, 8.5f, 1, 1.5f, steel);
+    p.Line(8.5f, 7, 8.5f, 1.5f, 1.5f, steel);
     p.Box(1, 6, 10, 7, MakeRamp(kGold));
     p.Rect(5, 8, 2, 3, kOutline);
     p.Outline();

@@ -28,6 +28,8 @@ inline constexpr std::string_view kToggleCheck = "UI/Toggle_Check";
 inline constexpr std::string_view kSliderHandle = "UI/Slider_Handle";
 inline constexpr std::string_view kInput = "UI/Input";
 inline constexpr std::string_view kLock = "UI/Lock";
+/// The same padlock open: its shackle lifted and swung aside.
+inline constexpr std::string_view kUnlock = "UI/Unlock";
 inline constexpr std::string_view kCrack = "UI/Crack";
 inline constexpr std::string_view kGlow = "UI/Glow";
 inline constexpr std::string_view kShine = "UI/Shine";
