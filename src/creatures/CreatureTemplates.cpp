@@ -78,10 +78,12 @@ engine::Sprite* AddRingChild(engine::Object& root) {
   return s;
 }
 
-// A minimap marker: drawn by the minimap camera only.
+// A minimap marker: drawn by the minimap camera only, enlarged so that it still reads at the
+// minimap's scale (a few world units to a pixel).
 engine::Sprite* AddMiniMapChild(engine::Object& root, const std::string& path) {
   engine::Sprite* s = AddSpriteChild(root, path);
   s->GetObject().SetLayer(GetCreatureLayers().miniMap);
+  s->GetObject().SetLocalScale({kMiniMapScale, kMiniMapScale});
   return s;
 }
 

@@ -24,6 +24,9 @@ struct CreatureLayers {
 };
 CreatureLayers GetCreatureLayers();
 
+/// How much larger than in the world the minimap markers are drawn.
+inline constexpr float kMiniMapScale = 3.0f;
+
 /// Lets each area layer meet only the layers its filter can accept (a monster's area reports
 /// only the character, so it never pays for the other monsters around it).
 void ConfigureCreatureLayers(engine::Physics2D& physics);

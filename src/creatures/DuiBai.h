@@ -23,7 +23,7 @@ class DuiBai : public engine::Behaviour {
   static constexpr int kLineHeight = 20;
   static constexpr int kCharsPerLine = 10;
   /// World units per bubble unit.
-  static constexpr float kKuangScale = 0.45f;
+  static constexpr float kKuangScale = 0.4f;
   static constexpr int kMaxLines = 4;
   static constexpr const char* kEmotePath = "BiaoQingSprite/BQ_GanTanHao";
 

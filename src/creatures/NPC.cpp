@@ -21,7 +21,7 @@
 namespace {
 
 constexpr int kStockTries = 20;
-constexpr float kDuiBaiHeight = 62.0f;  // over the name and the quest marker
+constexpr float kDuiBaiHeight = 34.0f;  // over the name; the quest marker waits behind it
 
 template <class T>
 T* Child(engine::Object& root, const char* name, engine::Vec2 at, bool active) {
@@ -44,6 +44,7 @@ void NPC::Awake() {
   if (!MiNiMapIcon) {
     MiNiMapIcon = engine::Ref<engine::Sprite>(Child<engine::Sprite>(root, "MiNiMap", {0, 0}, true));
     MiNiMapIcon->GetObject().SetLayer(GetCreatureLayers().miniMap);
+    MiNiMapIcon->GetObject().SetLocalScale({kMiniMapScale, kMiniMapScale});
   }
   if (!XuanZeGO) {
     auto* ring = Child<engine::SpriteRenderer>(root, "XuanZe", {0, 0}, false);

@@ -24,6 +24,21 @@ namespace {
 constexpr engine::Vec2 kFrameSize{980, 920};
 constexpr float kRowHeight = 84.0f;
 constexpr float kIconSize = 64.0f;
+constexpr float kPageTop = 116.0f;
+constexpr float kPageBottom = 146.0f;  // room for the bottom buttons
+
+}  // namespace
+
+void JiaoHuUI::FitPage() {
+  engine::Object* page = YeMian.Get();
+  if (!page) return;
+  const bool buttons = (Button_L && Button_L->GetObject().ActiveSelf()) ||
+                       (Button_R && Button_R->GetObject().ActiveSelf());
+  RectOf(*page).Stretch({36, 36, kPageTop, buttons ? kPageBottom : 36.0f});
+  if (auto* list = page->GetComponentInChildren<engine::ui::ScrollRect>()) list->SetNormalizedPosition(0);
+}
+
+namespace {
 
 void Register(const char* name, engine::Templates::Builder builder) {
   engine::Templates& t = engine::Templates::Instance();
@@ -112,10 +127,13 @@ void JiaoHuUI::Build() {
   GuanBiButton = engine::Ref<engine::ui::Button>(&close);
 
   engine::ui::Image& page = w::MakeFrame(f, "Page", {100, 100}, engine::ui::Skin::kPaper);
-  RectOf(page.GetObject()).Stretch({36, 36, 116, 146});
+  RectOf(page.GetObject()).Stretch({36, 36, kPageTop, kPageBottom});
+  YeMian = engine::Ref<engine::Object>(&page.GetObject());
   engine::ui::ScrollRect& list = w::MakeScrollList(page.GetObject(), "LieBiao", {100, 100}, 10);
   RectOf(list.GetObject()).Stretch({28, 28, 24, 24});
   FuJi = engine::Ref<engine::Object>(&list.content->GetObject());
+  // A margin on the right: drawn glyphs may run a little wider than the wrap measured.
+  list.content->GetObject().GetComponent<engine::ui::VerticalLayoutGroup>()->padding = {4, 20, 4, 4};
 
   auto bottom = [&](const char* name, float x, float pivotX, auto onClick) {
     engine::ui::Button& b = w::MakeButton(f, name, "", {320, 96});

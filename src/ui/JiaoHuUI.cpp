@@ -187,6 +187,7 @@ void JiaoHuUI::ShowButton(engine::ui::Button* b, engine::ui::Text* label, const 
 
 void JiaoHuUI::SetFuJiShown(bool b) {
   if (engine::Object* list = FuJi.Get()) list->SetActive(b);
+  if (b) FitPage();
 }
 
 // ---- rows ----------------------------------------------------------------------------------

@@ -70,6 +70,8 @@ class JiaoHuUI : public engine::Behaviour {
   engine::Ref<engine::ui::Text> ButtonText_L;
   engine::Ref<engine::ui::Text> ButtonText_R;
   engine::Ref<engine::Object> FuJi;
+  /// The light page the list lies on.
+  engine::Ref<engine::Object> YeMian;
 
   int32_t UIZhuangTai() const { return uiZhuangTai; }
   NPC* NpcData() const { return npcData.Get(); }
@@ -87,6 +89,8 @@ class JiaoHuUI : public engine::Behaviour {
   void JieShou();
   void ShowButton(engine::ui::Button* b, engine::ui::Text* label, const std::string& text);
   void SetFuJiShown(bool b);
+  /// Lets the page take the room of the bottom buttons while both are hidden.
+  void FitPage();
 
   engine::Ref<NPC> npcData;
   int32_t uiZhuangTai = kZhuYe;

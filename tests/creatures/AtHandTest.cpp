@@ -11,6 +11,8 @@
 #include "engine/Rigidbody2D.h"
 #include "engine/Scene.h"
 #include "player/PlayerManager.h"
+#include "ui/GameUIManager.h"
+#include "ui/JiaoHuUI.h"
 #include "ui/PlayerUIXinXi.h"
 #include "world/ChangJingManager.h"
 #include "world/ChuanSongDian.h"
@@ -59,6 +61,18 @@ TEST_F(AtHandTest, AnNPCTellsTheHUDWhenTheCharacterComesAndGoes) {
   WalkTo(Far());
   EXPECT_FALSE(npc->IsPlayerNear());
   EXPECT_EQ(hud->NPCDuiXing(), nullptr);
+
+  // The talk button opens the NPC panel on the NPC's page; walking away closes it.
+  hud->OpenJiaoHuUI();
+  ASSERT_NE(UI().JiaoHuUI(), nullptr);
+  EXPECT_FALSE(UI().JiaoHuUI()->ActiveSelf()) << "no NPC at hand, nothing to open";
+  WalkTo(npc->GetObject().Position());
+  hud->OpenJiaoHuUI();
+  EXPECT_TRUE(UI().JiaoHuUI()->ActiveSelf());
+  EXPECT_EQ(JiaoHuUI::Instance()->NpcData(), npc);
+  EXPECT_EQ(JiaoHuUI::Instance()->NeiRong().front(), npc->NPCClass()->TalkNeiRong);
+  WalkTo(Far());
+  EXPECT_FALSE(UI().JiaoHuUI()->ActiveSelf());
 }
 
 TEST_F(AtHandTest, ATeleportPointTellsTheHUDWhoseEnterButtonTravels) {

@@ -65,6 +65,25 @@ TEST(Draw, FacingByYawMirrorsThePicture) {
   EXPECT_GT(R(s.At(-10, 0)), 200);
 }
 
+TEST(Draw, ARadialFillDrawsItsFractionClockwiseFromTheTop) {
+  HeadlessScene s;
+  engine::SpriteRenderer* sweep = s.Square({0, 0}, 80, Color(1, 1, 1));
+  struct Case {
+    float fill;
+    bool topRight, bottomRight, bottomLeft, topLeft;
+  };
+  for (const Case& c : {Case{1.0f, true, true, true, true}, Case{0.3f, true, false, false, false},
+                        Case{0.6f, true, true, false, false}, Case{0.0f, false, false, false, false}}) {
+    SCOPED_TRACE(c.fill);
+    sweep->SetRadialFill(c.fill);
+    s.Draw();
+    EXPECT_EQ(R(s.At(20, 20)) > 128, c.topRight);
+    EXPECT_EQ(R(s.At(20, -20)) > 128, c.bottomRight);
+    EXPECT_EQ(R(s.At(-20, -20)) > 128, c.bottomLeft);
+    EXPECT_EQ(R(s.At(-20, 20)) > 128, c.topLeft);
+  }
+}
+
 TEST(Draw, DarknessIsBrightInsideTheLightDarkOutsideAndGradedBetween) {
   HeadlessScene s;
   s.Square({0, 0}, 400, Color(1, 1, 1), engine::sorting::kGround);

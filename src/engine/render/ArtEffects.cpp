@@ -181,21 +181,29 @@ Image MiniMapDot(std::string_view kind) {
     p.Ellipse(4.5f, 4.5f, 1.1f, 1.1f, MakeRgba(230, 252, 255));
     return ring;
   }
+  // The game's own names too: "Guai_0" a monster and "Guai_1" one a quest needs;
+  // "CaiJi_0/1/2" ore, herb and fishing spots and "CaiJi_RenWu" one a quest needs.
+  if (Has(kind, "Quest") || Has(kind, "RenWu") || kind == "Guai_1") {
+    Image ring(9, 9);  // bigger, with a bright rim, so quest targets stand out
+    Painter p(ring);
+    p.Ellipse(4.5f, 4.5f, 4.4f, 4.4f, kInk);
+    p.Ellipse(4.5f, 4.5f, 3.6f, 3.6f, MakeRgba(255, 236, 120));
+    p.Ellipse(4.5f, 4.5f, 2.5f, 2.5f, MakeRgba(255, 150, 40));
+    return ring;
+  }
   Image img(7, 7);
   Painter p(img);
   Rgba c = MakeRgba(240, 240, 240);
-  if (Has(kind, "Monster") || Has(kind, "GuaiWu"))
+  if (Has(kind, "Monster") || Has(kind, "Guai"))
     c = MakeRgba(236, 70, 60);
   else if (Has(kind, "Npc") || Has(kind, "NPC"))
     c = MakeRgba(255, 214, 60);
-  else if (Has(kind, "Ore"))
+  else if (Has(kind, "Ore") || kind == "CaiJi_0")
     c = MakeRgba(180, 150, 255);
-  else if (Has(kind, "Herb"))
+  else if (Has(kind, "Herb") || kind == "CaiJi_1")
     c = MakeRgba(110, 230, 110);
-  else if (Has(kind, "Fish"))
+  else if (Has(kind, "Fish") || kind == "CaiJi_2")
     c = MakeRgba(110, 190, 255);
-  else if (Has(kind, "Quest"))
-    c = MakeRgba(255, 150, 40);
   p.Ellipse(3.5f, 3.5f, 3.4f, 3.4f, kInk);
   p.Ellipse(3.5f, 3.5f, 2.5f, 2.5f, c);
   p.Dot(2, 2, MakeRgba(255, 255, 255, 200));

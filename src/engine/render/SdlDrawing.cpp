@@ -306,7 +306,7 @@ void SdlRenderDevice::DrawItem(const Item& item, const Camera2D& camera, int w, 
   if (sr && sr->RadialFill() < 1.0f) {
     if (sr->RadialFill() > 0.0f) {
       const SDL_Color c{Byte(col.r), Byte(col.g), Byte(col.b), Byte(col.a * pose.alpha)};
-      RadialSweep(tex.texture, dst, sr->RadialFill(), -90.0f, c);
+      RadialSweep(tex.texture, dst, sr->RadialFill(), 90.0f, c);
       ++stats_.sprites;
     }
     return;

@@ -110,8 +110,8 @@ class SdlRenderDevice : public RenderDevice {
   void DrawUi(Runtime& runtime, int w, int h, bool fresh);
   void DrawUiImage(const ui::DrawCmd& cmd, int h);
   void DrawUiText(const ui::DrawCmd& cmd, int h);
-  /// Draws `fill` (0..1) of the picture in `dst` as a clockwise sweep from `startDeg`
-  /// (-90 = from the top), tinted `col`.
+  /// Draws `fill` (0..1) of the picture in `dst` as a clockwise sweep from the side at
+  /// `startDeg` (degrees counter-clockwise from the right: 90 the top, -90 the bottom), tinted.
   void RadialSweep(SDL_Texture* texture, const SDL_FRect& dst, float fill, float startDeg,
                    const SDL_Color& col);
   struct ScreenLight {
