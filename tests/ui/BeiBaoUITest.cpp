@@ -1,5 +1,6 @@
 // The inventory panel, the item page, the shop and the crafting view in the real town on the
 // real content, with the blacksmith (NPC 2) and the jeweller (NPC 4) at hand.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,9 +18,13 @@
 #include "data/rows/JiaGongData.h"
 #include "engine/Object.h"
 #include "engine/Rigidbody2D.h"
+#include "engine/render/Input.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiInput.h"
+#include "engine/ui/UiSystem.h"
 #include "items/ItemArt.h"
 #include "items/ItemEnums.h"
 #include "player/PlayerManager.h"
@@ -114,7 +119,46 @@ class BeiBaoUITest : public GameFixture {
   static std::string Label(const engine::Ref<engine::ui::Text>& t) { return t->Value(); }
   std::string Error() { return TiShi().CuoWuTiShi(); }
 
+  ~BeiBaoUITest() override { engine::Input::ResetInstance(); }
+
+  // Synthetic device events, read by the next frame as the window's own would be: the UI
+  // reads the input the way the windowed game wires it.
+  void Feed(SDL_Event e, int frames = 1) {
+    if (!uiInput) engine::ui::AttachUiInput(Runtime()), uiInput = true;
+    engine::Input::Instance().HandleEvent(e);
+    StepFrames(Runtime(), frames);
+    engine::Input::Instance().BeginFrame();
+  }
+  engine::Vec2 Centre(BeiBaoGe& ge) {
+    engine::ui::UiSystem& ui = engine::ui::UiSystem::Of(Runtime());
+    const engine::ui::Rect& r = engine::ui::RectOf(ge.GetObject()).WorldRect();
+    return {r.x + r.w * 0.5f, ui.WindowSize().y - (r.y + r.h * 0.5f)};
+  }
+  void MouseTo(engine::Vec2 p) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = static_cast<int>(p.x), e.motion.y = static_cast<int>(p.y);
+    Feed(e);
+  }
+  void Key(SDL_Scancode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = key;
+    Feed(e);
+  }
+  void Finger(Uint32 type, engine::Vec2 p, int frames = 1) {
+    const engine::Vec2 size = engine::ui::UiSystem::Of(Runtime()).WindowSize();
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = 1;
+    e.tfinger.x = p.x / size.x, e.tfinger.y = p.y / size.y;
+    engine::Input::Instance().SetViewSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    Feed(e, frames);
+  }
+  engine::ui::Selectable* Focused() { return engine::ui::UiSystem::Of(Runtime()).Focused(); }
+
   BeiBaoUI* bag = nullptr;
+  bool uiInput = false;
 };
 
 TEST_F(BeiBaoUITest, TheGridShowsTheNewestItemFirstAndTheFreeSlots) {
@@ -266,6 +310,87 @@ TEST_F(BeiBaoUITest, SellAllTakesOnlyUnlockedOrdinaryWeaponsAndArmour) {
   EXPECT_EQ(PM().InventoryList(), (std::vector<ItemPtr>{sword, ring}));
   EXPECT_EQ(TiShi().LastTiShi(), BeiBaoText("TS_HuiShouChengGong"));
   EXPECT_TRUE(bag->NPCUI->HuiShouButton->GetObject().ActiveSelf());
+}
+
+TEST_F(BeiBaoUITest, HoveringAnItemShowsItsDescriptionBesideTheWornOne) {
+  ItemPtr worn = Give(kSword);
+  PM().UseItem(worn, 0);
+  ItemPtr gem = Give(kGem);
+  ItemPtr sword = Give(kSword);  // newest: the first cell
+  StepFrames(Runtime(), 2);
+  struct Case {
+    int cell;
+    ItemPtr shown, compared;
+  };
+  for (const Case& c : {Case{0, sword, worn}, Case{1, gem, nullptr}, Case{5, nullptr, nullptr},
+                        Case{0, sword, worn}}) {
+    MouseTo(Centre(*bag->GeZis[c.cell]));
+    EXPECT_EQ(bag->XuanTing(), c.shown) << c.cell;
+    EXPECT_EQ(bag->XuanTingGO->ActiveSelf(), c.shown != nullptr) << c.cell;
+    if (!c.shown) continue;
+    EXPECT_EQ(bag->XuanTingItem->DangQianItem(), c.shown) << c.cell;
+    EXPECT_EQ(bag->XuanTingZhuangBei->GetObject().ActiveSelf(), c.compared != nullptr) << c.cell;
+    if (c.compared) {
+      EXPECT_EQ(bag->XuanTingZhuangBei->DangQianItem(), c.compared);
+    }
+  }
+  EXPECT_FALSE(bag->IsXiangQingOpen());       // hovering never opens the page
+  MouseTo(Centre(*bag->ZhuangBei->ZhuShou));  // the worn sword compares with nothing
+  EXPECT_EQ(bag->XuanTing(), worn);
+  EXPECT_FALSE(bag->XuanTingZhuangBei->GetObject().ActiveSelf());
+}
+
+TEST_F(BeiBaoUITest, KeyboardFocusWalksTheGridAndThePage) {
+  ItemPtr gem = Give(kGem);
+  ItemPtr sword = Give(kSword);
+  StepFrames(Runtime(), 2);
+  MouseTo({0, 0});  // the pointer off every item: the focus alone chooses
+  auto focusedItem = [&]() -> ItemPtr {
+    for (engine::Object* o = Focused() ? &Focused()->GetObject() : nullptr; o; o = o->Parent())
+      if (auto* view = o->GetComponent<BeiBaoItem>()) return view->DangQianItem();
+    return nullptr;
+  };
+  Key(SDL_SCANCODE_DOWN);  // the first press focuses the topmost widget: the close button
+  EXPECT_EQ(Focused(), bag->closeButton.Get());
+  Key(SDL_SCANCODE_DOWN);  // into the grid below it, then along its first row
+  for (int i = 0; i < 8 && focusedItem() != sword; ++i) Key(SDL_SCANCODE_LEFT);
+  ASSERT_EQ(focusedItem(), sword);
+  EXPECT_EQ(bag->XuanTing(), sword);  // focus shows the description as hovering does
+  Key(SDL_SCANCODE_RIGHT);
+  EXPECT_EQ(focusedItem(), gem);
+  EXPECT_EQ(bag->XuanTing(), gem);
+  Key(SDL_SCANCODE_LEFT);
+  ASSERT_EQ(focusedItem(), sword);
+  Key(SDL_SCANCODE_RETURN);
+  ASSERT_TRUE(bag->IsXiangQingOpen());
+  EXPECT_EQ(Page().ItemXinXi->DangQianItem(), sword);
+  EXPECT_EQ(bag->XuanTing(), nullptr);
+
+  // Inside the page the focus stays on the page's own buttons; Enter on "equip" wears it.
+  for (int i = 0; i < 8; ++i) {
+    Key(i < 4 ? SDL_SCANCODE_RIGHT : SDL_SCANCODE_LEFT);
+    ASSERT_NE(Focused(), nullptr);
+    EXPECT_TRUE(Focused()->GetObject().IsChildOf(&Page().GetObject())) << i;
+    if (Focused() == Page().AnNiuButton.Get()) break;
+  }
+  ASSERT_EQ(Focused(), Page().AnNiuButton.Get());
+  Key(SDL_SCANCODE_RETURN);
+  EXPECT_EQ(PM().ZhuangBei_Shou_L(), sword);
+  EXPECT_FALSE(bag->IsXiangQingOpen());
+}
+
+TEST_F(BeiBaoUITest, ATouchOpensTheItemPageWhetherTappedOrHeld) {
+  ItemPtr sword = Give(kSword);
+  StepFrames(Runtime(), 2);
+  for (int held : {1, 45, 120}) {  // frames between the finger's press and release
+    const engine::Vec2 at = Centre(*bag->GeZis[0]);
+    Finger(SDL_FINGERDOWN, at, held);
+    EXPECT_FALSE(bag->IsXiangQingOpen()) << held;
+    Finger(SDL_FINGERUP, at);
+    ASSERT_TRUE(bag->IsXiangQingOpen()) << held;
+    EXPECT_EQ(Page().ItemXinXi->DangQianItem(), sword) << held;
+    bag->CloseXiangQingUI();
+  }
 }
 
 TEST_F(BeiBaoUITest, TheNPCTabFollowsALanguageSwitch) {
