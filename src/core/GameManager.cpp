@@ -14,6 +14,7 @@
 #include "data/ExcelDataManager.h"
 #include "data/LanguageDataManager.h"
 #include "data/TableLoader.h"
+#include "data/TextJoin.h"
 #include "data/rows/Map.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
@@ -37,26 +38,32 @@
 namespace {
 GameManager* instance = nullptr;
 
+std::string Text(const std::string& key) {
+  return LanguageDataManager::Instance().GetLanguageText(key);
+}
+
 std::string AgeText(std::filesystem::file_time_type when) {
   const auto age = std::filesystem::file_time_type::clock::now() - when;
   const long minutes = std::max<long>(
       0, static_cast<long>(std::chrono::duration_cast<std::chrono::minutes>(age).count()));
-  if (minutes < 1) return "less than a minute";
-  if (minutes < 120) return std::to_string(minutes) + (minutes == 1 ? " minute" : " minutes");
-  if (minutes < 48 * 60) return std::to_string(minutes / 60) + " hours";
-  return std::to_string(minutes / (24 * 60)) + " days";
+  if (minutes < 1) return Text("Text_ShiJian_BuDaoYiFen");
+  if (minutes == 1) return Text("Text_ShiJian_YiFen");
+  if (minutes < 120) return tables::Fill(Text("Text_ShiJian_Fen"), {std::to_string(minutes)});
+  if (minutes < 48 * 60) {
+    return tables::Fill(Text("Text_ShiJian_XiaoShi"), {std::to_string(minutes / 60)});
+  }
+  return tables::Fill(Text("Text_ShiJian_Tian"), {std::to_string(minutes / (24 * 60))});
 }
 
-/// One line for the player when the store could not be read: where it went and what took its
-/// place. Empty when the store opened as it was.
+/// One line for the player, in the player's language, when the store could not be read: where
+/// it went and what took its place. Empty when the store opened as it was.
 std::string DamageNote(const SaveManager& save) {
   const auto& moved = save.MovedAsidePath();
   if (!moved) return "";
-  std::string note = "The save could not be read and was kept as " + moved->string() + "; ";
   if (save.RestoredFrom()) {
-    return note + "the backup from " + AgeText(save.RestoredTime()) + " ago was restored.";
+    return tables::Fill(Text("TS_CunDang_HuiFu"), {moved->string(), AgeText(save.RestoredTime())});
   }
-  return note + "there was no good backup, so a new character begins.";
+  return tables::Fill(Text("TS_CunDang_XinJueSe"), {moved->string()});
 }
 
 }  // namespace
@@ -93,12 +100,15 @@ void GameManager::StartVersionCheck() {
   const std::string url = config.settings.update_base_url + std::string(kVersionDocumentPath);
   engine::Log::Info("checking the published version at " + url);
   engine::Ref<GameManager> self(this);
-  engine::Http::Instance().Get(url, [self](const engine::HttpResult& reply) {
-    if (GameManager* gm = self.Get()) {
-      if (reply.IsConnectionError()) engine::Log::Warning("version request: " + reply.error);
-      gm->OnVersionReply(!reply.IsConnectionError(), reply.status, reply.body);
-    }
-  }, engine::Http::kDefaultTimeoutMs, kVersionDocumentMaxBytes);
+  engine::Http::Instance().Get(
+      url,
+      [self](const engine::HttpResult& reply) {
+        if (GameManager* gm = self.Get()) {
+          if (reply.IsConnectionError()) engine::Log::Warning("version request: " + reply.error);
+          gm->OnVersionReply(!reply.IsConnectionError(), reply.status, reply.body);
+        }
+      },
+      engine::Http::kDefaultTimeoutMs, kVersionDocumentMaxBytes);
 }
 
 void GameManager::OnVersionReply(bool transportOk, long status, const std::string& body) {
@@ -110,8 +120,8 @@ void GameManager::OnVersionReply(bool transportOk, long status, const std::strin
     case VersionVerdict::Update:
       engine::Log::Warning("a newer version is published; installed " + config.installedVersion);
       if (TiShiManager* tishi = TiShiManager::Instance()) {
-        const VersionPromptText t =
-            VersionPrompt(VersionVerdict::Update, LanguageDataManager::Instance().CurrentLanguage());
+        const VersionPromptText t = VersionPrompt(
+            VersionVerdict::Update, LanguageDataManager::Instance().CurrentLanguage());
         tishi->SetQiangZhiTiShi(t.title, t.content, t.button, [this] { GengXinGame(); });
       }
       return;
@@ -156,9 +166,11 @@ void GameManager::GameStart() {
     Managers::m_Data->LoadGameDate();
     // Either step may have found the store unreadable, moved it aside and restored a backup.
     if (const std::string note = DamageNote(save); !note.empty()) {
-      engine::Log::Error(note + " (" + save.MovedAsideReason() + ")");
+      engine::Log::Error(
+          std::string("save: the store was kept aside (") + save.MovedAsideReason() + "); " +
+          (save.RestoredFrom() ? "a backup was restored" : "a new character begins"));
       if (TiShiManager* tishi = TiShiManager::Instance()) {
-        tishi->SetQiangZhiTiShi("Save", note, "OK", [] {
+        tishi->SetQiangZhiTiShi(Text("TS_CunDang"), note, Text("Text_QueDing"), [] {
           if (TiShiManager* t = TiShiManager::Instance()) t->CloseQiangZhiTiShi();
         });
       }
@@ -214,8 +226,7 @@ void GameManager::Autosave() {
     // is not being kept.
     if (tishi) {
       tishi->SetSaveTiShi(true);
-      tishi->SetCuoWuTiShi("The game cannot be saved (" + data.SaveError() +
-                           "); it keeps trying every minute.");
+      tishi->SetCuoWuTiShi(tables::Fill(Text("TS_CunDang_ShiBai"), {data.SaveError()}));
     }
     return;
   }

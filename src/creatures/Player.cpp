@@ -14,6 +14,7 @@
 #include "creatures/TX_TextPool.h"
 #include "creatures/Trigger.h"
 #include "data/LanguageDataManager.h"
+#include "data/TextJoin.h"
 #include "engine/Collider2D.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
@@ -500,9 +501,8 @@ void Player::ShowSiWang(float secondsLeft) {
   if (!o) return;
   o->SetActive(seconds >= 0);
   if (seconds < 0) return;
-  std::string line = LanguageDataManager::Instance().GetLanguageText("TS_SiWang");
-  const size_t at = line.find("{0}");
-  if (at != std::string::npos) line.replace(at, 3, std::to_string(seconds));
+  const std::string line = tables::Fill(
+      LanguageDataManager::Instance().GetLanguageText("TS_SiWang"), {std::to_string(seconds)});
   if (auto* text = o->GetComponent<engine::TextRenderer>()) text->SetText(line);
 }
 

@@ -81,6 +81,11 @@ inline constexpr auto kCodeTextKeys = [] {
       Text("Block"), Text("Res"), Text("TS_BeiBaoMax"), Text("TS_LevelUP"), Text("TS_SiWang"),
       Text("TS_NeedLevel"), Text("TS_NeedRenWu"), Text("TS_RenWuWanCheng"), Text("TS_YiDaCheng"),
       Text("Text_DaCheng"), Text("Text_KaiShiYouXi"),
+      // The save store's notices.
+      Text("TS_CunDang"), Text("TS_CunDang_HuiFu"), Text("TS_CunDang_XinJueSe"),
+      Text("TS_CunDang_ShiBai"), Text("Text_QueDing"), Text("Text_ShiJian_BuDaoYiFen"),
+      Text("Text_ShiJian_YiFen"), Text("Text_ShiJian_Fen"), Text("Text_ShiJian_XiaoShi"),
+      Text("Text_ShiJian_Tian"),
       // The NPC panel.
       Text("Text_FanHui"), Text("Text_JuJue"), Text("Text_JieShou"), Text("Text_WanChengRenWu"),
       Text("TS_RenWuMax"), Text("TS_RenWuCunZai"), Text("TS_RenWuJieShou"),

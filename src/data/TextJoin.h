@@ -17,4 +17,18 @@ inline std::string Concat(std::initializer_list<std::string_view> parts) {
   return text;
 }
 
+/// Puts values[i] in place of each "{i}" of a text from the language tables (a translation
+/// may order its placeholders as its language needs). A missing value leaves its mark.
+inline std::string Fill(std::string text, std::initializer_list<std::string_view> values) {
+  size_t i = 0;
+  for (std::string_view value : values) {
+    const std::string mark = "{" + std::to_string(i++) + "}";
+    for (size_t at = text.find(mark); at != std::string::npos;
+         at = text.find(mark, at + value.size())) {
+      text.replace(at, mark.size(), value);
+    }
+  }
+  return text;
+}
+
 }  // namespace tables

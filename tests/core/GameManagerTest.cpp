@@ -197,7 +197,7 @@ TEST_F(SaveStoreStartTest, AnUnreadableStoreIsKeptAsideAndThePlayerIsTold) {
   Boot();
 
   EXPECT_TRUE(Game().GameIsStart());
-  EXPECT_NE(TiShi().ModalBox().content.find("could not be read"), std::string::npos);
+  EXPECT_NE(TiShi().ModalBox().content.find("存档无法读取"), std::string::npos);
   int keptAside = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dataDir.Path())) {
     const std::string name = entry.path().filename().string();

@@ -142,14 +142,11 @@ TEST_P(SaveDamage, RestoresTheNewestGoodBackupOrKeepsTheFileAndTellsThePlayer) {
   const int32_t level = Managers::m_Data->GetPlayerDate().PlayerLevel;
   if (c.backupReads) {
     EXPECT_EQ(level, kBackedUpLevel);
-    EXPECT_NE(box.content.find("backup from less than a minute ago was restored"),
-              std::string::npos)
-        << box.content;
+    EXPECT_NE(box.content.find("已恢复 不到一分钟前的备份"), std::string::npos) << box.content;
     EXPECT_EQ(Managers::m_Data->PlayerUID(), uid);
   } else {
     EXPECT_EQ(level, 1);
-    EXPECT_NE(box.content.find("no good backup, so a new character begins"), std::string::npos)
-        << box.content;
+    EXPECT_NE(box.content.find("没有可用的备份，将从新角色开始"), std::string::npos) << box.content;
   }
   // The player's OK closes the line; the game goes on with a store that saves.
   TiShi().OnClick_R();
@@ -193,8 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
                      FlipByte(store, static_cast<size_t>(IndexRootPage(store)) * 4096 - 20);
                    }},
         // The read-version byte: "unsupported file format".
-        DamageCase{"HeaderFlipped", [](const fs::path& store,
-                                       const std::string&) { FlipByte(store, 19); }},
+        DamageCase{"HeaderFlipped",
+                   [](const fs::path& store, const std::string&) { FlipByte(store, 19); }},
         // A column name in the schema text: "no such column".
         DamageCase{"SchemaTextFlipped",
                    [](const fs::path& store, const std::string&) {

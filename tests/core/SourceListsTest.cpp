@@ -114,6 +114,7 @@ const Lookup kLookups[] = {
     {"", "BeiBaoCuoWu", TextSheet::Text, false},
     {"", "BeiBaoTiShi", TextSheet::Text, false},
     {"src/ui/XiangQingUI.cpp", "NotLocked", TextSheet::Text, false},
+    {"src/core/GameManager.cpp", "Text", TextSheet::Text, false},
 };
 
 // Where a lookup may take a key that is not a literal: the lookups themselves and the
@@ -124,7 +125,8 @@ const std::set<std::string> kWrapperFiles = {
     "src/quests/QuestJiaoFu.cpp",     "src/player/PlayerItemMiaoShu.cpp",
     "src/creatures/NPCClass.cpp",     "src/ui/LanguageUIText.cpp",
     "src/ui/SheZhiBuild.cpp",         "src/ui/BeiBaoText.h",
-    "src/ui/BeiBaoText.cpp",          "src/ui/XiangQingUI.cpp"};
+    "src/ui/BeiBaoText.cpp",          "src/ui/XiangQingUI.cpp",
+    "src/core/GameManager.cpp"};
 
 using Key = std::tuple<int, std::string, bool>;  // sheet, key, built on (a prefix)
 
