@@ -77,6 +77,8 @@ void PlayerControls::Update(float) {
   const engine::Vec2 axes = input.Axes();
   player->SetJoystick(axes.x, axes.y);
   if (input.ActionPressed("AutoFight")) player->SetGuaJi();
+  // The bag opens on the equipment view; Escape or its X closes it.
+  if (input.ActionPressed("BeiBao")) ui->OpenCloseBeiBao(true, 0);
   if (input.ActionPressed("Enter")) {
     // The enter button on a teleport point, else the talk button beside an NPC.
     if (PlayerUIXinXi* hud = PlayerUIXinXi::Instance()) {

@@ -65,8 +65,8 @@ inline constexpr auto kCodeTextKeys = [] {
       Text("Text_SheZhi_DengDai"), Text("Text_AnJian_Shang"), Text("Text_AnJian_Xia"),
       Text("Text_AnJian_Zuo"), Text("Text_AnJian_You"), Text("Text_AnJian_ZiDong"),
       Text("Text_AnJian_QueDing"), Text("Text_AnJian_FanHui"), Text("Text_AnJian_SheZhi"),
-      Text("Chinese_Toggle"), Text("ChineseTraditional_Toggle"), Text("English_Toggle"),
-      Text("Japanese_Toggle"), Text("Korean_Toggle"),
+      Text("Text_AnJian_BeiBao"), Text("Chinese_Toggle"), Text("ChineseTraditional_Toggle"),
+      Text("English_Toggle"), Text("Japanese_Toggle"), Text("Korean_Toggle"),
       // The inventory, the item page, the shop and the crafting view.
       Text("Text_Buy"), Text("Text_ShiYong"), Text("Text_XieXia"), Text("Text_TiHuan"),
       Text("Text_ZhuangBei"), Text("Text_FangRuBeiBao"), Text("Text_FangRuYaoDai"),

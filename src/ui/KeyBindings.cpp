@@ -16,6 +16,7 @@ const std::vector<KeyBindings::Action>& KeyBindings::Defaults() {
       {"Enter", SDL_SCANCODE_E, SDL_CONTROLLER_BUTTON_A},
       {"Back", SDL_SCANCODE_ESCAPE, SDL_CONTROLLER_BUTTON_B},
       {"SheZhi", SDL_SCANCODE_O, SDL_CONTROLLER_BUTTON_START},
+      {"BeiBao", SDL_SCANCODE_I, SDL_CONTROLLER_BUTTON_Y},
   };
   return defaults;
 }

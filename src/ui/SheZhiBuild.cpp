@@ -195,6 +195,7 @@ void BuildControls(SheZhiUI::View& v, Object& page) {
   KeyRow(v, content, 5, "Text_AnJian_QueDing");
   KeyRow(v, content, 6, "Text_AnJian_FanHui");
   KeyRow(v, content, 7, "Text_AnJian_SheZhi");
+  KeyRow(v, content, 8, "Text_AnJian_BeiBao");
   Button& reset = w::MakeButton(page, "Reset", "", {300, 72});
   Bind(ButtonText(reset), "Text_SheZhi_ChongZhi");
   RectOf(reset.GetObject()).Place({0.5f, 0}, {0.5f, 0}, {0, 10}, {300, 72});
