@@ -265,7 +265,7 @@ def build_items(texts):
             lo, hi = max(1, int(avg * 0.7)), int(avg * 1.3) + 1
             nstr = 0 if ranged else int(6 + 2.0 * L)
             ndex = int(10 + 2.2 * L) if ranged else 0
-            buy = int(60 + 18 * L * L ** 0.5 * fac)
+            buy = int(40 + 24 * L * fac)  # flat: repairing the newest tier costs what a few drops sell for
             rows.append(item_row(iid, kind, L, nlevel=L, nstr=nstr, ndex=ndex, two=two,
                                  dmg=(0, 0) if ranged else (lo, hi),
                                  rdmg=(lo, hi) if ranged else (0, 0), reach=reach, speed=speed,
@@ -281,7 +281,7 @@ def build_items(texts):
             base = {100: (3, 1.0), 101: (7, 2.2), 102: (4, 1.3), 103: (2, 0.7), 104: (2, 0.7),
                     105: (2, 0.6)}[lei]
             d = base[0] + base[1] * L
-            buy = int(50 + 15 * L * L ** 0.5 * base[1])
+            buy = int(35 + 18 * L * base[1])
             rows.append(item_row(iid, lei, L, nlevel=L, nstr=int(5 + 1.8 * L), weight=3,
                                  gezi=(2 + L // 10) if lei == 105 else 0,
                                  defense=(int(d * 0.8), int(d * 1.2) + 1),
@@ -516,7 +516,11 @@ def build_quests(qtexts, texts):
         if r[0] == "1":  # the first hunt earns a blade: bare hands do not carry anyone far
             rewards = json.loads(r[7])
             if not any(x["id"] == 1001 for x in rewards):
-                r[7] = js(rewards + [{"id": 1001, "c": 1}])
+                rewards = rewards + [{"id": 1001, "c": 1}]
+            # ...and a sash: without a belt no potion is ever drunk in a fight
+            if not any(x["id"] == 2003 for x in rewards):
+                rewards = rewards + [{"id": 2003, "c": 1}]
+            r[7] = js(rewards)
         if r[0] == "4":  # the elder's welcome: a sash to carry potions in, and the first few
             r[7] = js([{"id": 998, "c": 50}, {"id": 2003, "c": 1}, {"id": 3001, "c": 5}])
         if r[0] == "12":  # the bone lich ends the caverns' chain now

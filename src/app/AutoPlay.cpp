@@ -47,8 +47,9 @@ constexpr float kLootRange = 160.0f;
 constexpr float kWaypointReached = 6.0f;
 constexpr double kOutfitPeriod = 2.0;
 constexpr double kTownTripGap = 180.0;  // at most one walk home in this many seconds
-constexpr int32_t kPotionsCarried = 10;
-constexpr int32_t kHerbsWanted = 6;      // fewer herbs than this: pick the ones nearby
+constexpr int32_t kPotionsCarried = 15;
+constexpr float kDrinkBelow = 0.65f;  // life fraction below which a potion is drunk
+constexpr int32_t kHerbsWanted = 15;     // fewer herbs than this: pick the ones nearby
 constexpr float kHerbDetour = 500.0f;    // ...if they grow within this distance
 constexpr int32_t kHerbIDs = 31;         // herbs are the items 3101 to 3199
 constexpr double kHerbPause = 90.0;      // seconds of hunting between two herb walks
@@ -115,14 +116,15 @@ std::string AutoPlay::ProgressLine() const {
   char buf[320];
   std::snprintf(buf, sizeof buf,
                 "%7s  %-5s level %2d  EXP %6lld/%-6lld gold %6d  kills %4d  deaths %2d  "
-                "picked up %4d  bag %2zu/%d  life %lld  damage %lld-%lld  defence %d  potions %d",
+                "picked up %4d  bag %2zu/%d  life %lld  damage %lld-%lld  defence %d  potions %d "
+                "(belt %d)",
                 Clock(GetRuntime().Time()).c_str(), MapName().c_str(), pm.PlayerLevel(),
                 static_cast<long long>(pm.PlayerEXP()), static_cast<long long>(pm.PlayerEXPMax()),
                 pm.PlayerJinBi(), Kills(), Deaths(), PickedUp(), pm.InventoryList().size(),
                 pm.InventoryMax(), static_cast<long long>(pm.PlayerHPMax()),
                 static_cast<long long>(pm.PlayerDamage().min),
                 static_cast<long long>(pm.PlayerDamage().max), pm.PlayerDefense(),
-                autoplay::LifePotions());
+                autoplay::LifePotions(), autoplay::BeltPotions());
   return buf;
 }
 
@@ -136,6 +138,9 @@ void AutoPlay::Update(float dt) {
   if (!entered) {
     if (!game->GameIsStart()) return;
     o << "autoplay: entering the game at level " << Level() << '\n';
+    // As a careful player sets it in the settings panel: drink while a second hit still leaves
+    // room, not at half life when a strong blow kills before the next check.
+    PlayerManager::Instance().SetHeYao(0, kDrinkBelow);
     game->JinRuGame();
     entered = true;
     return;
@@ -501,8 +506,8 @@ void AutoPlay::Errands() {
   Account(0.0);
   const int32_t before = PlayerManager::Instance().PlayerJinBi();
   const int64_t paid = ledger.repairSpent + ledger.potionSpent + ledger.boughtSpent;
-  Outfit();
   Quests();
+  Outfit();  // the rewards first: what is worn is not sold
   autoplay::SellJunk(ledger);
   autoplay::RepairAll(ledger);
   autoplay::BrewPotions(ledger, kPotionsCarried);

@@ -69,6 +69,14 @@ int32_t LifePotions() {
   return n;
 }
 
+int32_t BeltPotions() {
+  int32_t n = 0;
+  for (const ItemPtr& item : PlayerManager::Instance().YaoDaiItemList()) {
+    if (item && Heals(item->ItemsEData()) > 0) n += item->ItemConut();
+  }
+  return n;
+}
+
 bool WantsTown() {
   const PlayerManager& pm = PlayerManager::Instance();
   if (pm.GetBeiBaoShengYuGe() < kBagRoomLeft) return true;

@@ -18,6 +18,8 @@ struct Ledger {
 
 /// Units of life potions in the belt and the bag together.
 int32_t LifePotions();
+/// Life potions on the belt alone: the ones the character drinks by itself.
+int32_t BeltPotions();
 /// Whether the character should go home: no potions left while it could brew some, a full
 /// bag, worn-out equipment, or a finished quest to hand in.
 bool WantsTown();
