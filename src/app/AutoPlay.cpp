@@ -204,7 +204,13 @@ void AutoPlay::Update(float dt) {
 
 void AutoPlay::SetHunting(bool on) {
   Player* p = Player::Instance();
-  if (p && p->IsZiDongDaGuai() != on) p->SetGuaJi();
+  if (!p || p->IsZiDongDaGuai() == on) return;
+  // Through the HUD's switch, as a player's press goes, so its indicator follows.
+  if (PlayerUIXinXi* hud = PlayerUIXinXi::Instance()) {
+    hud->SetGuaJi();
+  } else {
+    p->SetGuaJi();
+  }
 }
 
 // ---- choices ---------------------------------------------------------------------------------

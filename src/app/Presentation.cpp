@@ -94,6 +94,7 @@ bool Open(engine::Runtime& runtime, const Options& options) {
     return false;
   }
   device = made.get();
+  made->SetDrawJoystick(false);  // the HUD draws the joystick, in its size and opacity
   drawing = true;
   runtime.SetRenderDevice(std::make_unique<GatedDevice>(std::move(made)));
   engine::Input::Instance().Attach(runtime);

@@ -1,6 +1,7 @@
 #include "core/StartScene.h"
 
 #include "core/GameManager.h"
+#include "core/KaiShiUI.h"
 #include "core/LoadSceneManager.h"
 #include "core/MusicManager.h"
 #include "creatures/ChongWu.h"
@@ -15,6 +16,7 @@
 #include "ui/JiaoHuUI.h"
 #include "ui/PlayerUIXinXi.h"
 #include "ui/SheZhiUI.h"
+#include "ui/ShuXingUI.h"
 #include "ui/TiShiManager.h"
 #include "world/CameraFollw.h"
 #include "world/MiNiMapRanderTexture.h"
@@ -36,11 +38,30 @@ void BuildStartScene(engine::Runtime& runtime, const GameConfig& config) {
   ui.AddComponent<TiShiManager>();
   // The panels below the shell; the HUD shows with the first map, the bag when opened.
   engine::Object& hud = scene.CreateObject("PlayerUI", &ui);
-  hud.AddComponent<PlayerUIXinXi>();
-  shell->SetPlayerUI(hud);
+  PlayerUIXinXi* playerUI = hud.AddComponent<PlayerUIXinXi>();
+  shell->SetPlayerUI(hud, [h = engine::Ref<PlayerUIXinXi>(playerUI)] {
+    if (PlayerUIXinXi* shown = h.Get()) shown->SetUI();
+  });
   shell->SetCommunityLink(config.settings.community_group_url);
-  scene.CreateObject("MiNiMap", &hud).AddComponent<MiNiMapRanderTexture>();
+  // The HUD frames the minimap's picture itself.
+  MiNiMapRanderTexture* miniMap = scene.CreateObject("MiNiMap", &hud).AddComponent<MiNiMapRanderTexture>();
+  miniMap->ownImage = false;
+  miniMap->RT_X = miniMap->RT_Y = 256;
   hud.SetActive(false);
+  engine::Object& sheet = scene.CreateObject("ShuXingUI", &ui);
+  ShuXingUI* shuXing = sheet.AddComponent<ShuXingUI>();
+  shell->SetShuXingUI(sheet, [s = engine::Ref<ShuXingUI>(shuXing)] {
+    if (ShuXingUI* shown = s.Get()) shown->SetUI();
+  });
+  sheet.SetActive(false);
+  // The start screens, over everything else of the shell; the shell shows them after start-up.
+  engine::Object& start = scene.CreateObject("KaiShiUI", &ui);
+  KaiShiUI* kaiShi = start.AddComponent<KaiShiUI>();
+  kaiShi->storeLoginClientId = config.settings.store_login_client_id;
+  shell->SetKaiShiUI(start, [k = engine::Ref<KaiShiUI>(kaiShi)] {
+    if (KaiShiUI* screens = k.Get()) screens->GameStart();
+  });
+  start.SetActive(false);
   engine::Object& bag = scene.CreateObject("BeiBaoUI", &ui);
   BeiBaoUI* bagUI = bag.AddComponent<BeiBaoUI>();
   shell->SetBeiBaoUI(bag, [bagUI](int id) { bagUI->SetBeiBao(id); });

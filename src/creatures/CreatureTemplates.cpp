@@ -9,6 +9,7 @@
 #include "creatures/DiaoLuoItem.h"
 #include "creatures/DuiBai.h"
 #include "creatures/FeiXingWu.h"
+#include "creatures/TouDingXueTiao.h"
 #include "creatures/GuaiWu.h"
 #include "creatures/TX_TextPool.h"
 #include "creatures/TeXiao.h"
@@ -118,6 +119,7 @@ void RegisterGuaiWu(engine::Object& root) {
   monster->XuanZeImage = engine::Ref<engine::Sprite>(ring);
   engine::Object& bar = scene.CreateObject("XueTiao", &root);
   bar.SetLocalPosition({0, 14});
+  AddTouDingXueTiao(bar, 18.0f);
   bar.SetActive(false);
   monster->XueTiaoUI = engine::Ref<engine::Object>(bar);
   monster->buffController = engine::Ref<BuffController>(AddBuffRow(root, 24.0f));

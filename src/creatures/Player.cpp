@@ -114,7 +114,14 @@ void Player::BuildParts() {
   if (!buffController.Get()) buffController = engine::Ref<BuffController>(AddBuffRow(root, 30.0f));
   if (speed <= 1.0f) speed = 120.0f;
   nextWaypontDistance = 3.0f;
-  ZiDongHeYao = [this](int32_t leiXing) { return DrinkFromBelt(leiXing); };
+  // The HUD's belt drinks when there is one (its buttons keep their cooldown).
+  ZiDongHeYao = [this](int32_t leiXing) {
+    if (IPlayerHud* hud = IPlayerHud::Instance()) {
+      hud->ZiDongHeYao(leiXing);
+      return true;
+    }
+    return DrinkFromBelt(leiXing);
+  };
 }
 
 void Player::MakeStates() {
@@ -159,7 +166,11 @@ void Player::Init() {
   if (playerManager->PlayerHP() == 0) playerManager->FuHuo();
   GetPlayerDate();
   ShengWuClass::Init();
-  // The HUD's level, experience and belt displays follow the record when it draws them.
+  if (IPlayerHud* hud = IPlayerHud::Instance()) {
+    hud->TongBuLevel(level);
+    hud->TongBuEXP(exp, expMax);
+    hud->TongBuYaoDai();
+  }
   TongBuHP();
   TongBuMP();
   SetYouLing(false);
@@ -258,6 +269,7 @@ void Player::TongBuHP() {
       if (auto* view = dynamic_cast<IXueTiao*>(c.get())) view->SetXieTiao(hp, hpMax);
     }
   }
+  if (IPlayerHud* hud = IPlayerHud::Instance()) hud->TongBuHP(hp, hpMax);
 }
 
 void Player::TongBuMP() {
@@ -265,12 +277,14 @@ void Player::TongBuMP() {
   const PlayerManager& pm = PlayerManager::Instance();
   mp = pm.PlayerMP();
   mpMax = pm.PlayerMPMax();
+  if (IPlayerHud* hud = IPlayerHud::Instance()) hud->TongBuMP(mp, mpMax);
 }
 
 void Player::TongBuEXP() {
   const PlayerManager& pm = PlayerManager::Instance();
   exp = pm.PlayerEXP();
   expMax = pm.PlayerEXPMax();
+  if (IPlayerHud* hud = IPlayerHud::Instance()) hud->TongBuEXP(exp, expMax);
 }
 
 // ---- targets -----------------------------------------------------------------------------------
@@ -434,6 +448,7 @@ void Player::AddEXP(int32_t lv, int64_t e) {
   TongBuHP();
   TongBuMP();
   TongBuEXP();
+  if (IPlayerHud* hud = IPlayerHud::Instance()) hud->TongBuLevel(level);
 }
 
 bool Player::ShiQuItem(const ItemPtr& item) {

@@ -77,10 +77,10 @@ inline constexpr auto kCodeTextKeys = [] {
       Text("TS_NoFenJie"), Text("TS_SuoDing"), Text("TS_NoMaiChu"), Text("TS_NoDiuQi"),
       Text("TS_HuiShouChengGong"), Text("TS_WuXiangYing"), Text("TS_CaiLiaoBuZu"),
       Text("TS_YiJianFenJieWanCheng"),
-      // Prompts, floating texts and the title screen.
+      // Prompts and floating texts.
       Text("Block"), Text("Res"), Text("TS_BeiBaoMax"), Text("TS_LevelUP"), Text("TS_SiWang"),
       Text("TS_NeedLevel"), Text("TS_NeedRenWu"), Text("TS_RenWuWanCheng"), Text("TS_YiDaCheng"),
-      Text("Text_DaCheng"), Text("Text_KaiShiYouXi"),
+      Text("Text_DaCheng"),
       // The save store's notices.
       Text("TS_CunDang"), Text("TS_CunDang_HuiFu"), Text("TS_CunDang_XinJueSe"),
       Text("TS_CunDang_ShiBai"), Text("Text_QueDing"), Text("Text_ShiJian_BuDaoYiFen"),
@@ -92,6 +92,20 @@ inline constexpr auto kCodeTextKeys = [] {
       Quest("BiaoTi_WeiWan", P::None), Quest("BiaoTi_KeJie", P::None),
       Quest("BiaoTi_HuaTi", P::None), Quest("BiaoTi_MuBiao", P::None),
       Quest("BiaoTi_JiangLi", P::None),
+      // The start screens.
+      Text("Text_DengLu"), Text("Text_ZhuCe"), Text("Text_ZhangHao"), Text("Text_MiMa"),
+      Text("Text_QueRenMiMa"), Text("Text_TapDengLu"), Text("Text_TapBuKeYong"),
+      Text("Text_XuanZeJiaoSe"), Text("Text_ChuangJianXinJiaoSe"), Text("Text_KongCunDang"),
+      Text("Text_ChuangJianJiaoSe"),
+      // The HUD and the attribute sheet.
+      Text("Text_ZhanLi"), Text("Text_CanXue"), Text("Text_ShuXing"), Text("Text_BeiBao"),
+      Text("Text_GengDuo"), Text("Text_GuaJiZhong"), Text("Text_JiaoTan"),
+      Text("Text_JiaoYi"), Text("Text_JinRu"), Text("Text_GuaJi"),
+      Text("Text_Str"), Text("Text_Dex"), Text("Text_Vit"), Text("Text_Ene"),
+      Text("Text_ShengYuDian"), Text("Text_QueRen"), Text("Text_QuXiao"),
+      Text("Text_ChongZhiDian"), Text("HP"), Text("MP"), Text("Attack_J"), Text("Attack_Y"),
+      Text("Accuracy"), Text("Defense"), Text("Res_Fire"), Text("Res_Cold"),
+      Text("Res_Lighting"), Text("Res_Poinson"),
       // Names built from the content.
       Text("GName_", P::MonsterID), Text("CaiJiName_", P::GatherableID), Text("MapName_", P::MapID),
       // Item names and descriptions ("Level" also heads a monster's name).

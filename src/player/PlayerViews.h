@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Installed.h"
 
 // What the character state tells the layers above it after a change. Each is installed by the
@@ -18,12 +20,19 @@ class IPlayerAvatar : public engine::Installed<IPlayerAvatar> {
   virtual void TongBuEXP() = 0;
 };
 
-/// The HUD's belt buttons and wear warning.
+/// The HUD: the belt buttons and the wear warning, and the character's numbers as the
+/// character in the world reports them.
 class IPlayerHud : public engine::Installed<IPlayerHud> {
  public:
   virtual ~IPlayerHud() = default;
   virtual void TongBuYaoDai() = 0;
   virtual void SetNaiJiuTiShi() = 0;
+  virtual void TongBuLevel(int32_t l) = 0;
+  virtual void TongBuHP(int64_t hp, int64_t max) = 0;
+  virtual void TongBuMP(int64_t mp, int64_t max) = 0;
+  virtual void TongBuEXP(int64_t exp, int64_t max) = 0;
+  /// Drinks the first belt potion with an effect of that kind (0 life, 1 mana).
+  virtual void ZiDongHeYao(int32_t leiXing) = 0;
 };
 
 /// The inventory panel.

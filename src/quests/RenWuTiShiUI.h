@@ -5,18 +5,24 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Ref.h"
 
-/// The quest tracker on the HUD: one rich-text line per current quest with its progress, in a
+class RenWuText;
+namespace engine::ui {
+class Button;
+}
+
+/// The quest tracker on the HUD: one rich-text row per current quest with its progress, in a
 /// list that folds open and shut. It registers itself as Instance when created. It keeps no
-/// quest state of its own; every refresh rebuilds the lines from the quest manager. The line
-/// widgets arrive with the HUD; until then the lines are kept here as text.
+/// quest state of its own; every refresh rebuilds the rows from the quest manager.
 class RenWuTiShiUI : public engine::Behaviour {
  public:
   /// Font size of a tracker line.
   static constexpr int32_t kLineSize = 25;
+  static constexpr float kWidth = 440.0f;
 
-  /// One line of the list.
-  struct RenWuText {
+  /// One line as shown.
+  struct Line {
     std::string text;
     int32_t size = 0;
   };
@@ -24,6 +30,11 @@ class RenWuTiShiUI : public engine::Behaviour {
   /// The registered instance, or nullptr when none exists.
   static RenWuTiShiUI* Instance();
 
+  engine::Ref<engine::Object> FuJi;      ///< the rows' parent
+  engine::Ref<engine::ui::Button> TanChuButton;  ///< the fold button
+  engine::Ref<engine::Object> TanChuUI;  ///< the foldable list
+
+  /// Builds the fold button and the (shut) list under its object.
   void Awake() override;
   void OnDestroy() override;
 
@@ -36,11 +47,11 @@ class RenWuTiShiUI : public engine::Behaviour {
   /// Adds one line at the end.
   void GetWenBen(const std::string& text, int32_t size);
 
-  const std::vector<RenWuText>& Lines() const { return lines; }
+  /// The lines shown now, in order.
+  std::vector<Line> Lines() const;
   /// Whether the list is unfolded.
-  bool IsTanChu() const { return tanChu; }
+  bool IsTanChu() const;
 
  private:
-  std::vector<RenWuText> lines;
-  bool tanChu = false;
+  void Build();
 };

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "creatures/CreatureViews.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
@@ -9,48 +13,111 @@
 
 class NPC;
 class ChuanSongDian;
+class RenWuTiShiUI;
+class XueTiao;
+class YaoDaiItemButton;
+class YaoGanUI;
+namespace engine::ui {
+class Button;
+class Text;
+}  // namespace engine::ui
 
-/// The HUD. It registers itself as Instance when created, and installs itself as the HUD the
-/// NPCs and teleport points tell about the character at hand. Its bars, buttons and belt
-/// widgets arrive with the HUD; until then it keeps the wear warning, counts the belt redraws
-/// and remembers the NPC and the teleport point the context buttons act on.
+/// The HUD: life, mana and experience bars, level, combat power, the map name over the
+/// minimap, the bag label, the wear warning, the belt, the quest tracker, the buttons of the
+/// sheet, the bag and the settings, the auto-play switch, the context buttons near an NPC or
+/// a teleport point, and the on-screen joystick with the keys and pad buttons of play. It
+/// registers itself as Instance and installs itself as the HUD the character, the NPCs, the
+/// teleport points and the map tell.
 class PlayerUIXinXi : public engine::Behaviour,
                       public INPCHud,
                       public IChuanSongHud,
-                      public IPlayerHud {
+                      public IPlayerHud,
+                      public IMapNameHud {
  public:
+  /// Where the auto-play panel slides (HUD units above the bottom right).
+  static constexpr float kGuaJiOn = 200.0f;
+  static constexpr float kGuaJiOff = 400.0f;
+  static constexpr int kYaoDaiCount = 6;
+
   /// The registered instance, or nullptr when none exists.
   static PlayerUIXinXi* Instance();
 
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
-  /// The wear warning is drawn afresh whenever the HUD shows.
+  /// The wear warning, the bag label and the combat power are drawn afresh whenever the HUD
+  /// shows.
   void OnEnable() override;
+  /// Keys, pad and joystick of play.
+  void Update(float dt) override;
 
+  // ---- display updates ----
+  void TongBuLevel(int32_t l) override;
+  void TongBuZhanDouLi(int64_t z);
+  void TongBuHP(int64_t hp, int64_t max) override;
+  void TongBuMP(int64_t mp, int64_t max) override;
+  void TongBuEXP(int64_t exp, int64_t max) override;
   /// Redraws the belt buttons from the character's belt (called whenever belt or bag change).
   void TongBuYaoDai() override;
+  void TongBuBeiBaoShu();
+  void TongBuMiNiMap(const std::string& mapName) override;
   /// Redraws the wear warning from what the character wears.
   void SetNaiJiuTiShi() override;
+  /// Drinks the first belt potion with an effect of kind `leiXing` (0 life, 1 mana).
+  void ZiDongHeYao(int32_t leiXing) override;
+  /// Refreshes the quest tracker and opens it when a quest is current (the flag is not read).
+  void GengXinRenWuYuLian(bool flag);
+  void GengXinRenWuYuLian();
+  /// What showing the HUD does.
+  void SetUI();
   int YaoDaiRefreshCount() const { return yaoDaiRefreshCount; }
 
-  NaiJiuTiShi& NaiJiuUI() { return naiJiuUI; }
-
-  /// With `b`, remembers `npc`; without, forgets it.
+  // ---- context ----
   void SetNPC(bool b, NPC* npc) override;
-  /// With `b`, remembers `point`; without, forgets it.
   void SetChuanSongMen(bool b, ChuanSongDian* point) override;
-  /// The NPC whose area the character is in, or nullptr.
   NPC* NPCDuiXing() const { return npcDuiXiang.Get(); }
-  /// The teleport point the character stands on, or nullptr.
   ChuanSongDian* ChuanSongMen() const { return chuanSongMen.Get(); }
+
+  // ---- buttons ----
+  void SetGuaJi();
+  void OpenBeiBao();
+  void OpenSheZhi();
+  void OpenShuXingUI();
+  void OpenJiaoHuUI();
+  void OpenJiaoYiUI();
+  void OpenJiaGongUI();
   /// The enter button: teleports through the point the character stands on, if any.
   void JinRuMap();
-  /// The talk button: opens the NPC panel for the NPC at hand, if any.
-  void OpenJiaoHuUI();
+
+  // ---- parts ----
+  NaiJiuTiShi& NaiJiuUI() { return naiJiuUI; }
+  engine::Ref<XueTiao> HP, MP, EXP;
+  engine::Ref<engine::Object> CanXueTiShiGO;
+  engine::Ref<engine::ui::Text> ZhanLiText, LevelText, MapNameText, BeiBaoShuText;
+  engine::Ref<engine::Object> TopUI, DownUI, CaoZuoGO, GuaJiUIRT, GuaJiTiShiGO;
+  engine::Ref<engine::ui::Button> GuaJiButton;
+  std::vector<engine::Ref<YaoDaiItemButton>> YaoDaiItems;
+  engine::Ref<engine::ui::Button> JiaoTanButton, JiaoYiButton, JinRuButton, JiaGongButton;
+  engine::Ref<RenWuTiShiUI> RenWuYuLanUI;
+  engine::Ref<engine::ui::Button> PlayerButton, BeiBaoButton, GengDuoButton, SheZhiButton;
+  engine::Ref<YaoGanUI> YaoGan;
+
+  /// Whether a button is on screen now.
+  static bool IsShown(const engine::Ref<engine::ui::Button>& b);
+  bool IsCanXueShown() const;
 
  private:
+  void Build();
+  void WireButtons();
+  void ShowContextButtons();
+  void ReadControls();
+  void PressBelt(int index);
+
   NaiJiuTiShi naiJiuUI;
   int yaoDaiRefreshCount = 0;
   engine::Ref<NPC> npcDuiXiang;
   engine::Ref<ChuanSongDian> chuanSongMen;
+  bool panelWasOpen = false;
+  bool steering = false;
+  float pulse = 0.0f;
 };

@@ -19,6 +19,7 @@
 #include "engine/Sprite.h"
 #include "items/ItemManager.h"
 #include "world/ChuaXinDian.h"
+#include "world/WorldViews.h"
 #include "world/PoolManager.h"
 
 namespace {
@@ -129,6 +130,7 @@ engine::Vec2 ChangJingManager::JinRuMap(int weiZhiID) {
   SuiJiShuaKuang();
   const std::string name =
       LanguageDataManager::Instance().GetLanguageText("MapName_" + ChangJingID);
+  if (IMapNameHud* hud = IMapNameHud::Instance()) hud->TongBuMiNiMap(name);
   const size_t teleports = GetScene().FindComponents<ChuanSongDian>(true).size();
   engine::Log::Info(
       "entered map " + ChangJingID + " (" + name + ", level " + std::to_string(changJingLevel) +

@@ -8,7 +8,7 @@
 
 void MiNiMapRanderTexture::Start() {
   if (!cam) MakeCamera();
-  if (!rawImage) MakeImage();
+  if (!rawImage && ownImage) MakeImage();
   if (engine::Camera2D* c = cam.Get()) {
     c->SetTargetTexture(kTexture, RT_X, RT_Y);
     c->SetDrawsLights(false);

@@ -25,8 +25,10 @@ class MiNiMapRanderTexture : public engine::Behaviour {
   float ViewSize = 320.0f;
   /// The camera; made (following the main camera controller) when not set.
   engine::Ref<engine::Camera2D> cam;
-  /// The picture on screen; made in the top-right corner when not set.
+  /// The picture on screen; made in the top-right corner when not set, unless the HUD shows
+  /// the picture in a frame of its own (ownImage false).
   engine::Ref<engine::ScreenImage> rawImage;
+  bool ownImage = true;
 
   void Start() override;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Installed.h"
 
 class ChuanSongDian;
@@ -10,4 +12,11 @@ class IChuanSongHud : public engine::Installed<IChuanSongHud> {
   virtual ~IChuanSongHud() = default;
   /// With `b`, the character stands on `point`; without, it has left (point is nullptr).
   virtual void SetChuanSongMen(bool b, ChuanSongDian* point) = 0;
+};
+
+/// The map name the HUD shows over the minimap.
+class IMapNameHud : public engine::Installed<IMapNameHud> {
+ public:
+  virtual ~IMapNameHud() = default;
+  virtual void TongBuMiNiMap(const std::string& mapName) = 0;
 };

@@ -115,6 +115,10 @@ const Lookup kLookups[] = {
     {"", "BeiBaoTiShi", TextSheet::Text, false},
     {"src/ui/XiangQingUI.cpp", "NotLocked", TextSheet::Text, false},
     {"src/core/GameManager.cpp", "Text", TextSheet::Text, false},
+    {"", "panelparts::YuYanText", TextSheet::Text, false},
+    {"", "panelparts::YuYanButton", TextSheet::Text, false},
+    {"", "panelparts::YuYanIconButton", TextSheet::Text, false},
+    {"", "panelparts::YuYanPlaceholder", TextSheet::Text, false},
 };
 
 // Where a lookup may take a key that is not a literal: the lookups themselves and the

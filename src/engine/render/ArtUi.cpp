@@ -111,6 +111,17 @@ Image Icon(std::string_view name) {
     p.Box(6, 4, 12, 16, MakeRamp(MakeRgba(230, 210, 160)));
     p.Box(4, 3, 16, 3, wood), p.Box(4, 18, 16, 3, wood);
     for (int y = 8; y < 16; y += 3) p.Rect(8, y, 8, 1, MakeRgba(120, 90, 60));
+  } else if (name == "JiaoTan") {  // a speech bubble
+    p.Blob(12, 10, 9, 7, MakeRamp(MakeRgba(236, 232, 220)));
+    p.Polygon({{7, 15}, {12, 16}, {6, 21}}, MakeRamp(MakeRgba(236, 232, 220)));
+    for (int x = 8; x <= 16; x += 4) p.Rect(x, 9, 2, 2, MakeRgba(90, 80, 70));
+  } else if (name == "JinRu") {  // an arched door
+    p.Box(6, 7, 12, 15, MakeRamp(MakeRgba(120, 80, 200)));
+    p.Blob(12, 8, 6, 5, MakeRamp(MakeRgba(150, 110, 230)));
+    p.Line(12, 18, 12, 10, 2.0f, MakeRgba(255, 240, 160));
+    p.Line(12, 10, 9, 13, 2.0f, MakeRgba(255, 240, 160)), p.Line(12, 10, 15, 13, 2.0f, MakeRgba(255, 240, 160));
+  } else if (name == "GengDuo") {  // three dots
+    for (int x = 5; x <= 19; x += 7) p.Blob(x, 12, 3, 3, gold);
   } else {  // a map
     p.Polygon({{3, 6}, {9, 4}, {15, 6}, {21, 4}, {21, 19}, {15, 21}, {9, 19}, {3, 21}},
               MakeRamp(MakeRgba(200, 180, 130)));

@@ -91,6 +91,7 @@ void Input::HandleEvent(const SDL_Event& e) {
         SetViewSize(e.window.data1, e.window.data2);
       break;
     case SDL_KEYDOWN:
+      lastDevice_ = Device::Keyboard;
       if (!e.key.repeat) pressed_.push_back(e.key.keysym.scancode);
       repeated_.push_back(e.key.keysym.scancode);
       keys_[e.key.keysym.scancode] = true;
@@ -155,12 +156,14 @@ void Input::HandleEvent(const SDL_Event& e) {
       const float v = std::max(-1.0f, e.caxis.value / 32767.0f);
       if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) padX_ = v;
       if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) padY_ = v;
+      if (std::fabs(v) >= kDeadZone) lastDevice_ = Device::Pad;
       break;
     }
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
       const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
       if (down) pressedButtons_.push_back(e.cbutton.button);
+      if (down) lastDevice_ = Device::Pad;
       switch (e.cbutton.button) {
         case SDL_CONTROLLER_BUTTON_DPAD_UP:
           dpad_[0] = down;
@@ -185,6 +188,7 @@ void Input::HandleEvent(const SDL_Event& e) {
 }
 
 void Input::PointerDown(int id, Vec2 p) {
+  lastDevice_ = id == 0 ? Device::Mouse : Device::Touch;
   const bool captured = capture_ && capture_(p);
   pointerEvents_.push_back({PointerKind::Down, id, p, captured});
   if (stick_.active || captured) return;
@@ -194,11 +198,14 @@ void Input::PointerDown(int id, Vec2 p) {
   stick_.pointer = id;
   stick_.origin = stick_.knob = p;
   if (stickFixed_) {
-    // A fixed stick sits a little in from the bottom corner of its side.
-    const float inset = std::min(viewW_, viewH_) * 0.2f;
-    stick_.origin = {stickRight_ ? viewW_ - inset : inset, viewH_ - inset};
+    stick_.origin = FixedStickCentre();
     MoveKnob(p);
   }
+}
+
+Vec2 Input::FixedStickCentre() const {
+  const float inset = std::min(viewW_, viewH_) * 0.2f;
+  return {stickRight_ ? viewW_ - inset : inset, viewH_ - inset};
 }
 
 void Input::MoveKnob(Vec2 p) {

@@ -18,11 +18,14 @@ class Runtime;
 
 /// Keyboard, mouse, touch and game controllers folded into what the game asks for: two
 /// joystick axes (x right, y up, length at most 1), named actions pressed this frame, and
-/// pointer events in window pixels for the UI. A press on the left part of the window (mouse
-/// or finger) that no UI claimed starts the on-screen joystick there; dragging moves its knob.
+/// pointer events in window pixels for the UI. A press on the joystick's side of the window
+/// (mouse or finger) that no UI claimed starts the on-screen joystick there; dragging moves
+/// its knob.
 class Input {
  public:
   enum class PointerKind { Down, Move, Up };
+  /// What the player touched last.
+  enum class Device { Keyboard, Mouse, Touch, Pad };
   struct PointerEvent {
     PointerKind kind;
     int id;  ///< 0 for the mouse, otherwise the finger (1-based)
@@ -93,6 +96,8 @@ class Input {
   void SetStickLayout(bool rightSide, bool fixed) { stickRight_ = rightSide, stickFixed_ = fixed; }
   bool StickOnRight() const { return stickRight_; }
   bool StickFixed() const { return stickFixed_; }
+  /// Where a fixed stick's centre sits (pixels): a little in from the bottom corner of its side.
+  Vec2 FixedStickCentre() const;
 
   const std::vector<PointerEvent>& PointerEvents() const { return pointerEvents_; }
   Vec2 MousePosition() const { return mouse_; }
@@ -103,6 +108,8 @@ class Input {
   void SetStickRadius(float pixels) { stickRadius_ = pixels > 1 ? pixels : 1; }
   float StickRadius() const { return stickRadius_; }
   void SetStickArea(float areaFraction) { stickArea_ = areaFraction; }
+  /// What the player touched last (the HUD hides its touch controls while a pad is used).
+  Device LastDevice() const { return lastDevice_; }
   /// The UI answers true for a press it takes (a button), so the stick does not start.
   void SetPointerCapture(std::function<bool(Vec2)> capture) { capture_ = std::move(capture); }
 
@@ -140,6 +147,7 @@ class Input {
   bool stickRight_ = false;
   bool stickFixed_ = false;
   SDL_Scancode moveKeys_[4] = {SDL_SCANCODE_W, SDL_SCANCODE_S, SDL_SCANCODE_A, SDL_SCANCODE_D};
+  Device lastDevice_ = Device::Keyboard;
   std::function<bool(Vec2)> capture_;
   std::vector<std::pair<int, std::function<bool(const SDL_Event&)>>> filters_;
   int nextFilter_ = 1;

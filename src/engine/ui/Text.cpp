@@ -96,8 +96,9 @@ void Text::Populate(DrawContext& ctx) {
     DrawCmd cmd = Base(ctx, color);
     cmd.kind = DrawCmd::Kind::Text;
     cmd.path = run.text;
-    cmd.color = Color{run.color.r * color.r, run.color.g * color.g, run.color.b * color.b,
-                      run.color.a * color.a * ctx.alpha};
+    // A colour tag overrides the label's colour; the label's alpha fades both.
+    const Color c = run.tagged ? run.color : Color{color.r, color.g, color.b, 1.0f};
+    cmd.color = Color{c.r, c.g, c.b, c.a * color.a * ctx.alpha};
     cmd.pixelSize = run.pixels;
     cmd.outline = outline;
     const float lineH = run.pixels * 1.25f;

@@ -75,10 +75,12 @@ std::vector<TextSpan> ParseMarkup(std::string_view s, Color base) {
   std::string cur;
   auto flush = [&] {
     if (cur.empty()) return;
-    if (!out.empty() && out.back().color == colours.back() && out.back().size == sizes.back()) {
+    const bool tagged = colours.size() > 1;
+    if (!out.empty() && out.back().color == colours.back() && out.back().size == sizes.back() &&
+        out.back().tagged == tagged) {
       out.back().text += cur;
     } else {
-      out.push_back({cur, colours.back(), sizes.back()});
+      out.push_back({cur, colours.back(), sizes.back(), tagged});
     }
     cur.clear();
   };
@@ -168,11 +170,12 @@ struct LineBuilder {
   void Put(const Token& t) {
     if (t.kind == Token::Kind::Space && line.empty()) return;  // no space opens a line
     tallest = std::max(tallest, t.pixels);
-    if (!line.empty() && line.back().color == t.span->color && line.back().pixels == t.pixels) {
+    if (!line.empty() && line.back().color == t.span->color && line.back().pixels == t.pixels &&
+        line.back().tagged == t.span->tagged) {
       line.back().text += t.text;
       line.back().w += t.w;
     } else {
-      line.push_back({t.text, t.span->color, t.pixels, x, 0.0f, t.w});
+      line.push_back({t.text, t.span->color, t.pixels, x, 0.0f, t.w, 0, t.span->tagged});
     }
     x += t.w;
   }

@@ -15,6 +15,7 @@ struct TextSpan {
   std::string text;
   Color color;
   float size = 0.0f;  ///< font size from a size tag (canvas units), 0 = the label's own
+  bool tagged = false;  ///< inside a colour tag (which overrides the label's colour)
   bool operator==(const TextSpan&) const = default;
 };
 
@@ -50,6 +51,7 @@ struct PlacedRun {
   float y = 0.0f;
   float w = 0.0f;
   int line = 0;
+  bool tagged = false;
   bool operator==(const PlacedRun&) const = default;
 };
 
