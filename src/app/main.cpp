@@ -10,7 +10,6 @@
 #include "app/CommandLine.h"
 #include "app/DataFolderLock.h"
 #include "app/GameAudio.h"
-#include "app/PlayerControls.h"
 #include "app/Presentation.h"
 #include "app/UiShots.h"
 #include "core/ContentCheck.h"
@@ -194,9 +193,6 @@ int RunGame(const CommandLine& options, const AppPaths& paths) {
     settings->quanPingHandler = [device](bool on) { device->SetFullscreen(on); };
   }
   if (drawing) DebugOverlay::Install(runtime, *presentation::Device(), options.diagnostics);
-  if (drawing && !options.autoplay) {
-    runtime.StartScene().CreateObject("PlayerControls").AddComponent<PlayerControls>();
-  }
   int code = 0;
   if (options.autoplay) {
     std::signal(SIGINT, OnStopSignal);  // Ctrl+C still ends with the summary and the save

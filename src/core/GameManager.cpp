@@ -263,7 +263,10 @@ void GameManager::LoadMap(const std::string& mapName, int weiZhiID) {
   if (engine::Object* player = PlayerObject.Get(); player && player->ActiveSelf()) {
     player->SetActive(false);
   }
-  if (GameUIManager* ui = GameUIManager::Instance()) ui->OpenCloseLoading(true);
+  if (GameUIManager* ui = GameUIManager::Instance()) {
+    ui->OpenClosePlayerUI(false);  // the HUD belongs to a loaded map
+    ui->OpenCloseLoading(true);
+  }
   if (gameIsStart) BackUpSave();  // each map change keeps a generation of the save
   playerZuoBiao = weiZhiID;
   Managers::m_Scene->LoadScene(mapName, [this](float f) { LoadJinDu(f); });

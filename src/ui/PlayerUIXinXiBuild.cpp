@@ -161,6 +161,7 @@ void PlayerUIXinXi::Build() {
   bagCount.alignment = TextAnchor::UpperRight;
   BeiBaoShuText = engine::Ref<engine::ui::Text>(&bagCount);
   // The wear warning sits under the buttons, next to the minimap.
+  naiJiuUI.Build(root);
   if (engine::Object* wear = root.FindChild("NaiJiuTiShi")) {
     RectOf(*wear).Place({1, 1}, {1, 1}, {-kMargin - kMiniMap - 30, -kMargin - kTopButton - 20}, {160, 160});
   }

@@ -1,6 +1,6 @@
 // The controls of play on the HUD: the joystick axes walk the character; F (pad X) switches
-// auto-play, E or Enter (pad A) enters the teleport point or talks to the NPC at hand, I or B
-// the bag, C the attribute sheet, Escape the settings when no panel is open (the UI closes
+// auto-play, E or Enter (pad A) enters the teleport point or talks to the NPC at hand, I (pad
+// Y, rebindable) or B the bag, C the attribute sheet, Escape the settings when no panel is open (the UI closes
 // the top panel first), 1 to 6 the belt slots, the pad's shoulders the first life and mana
 // potions. While a panel is open the keys and the pad drive the panel instead.
 #include <SDL_gamecontroller.h>
@@ -25,6 +25,10 @@ void PlayerUIXinXi::Update(float dt) {
     for (engine::Object* edge : warning->Children()) engine::ui::RectOf(*edge).AnimPose().alpha = a;
   }
   ReadControls();
+  // Escape is heard by the UI first, at the start of the next frame: remember whether it
+  // will find a panel to close.
+  auto* ui = GetRuntime().FindService<engine::ui::UiSystem>();
+  panelWasOpen = ui && ui->NavigationActive();
 }
 
 void PlayerUIXinXi::PressBelt(int index) {
@@ -41,7 +45,6 @@ void PlayerUIXinXi::ReadControls() {
   const bool panelOpen = ui && ui->NavigationActive();
   // The UI hears Escape first: it closed a panel that was open when the frame began.
   const bool hadPanel = panelWasOpen;
-  panelWasOpen = panelOpen;
   if (panelOpen) {
     if (steering) player->SetJoystick(0.0f, 0.0f);  // the keys now move the focus
     steering = false;
@@ -60,7 +63,7 @@ void PlayerUIXinXi::ReadControls() {
       OpenJiaoHuUI();
     }
   }
-  if (input.KeyPressed(SDL_SCANCODE_I) || input.KeyPressed(SDL_SCANCODE_B)) OpenBeiBao();
+  if (input.ActionPressed("BeiBao") || input.KeyPressed(SDL_SCANCODE_B)) OpenBeiBao();
   if (input.KeyPressed(SDL_SCANCODE_C)) OpenShuXingUI();
   if (input.ActionPressed("Back") && !hadPanel) OpenSheZhi();
   for (int i = 0; i < kYaoDaiCount; ++i) {

@@ -176,16 +176,23 @@ void ShuXingUI::QueDing() {
   }
   for (int32_t& p : pending) p = 0;
   SetUI();
-  if (IPlayerAvatar* player = IPlayerAvatar::Instance()) {
-    player->TongBuHP();
-    player->TongBuMP();
-  }
+  TellCharacter();
 }
 
 void ShuXingUI::ChongZhiDian() {
   PlayerManager::Instance().ChongZhiDianShu();
   for (int32_t& p : pending) p = 0;
   SetUI();
+  TellCharacter();
+}
+
+void ShuXingUI::TellCharacter() {
+  // The character in the world fights with copies of the numbers: they follow the points.
+  if (IPlayerAvatar* player = IPlayerAvatar::Instance()) {
+    player->GetPlayerDate();
+    player->TongBuHP();
+    player->TongBuMP();
+  }
 }
 
 void ShuXingUI::CloseUI() {

@@ -60,6 +60,7 @@ class ShuXingUI : public engine::Behaviour {
 
  private:
   void Build();
+  void TellCharacter();
   std::string AttributeText(int32_t value, int32_t extra) const;
 
   int32_t shengYuDian = 0;

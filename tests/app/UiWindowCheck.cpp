@@ -7,7 +7,6 @@
 #include <iostream>
 #include <string>
 
-#include "app/PlayerControls.h"
 #include "app/Presentation.h"
 #include "core/GameConfig.h"
 #include "core/GameManager.h"
@@ -87,7 +86,6 @@ int main(int argc, char** argv) {
   view.artRoot = config.contentDir / "art";
   if (!presentation::Open(rt, view)) return 1;
   BuildStartScene(rt, config);
-  rt.StartScene().CreateObject("PlayerControls").AddComponent<PlayerControls>();
   Frames(rt, 3);  // no update server: the services start at once
   TiShiManager& tishi = *TiShiManager::Instance();
   engine::ui::UiSystem& ui = engine::ui::UiSystem::Of(rt);

@@ -106,7 +106,7 @@ TEST_F(UiShellTest, KeysReachBothModalButtonsAndEscapeLeavesTheModalUp) {
   EXPECT_EQ(right, 11);
   TiShi().CloseQiangZhiTiShi();
   EXPECT_FALSE(TiShi().QiangZhiTiShiGO()->ActiveSelf());
-  EXPECT_FALSE(Ui().NavigationActive());
+  EXPECT_EQ(Ui().TopModal(), nullptr);  // the start screens' login may stay open under it
 }
 
 TEST_F(UiShellTest, TheCommunityLinkOpensOnlyWhenOneIsSet) {

@@ -85,6 +85,15 @@ TEST_F(UiFixture, TextDrawsOneCommandPerColourRunWithTheCanvasScale) {
   EXPECT_FLOAT_EQ(list[1].pixelSize, 15.0f);
   EXPECT_EQ(list[1].color, (Color{1, 0, 0, 0.5f}));
   EXPECT_GT(list[1].rect.x, list[0].rect.x);
+
+  // A colour tag overrides the label's colour; the untagged run keeps it.
+  t.color = Color{0.15f, 0.15f, 0.15f, 1.0f};
+  t.SetText("a<color=#ffffff>b</color>");
+  list.clear();
+  ui.BuildDrawList(list);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].color, (Color{0.15f, 0.15f, 0.15f, 1.0f}));
+  EXPECT_EQ(list[1].color, (Color{1, 1, 1, 1}));
 }
 
 }  // namespace

@@ -114,6 +114,29 @@ TEST(Input, TheJoystickCanSitOnTheRightAndStayFixed) {
   EXPECT_NEAR(in.Horizontal(), 0.5f, 1e-4);
 }
 
+TEST(Input, TheLastDeviceTouchedIsKnown) {
+  Input in;
+  SDL_Event pad{};
+  pad.type = SDL_CONTROLLERBUTTONDOWN;
+  pad.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+  SDL_Event finger{};
+  finger.type = SDL_FINGERDOWN;
+  finger.tfinger.x = 0.9f;
+  const struct {
+    SDL_Event e;
+    Input::Device device;
+  } cases[] = {{pad, Input::Device::Pad},
+               {Key(SDL_SCANCODE_W, true), Input::Device::Keyboard},
+               {finger, Input::Device::Touch},
+               {Mouse(SDL_MOUSEBUTTONDOWN, 900, 100), Input::Device::Mouse},
+               {Axis(SDL_CONTROLLER_AXIS_LEFTX, 3000), Input::Device::Mouse},  // a drifting stick
+               {Axis(SDL_CONTROLLER_AXIS_LEFTX, 30000), Input::Device::Pad}};
+  for (const auto& c : cases) {
+    in.HandleEvent(c.e);
+    EXPECT_EQ(in.LastDevice(), c.device) << static_cast<int>(c.e.type);
+  }
+}
+
 TEST(Input, ActionsArePressedForOneFrame) {
   Input in;
   in.HandleEvent(Key(SDL_SCANCODE_F, true));

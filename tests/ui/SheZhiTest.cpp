@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "GameFixture.h"
+#include "KeyPress.h"
 #include "core/GameManager.h"
 #include "core/MusicManager.h"
 #include "data/LanguageDataManager.h"
@@ -44,14 +45,7 @@ class SheZhiTest : public GameFixture {
   engine::ui::Text& HeYaoLabel(int i) {
     return *View().heYao[static_cast<size_t>(i)]->WenBenText.Get();
   }
-  void PressKey(SDL_Scancode key) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.scancode = key;
-    engine::Input::Instance().HandleEvent(e);
-    StepFrames(Runtime(), 1);
-    engine::Input::Instance().BeginFrame();
-  }
+  void PressKey(SDL_Scancode key) { ::PressKey(Runtime(), key); }
 };
 
 TEST_F(SheZhiTest, ThresholdSlidersStayBetweenTenAndNinetyPercentAndAreSavedAtOnce) {

@@ -1,0 +1,205 @@
+// The HUD in the town of the real content: its bars, the belt, the context buttons, the
+// auto-play switch, the keys of play and the touch controls.
+#include <gtest/gtest.h>
+
+#include "HudFixture.h"
+#include "creatures/NPC.h"
+#include "data/LanguageDataManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "ui/GameUIManager.h"
+#include "ui/TiShiManager.h"
+#include "ui/XueTiao.h"
+#include "ui/YaoDaiItemButton.h"
+#include "ui/YaoGanUI.h"
+#include "world/ChangJingManager.h"
+#include "world/ChuanSongDian.h"
+
+namespace {
+
+using HudTest = HudFixture;
+
+bool Shown(const engine::Ref<engine::Object>& o) {
+  return o.Get() && o->ActiveSelf();
+}
+
+TEST_F(HudTest, LifeBarColoursAndTheLowLifeWarning) {
+  EnterTown();
+  const struct {
+    int64_t hp;
+    engine::Color colour;
+    bool warning;
+  } cases[] = {{30, XueTiao::kRed, true},
+               {31, XueTiao::kOrange, false},
+               {60, XueTiao::kGreen, false},
+               {59, XueTiao::kOrange, false}};
+  for (const auto& c : cases) {
+    hud->TongBuHP(c.hp, 120);
+    EXPECT_EQ(hud->HP->FillColor(), c.colour) << c.hp << "/120";
+    EXPECT_EQ(hud->HP->Value(), std::to_string(c.hp) + "/120");
+    EXPECT_FLOAT_EQ(hud->HP->Fill(), static_cast<float>(c.hp) / 120.0f);
+    EXPECT_EQ(hud->IsCanXueShown(), c.warning) << c.hp << "/120";
+  }
+}
+
+TEST_F(HudTest, AFightMovesTheLifeBarAndAKillTheExperienceBar) {
+  EnterTown();
+  EXPECT_EQ(hud->HP->Value(), std::to_string(PM().PlayerHP()) + "/" + std::to_string(PM().PlayerHPMax()));
+  EXPECT_EQ(hud->LevelText->Value(), std::to_string(PM().PlayerLevel()));
+  const float full = hud->HP->Fill();
+  player->RemoveHP(nullptr, DamageEnum::Damage, 5);
+  EXPECT_LT(hud->HP->Fill(), full);
+  EXPECT_EQ(hud->HP->Value(), std::to_string(PM().PlayerHP()) + "/" + std::to_string(PM().PlayerHPMax()));
+
+  const float before = hud->EXP->Fill();
+  player->AddEXP(PM().PlayerLevel(), 7);  // what a monster of the character's level pays
+  EXPECT_GT(hud->EXP->Fill(), before);
+  EXPECT_EQ(hud->EXP->Value(), std::to_string(PM().PlayerEXP()) + "/" + std::to_string(PM().PlayerEXPMax()));
+}
+
+TEST_F(HudTest, BeltButtonsFollowTheBeltAndItsItems) {
+  EnterTown();
+  if (const ItemPtr& worn = PM().ZhuangBei_YaoDai()) PM().RemoveZhuangBei(worn);
+  ASSERT_EQ(PM().ZhuangBei_YaoDai(), nullptr);
+  for (const auto& b : hud->YaoDaiItems) EXPECT_FALSE(b->GetObject().ActiveSelf()) << "no belt worn";
+
+  WearBelt({{3001, 1}, {3003, 5}});  // four cells, two of them filled
+  ASSERT_EQ(PM().YaoDaiItemList().size(), 2u);
+  const bool shown[] = {true, true, true, true, false, false};
+  const bool filled[] = {true, true, false, false, false, false};
+  for (size_t i = 0; i < hud->YaoDaiItems.size(); ++i) {
+    YaoDaiItemButton& b = *hud->YaoDaiItems[i];
+    EXPECT_EQ(b.GetObject().ActiveSelf(), shown[i]) << "button " << i;
+    EXPECT_EQ(Shown(b.FuJi), filled[i]) << "button " << i;
+  }
+  EXPECT_EQ(hud->YaoDaiItems[0]->Item(), PM().YaoDaiItemList()[0]);
+  EXPECT_EQ(hud->YaoDaiItems[0]->ShuLiangText->Value(), "") << "a stack of one shows no count";
+  EXPECT_EQ(hud->YaoDaiItems[1]->ShuLiangText->Value(), "5");
+}
+
+TEST_F(HudTest, ATapDrinksOnceASecondAndLowLifeDrinksByItself) {
+  EnterTown();
+  WearBelt({{3001, 5}});
+  player->AddHP(PM().PlayerHPMax());
+  YaoDaiItemButton& button = *hud->YaoDaiItems[0];
+  const ItemPtr potion = button.Item();
+  player->RemoveHP(nullptr, DamageEnum::Damage, 1);  // a scratch: above any threshold
+  ASSERT_EQ(potion->ItemConut(), 5);
+
+  button.MyButton->Press();
+  EXPECT_EQ(potion->ItemConut(), 4);
+  EXPECT_TRUE(button.IsCD());
+  StepFrames(Runtime(), 20);
+  button.MyButton->Press();  // a third of a second later
+  EXPECT_EQ(potion->ItemConut(), 4) << "the cooldown holds the second tap";
+  EXPECT_EQ(TiShi().CuoWuTiShi(), LanguageDataManager::Instance().GetLanguageText("TS_NoUse"));
+  EXPECT_FALSE(TiShi().CuoWuTiShi().empty());
+  StepFrames(Runtime(), 45);
+  EXPECT_FALSE(button.IsCD());
+
+  // A blow that leaves less than the threshold drinks the belt's life potion by itself.
+  const int64_t blow = PM().PlayerHP() - static_cast<int64_t>(PM().PlayerHPMax() * PM().HeHongFloat()) + 1;
+  ASSERT_GT(blow, 0);
+  player->RemoveHP(nullptr, DamageEnum::Damage, blow);
+  EXPECT_EQ(potion->ItemConut(), 3);
+  EXPECT_TRUE(button.IsCD());
+}
+
+TEST_F(HudTest, TheBlacksmithsTalkAndTradeButtonsComeAndGoWithTheCharacter) {
+  EnterTown();
+  NPC* smith = nullptr;
+  for (NPC* n : ChangJingManager::Instance()->AllNPC()) {
+    if (n->NPCClass() && n->NPCClass()->leiXing == NPCLeiXing::TieJiang) smith = n;
+  }
+  ASSERT_NE(smith, nullptr) << "the town has a blacksmith";
+  const engine::Vec2 far = ChangJingManager::Instance()->GetPlayerV3(0);
+  WalkTo(far);
+  EXPECT_FALSE(PlayerUIXinXi::IsShown(hud->JiaoTanButton));
+
+  WalkTo(smith->GetObject().Position());
+  EXPECT_TRUE(PlayerUIXinXi::IsShown(hud->JiaoTanButton));
+  EXPECT_TRUE(PlayerUIXinXi::IsShown(hud->JiaoYiButton)) << "a blacksmith has stock";
+  EXPECT_FALSE(PlayerUIXinXi::IsShown(hud->JiaGongButton)) << "only the jeweller crafts";
+  hud->JiaoYiButton->Press();
+  EXPECT_TRUE(UI().BeiBaoUI()->ActiveSelf()) << "trade opens the bag's service view";
+  UI().OpenCloseBeiBao(false, 0);
+
+  WalkTo(far);
+  EXPECT_FALSE(PlayerUIXinXi::IsShown(hud->JiaoTanButton));
+  EXPECT_FALSE(PlayerUIXinXi::IsShown(hud->JiaoYiButton));
+  EXPECT_EQ(hud->NPCDuiXing(), nullptr);
+}
+
+TEST_F(HudTest, TheEnterButtonShowsOnATeleportPointAndTheHudHidesWhileTheMapLoads) {
+  EnterTown();
+  ChuanSongDian* point = nullptr;
+  for (ChuanSongDian* p : ChangJingManager::Instance()->GetScene().FindComponents<ChuanSongDian>())
+    if (!point && !p->jinRuMapName.empty() && p->JuJueText(PM().PlayerLevel()).empty()) point = p;
+  ASSERT_NE(point, nullptr);
+  EXPECT_EQ(hud->MapNameText->Value(), LanguageDataManager::Instance().GetLanguageText("MapName_Map0"));
+  WalkTo(point->GetObject().Position());
+  ASSERT_TRUE(PlayerUIXinXi::IsShown(hud->JinRuButton));
+
+  const std::string target = point->jinRuMapName;
+  hud->JinRuButton->Press();
+  EXPECT_FALSE(UI().IsPlayerUIOpen());
+  EXPECT_FALSE(hud->GetObject().ActiveSelf()) << "hidden while the map loads";
+  ASSERT_TRUE(RunUntil([&] { return UI().IsPlayerUIOpen(); }));
+  EXPECT_TRUE(hud->GetObject().ActiveSelf());
+  EXPECT_EQ(hud->MapNameText->Value(), LanguageDataManager::Instance().GetLanguageText("MapName_" + target));
+  EXPECT_FALSE(PlayerUIXinXi::IsShown(hud->JinRuButton)) << "the new map's spawn is no teleport";
+}
+
+TEST_F(HudTest, TheAutoPlaySwitchShowsItsIndicatorHidesTheControlsAndSlides) {
+  EnterTown();
+  ASSERT_FALSE(player->IsZiDongDaGuai());
+  EXPECT_FLOAT_EQ(hud->GuaJiUIRT->LocalPosition().y, PlayerUIXinXi::kGuaJiOff);
+  hud->GuaJiButton->Press();
+  EXPECT_TRUE(player->IsZiDongDaGuai());
+  EXPECT_TRUE(Shown(hud->GuaJiTiShiGO));
+  EXPECT_FALSE(Shown(hud->CaoZuoGO));
+  StepFrames(Runtime(), 12);
+  EXPECT_FLOAT_EQ(hud->GuaJiUIRT->LocalPosition().y, PlayerUIXinXi::kGuaJiOn);
+
+  PressKey(SDL_SCANCODE_F);  // the key does what the button does
+  EXPECT_FALSE(player->IsZiDongDaGuai());
+  EXPECT_FALSE(Shown(hud->GuaJiTiShiGO));
+  EXPECT_TRUE(Shown(hud->CaoZuoGO));
+  StepFrames(Runtime(), 12);
+  EXPECT_FLOAT_EQ(hud->GuaJiUIRT->LocalPosition().y, PlayerUIXinXi::kGuaJiOff);
+}
+
+TEST_F(HudTest, KeysOpenThePanelsAndEscapeClosesBeforeItOpensTheSettings) {
+  EnterTown();
+  PressKey(SDL_SCANCODE_C);
+  EXPECT_TRUE(UI().ShuXingXinXiUI()->ActiveSelf());
+  PressKey(SDL_SCANCODE_ESCAPE);
+  EXPECT_FALSE(UI().ShuXingXinXiUI()->ActiveSelf()) << "Escape closes the open panel";
+  ASSERT_NE(UI().SheZhiUI(), nullptr);
+  EXPECT_FALSE(UI().SheZhiUI()->ActiveSelf()) << "and only that";
+  PressKey(SDL_SCANCODE_ESCAPE);
+  EXPECT_TRUE(UI().SheZhiUI()->ActiveSelf()) << "with nothing open it opens the settings";
+  PressKey(SDL_SCANCODE_ESCAPE);
+  PressKey(SDL_SCANCODE_I);
+  EXPECT_TRUE(UI().BeiBaoUI()->ActiveSelf());
+}
+
+TEST_F(HudTest, TheTouchJoystickHidesWhileAPadIsUsedAndReturnsOnATouch) {
+  EnterTown();
+  StepFrames(Runtime(), 2);
+  EXPECT_TRUE(hud->YaoGan->IsShown());
+  SDL_Event pad{};
+  pad.type = SDL_CONTROLLERBUTTONDOWN;
+  pad.cbutton.button = SDL_CONTROLLER_BUTTON_Y;
+  engine::Input::Instance().HandleEvent(pad);
+  StepFrames(Runtime(), 1);
+  EXPECT_FALSE(hud->YaoGan->IsShown());
+  SDL_Event finger{};
+  finger.type = SDL_FINGERDOWN;
+  finger.tfinger.x = 0.9f, finger.tfinger.y = 0.1f;
+  engine::Input::Instance().HandleEvent(finger);
+  StepFrames(Runtime(), 1);
+  EXPECT_TRUE(hud->YaoGan->IsShown());
+}
+
+}  // namespace

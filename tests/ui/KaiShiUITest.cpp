@@ -1,0 +1,156 @@
+// The start screens of the real start scene: both roads into the game, and the store login
+// on a scripted service (success, failure, the player's cancel).
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GameFixture.h"
+#include "core/DengLuUI.h"
+#include "core/GameManager.h"
+#include "core/KaiShiUI.h"
+#include "core/XuanZeJiaoSeUI.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/StoreLogin.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "ui/GameUIManager.h"
+
+namespace {
+
+constexpr const char* kToken = "tok-7f3a-SECRET";
+
+// A store whose answers the test gives, a frame after each request.
+class ScriptedStore : public engine::StoreLogin {
+ public:
+  bool Available() const override { return true; }
+  void Init(const std::string& id) override { inits.push_back(id); }
+  void Login(OnToken done, OnError failed) override {
+    pending.push_back([=, this] { login ? done(kToken) : failed(error); });
+  }
+  void FetchProfile(OnProfile done, OnError) override {
+    pending.push_back([=] { done({"Aster", "op-12"}); });
+  }
+  void Answer() {
+    while (!pending.empty()) {
+      auto next = std::move(pending.front());
+      pending.pop_front();
+      next();
+    }
+  }
+  bool login = true;
+  Error error;
+  std::vector<std::string> inits;
+  std::deque<std::function<void()>> pending;
+};
+
+class KaiShiUITest : public GameFixture {
+ protected:
+  KaiShiUITest() { config.contentDir = testsupport::RealContent(); }
+  ~KaiShiUITest() override { engine::Log::Unsubscribe(subscription); }
+
+  void Start() {
+    if (subscription == 0) subscription = engine::Log::Subscribe([this](engine::LogLevel, std::string_view line) {
+      log.emplace_back(line);
+    });
+    Boot();
+    ASSERT_TRUE(RunUntil([&] { return Game().GameIsStart(); }));
+    screens = KaiShiUI::Instance();
+    ASSERT_NE(screens, nullptr);
+  }
+  bool Logged(const std::string& text) const {
+    for (const std::string& line : log) {
+      if (line.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+  bool Open(engine::Behaviour* panel) const { return panel && panel->GetObject().ActiveSelf(); }
+  bool InTown() {
+    return RunUntil([&] { return UI().IsPlayerUIOpen() && !KaiShiUI::Instance(); });
+  }
+
+  KaiShiUI* screens = nullptr;
+  std::vector<std::string> log;
+  int subscription = 0;
+};
+
+TEST_F(KaiShiUITest, TheLocalLoginLeadsThroughTheSelectionIntoTheTown) {
+  Start();
+  ASSERT_TRUE(Open(screens->DengLuUI())) << "the start screens open at the login";
+  EXPECT_FALSE(screens->DengLuUI()->TapDengLuButton->interactable) << "no store on a desktop";
+  EXPECT_TRUE(screens->DengLuUI()->TapTiShiText->GetObject().ActiveSelf());
+
+  screens->DengLuUI()->DengLuButton->Press();  // with empty fields
+  XuanZeJiaoSeUI& selection = *screens->XuanZeJiaoSeUI();
+  ASSERT_TRUE(Open(&selection));
+  EXPECT_EQ(selection.dangQianDateID, 0);
+  EXPECT_EQ(selection.ButtonText->Value(), "创建新角色");
+  for (size_t i = 0; i < selection.cunDangUIs.size(); ++i) {
+    CunDangUI& slot = *selection.cunDangUIs[i];
+    EXPECT_EQ(slot.IsXuanZe(), i == 0) << "slot " << i;
+    EXPECT_EQ(slot.IDText->Value(), "0" + std::to_string(i + 1));
+    EXPECT_TRUE(slot.ZhuangTaiGO_00->ActiveSelf()) << "every slot is empty";
+  }
+  selection.cunDangUIs[2]->myButton->Press();
+  EXPECT_TRUE(selection.cunDangUIs[2]->IsXuanZe());
+  EXPECT_FALSE(selection.cunDangUIs[0]->IsXuanZe());
+
+  selection.JinRuButton->Press();
+  EXPECT_TRUE(InTown()) << "the start screens went and the town loaded with the HUD";
+}
+
+TEST_F(KaiShiUITest, ShowingTheLoginAgainInitialisesTheStoreAgain) {
+  Start();
+  auto store = std::make_shared<ScriptedStore>();
+  screens->DengLuUI()->SetService(store, "client-9");
+  screens->DengLuUI()->ZhuCeButton->Press();
+  ASSERT_TRUE(Open(screens->ZhuCeUI()));
+  EXPECT_FALSE(Open(screens->DengLuUI()));
+  screens->ZhuCeUI()->DengLuButton->Press();
+  EXPECT_TRUE(Open(screens->DengLuUI()));
+  EXPECT_EQ(store->inits, std::vector<std::string>{"client-9"});
+}
+
+TEST_F(KaiShiUITest, TheStoreLoginEntersOnSuccessAndStaysOnFailureOrCancel) {
+  const struct {
+    bool ok;
+    int code;
+    const char* says;
+    bool enters;
+  } cases[] = {{true, 0, "store login succeeded", true},
+               {false, 500, "登陆错误！", false},
+               {false, engine::StoreLogin::kCancelled, "登录取消", false}};
+  for (const auto& c : cases) {
+    Reset();
+    log.clear();
+    Start();
+    auto store = std::make_shared<ScriptedStore>();
+    store->login = c.ok;
+    store->error = {c.code, "from the store"};
+    DengLuUI& login = *screens->DengLuUI();
+    login.SetService(store, "client-9");
+    login.SetUI();  // the panel is shown again with the new service
+    ASSERT_TRUE(login.TapDengLuButton->interactable);
+    login.TapDengLuButton->Press();
+    StepFrames(Runtime(), 1);
+    EXPECT_FALSE(Logged(c.says)) << "nothing before the store answers";
+    store->Answer();
+    EXPECT_TRUE(Logged(c.says)) << c.code;
+    if (c.enters) {
+      store->Answer();  // the profile
+      EXPECT_TRUE(Logged("store profile: Aster"));
+      EXPECT_TRUE(InTown());
+    } else {
+      EXPECT_TRUE(Logged("encounter exception:" + std::to_string(c.code) + " message:from the store"));
+      StepFrames(Runtime(), 10);
+      EXPECT_TRUE(Open(screens->DengLuUI())) << "the login stays usable";
+      EXPECT_FALSE(UI().IsPlayerUIOpen());
+    }
+    EXPECT_FALSE(Logged(kToken)) << "the access token is never logged";
+  }
+}
+
+}  // namespace
