@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <sstream>
 
 namespace {
 
@@ -98,6 +99,19 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--export-audio") {
       if (!value(v)) break;
       o.exportAudio = v;
+    } else if (a == "--window-size") {
+      if (!value(v)) break;
+      int w = 0, h = 0;
+      char x = 0;
+      std::istringstream in(v);
+      // A phone held sideways is about 2400x1080; far past a desktop screen is a typo.
+      if (!(in >> w >> x >> h) || x != 'x' || !in.eof() || w < 320 || h < 240 || w > 7680 ||
+          h > 4320) {
+        r.error = "--window-size needs WIDTHxHEIGHT between 320x240 and 7680x4320, not \"" + v + "\"";
+        break;
+      }
+      o.windowWidth = w;
+      o.windowHeight = h;
     } else if (a == "--settings") {
       if (!value(v)) break;
       o.settingsFile = v;
@@ -114,6 +128,7 @@ std::string UsageText() {
 
   --headless           run without a window (drawing only for --screenshot)
   --screenshot FILE    draw the last frame of the run into FILE (a PNG)
+  --window-size WxH    the window (or the headless picture) in pixels, default 1280x720
   --ui-shots DIR       write a picture into DIR the first time each prompt shows (toast,
                        level-up toast, item notice, loading bar, modal box in the language)
   --export-art DIR     write every procedural picture as a PNG into DIR, then exit

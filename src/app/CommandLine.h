@@ -18,6 +18,8 @@ struct CommandLine {
   std::optional<std::filesystem::path> uiShots;      ///< a picture when each prompt first shows
   std::optional<std::filesystem::path> exportArt;    ///< write the procedural pictures here
   std::optional<std::filesystem::path> exportAudio;  ///< write the synthesised sounds here
+  int windowWidth = 1280;  ///< the window, or the headless picture, in pixels
+  int windowHeight = 720;
   bool checkContent = false;
   bool strict = false;  ///< --check-content counts dead content as errors
   bool version = false;

@@ -76,6 +76,8 @@ bool OpenPresentation(engine::Runtime& runtime, const CommandLine& options, cons
   if (options.headless && !options.screenshot && !options.uiShots) return false;
   presentation::Options view;
   view.headless = options.headless;
+  view.width = options.windowWidth;
+  view.height = options.windowHeight;
   view.artRoot = paths.content / "art";
   if (presentation::Open(runtime, view)) return true;
   engine::Log::Error("nothing can be drawn on this machine");

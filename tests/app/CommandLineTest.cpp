@@ -11,7 +11,8 @@ CommandLineResult Parse(std::vector<std::string> args) {
 TEST(CommandLine, ReadsEveryOption) {
   auto r = Parse({"--headless", "--sim-seconds", "130", "--data-dir", "/tmp/d", "--content", "c",
                   "--settings", "s.json", "--seed", "42", "--check-content", "--strict",
-                  "--autoplay", "--export-audio", "wav", "--diagnostics"});
+                  "--autoplay", "--export-audio", "wav", "--diagnostics", "--window-size",
+                  "2400x1080"});
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.simSeconds, 130.0);
@@ -24,6 +25,8 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_TRUE(r.options.autoplay);
   EXPECT_EQ(r.options.exportAudio, std::filesystem::path("wav"));
   EXPECT_TRUE(r.options.diagnostics);
+  EXPECT_EQ(r.options.windowWidth, 2400);
+  EXPECT_EQ(r.options.windowHeight, 1080);
   EXPECT_FALSE(Parse({"--headless"}).options.autoplay);
   EXPECT_FALSE(Parse({"--check-content"}).options.strict);
 }
@@ -47,6 +50,9 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
                                                      {"--sim-seconds", "31536001"},
                                                      {"--seed", "1.5"},
                                                      {"--data-dir"},
+                                                     {"--window-size", "2400"},
+                                                     {"--window-size", "2400x1080x"},
+                                                     {"--window-size", "10x10"},
                                                      {"map0"}};
   for (const auto& args : bad) EXPECT_NE(Parse(args).error, "") << args.back();
   EXPECT_EQ(Parse({"--sim-seconds", "31536000"}).error, "");  // a year is the most
