@@ -115,11 +115,13 @@ int main(int argc, char** argv) {
                   "</color>");
   }
 
-  // Walk the character round a small loop so the camera has something to follow.
+  // Walk the character round a small loop so the camera has something to follow. The walk
+  // and its length count frames (60 a second), not the clock: a slow frame on a busy machine
+  // must not move where the last frame stands, or what the picture shows would change.
   rt.ResetClock();
-  const double start = rt.UnscaledTime();
-  while (rt.UnscaledTime() - start < seconds) {
-    const float t = static_cast<float>(rt.UnscaledTime() - start);
+  const int frames = static_cast<int>(std::lround(seconds * 60.0));
+  for (int frame = 0; frame < frames; ++frame) {
+    const float t = static_cast<float>(frame) / 60.0f;
     player.SetPosition({spawn.x + 20.0f * std::sin(t), spawn.y + 10.0f * std::sin(2 * t)});
     if (!presentation::FrameStep(rt)) break;
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -50,12 +51,15 @@ TEST(Presentation, ScreenshotOfTheFieldShowsARenderedScene) {
     testsupport::TempDir dir;
     const std::filesystem::path shot = dir.Path() / "shot.png";
     std::string command = std::string(PRESENTATION_SCENE) + " " + shot.string();
+    std::optional<testsupport::VirtualDisplay> display;
     if (c.window) {
-      if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
-        GTEST_SKIP() << "xvfb-run is missing (scripts/setup.sh installs it)";
+      if (!testsupport::VirtualDisplay::Installed()) {
+        GTEST_SKIP() << "Xvfb is missing (scripts/setup.sh installs it)";
       }
       // A real window on a virtual display, a few seconds of real frames.
-      command = "xvfb-run -a -s '-screen 0 1280x720x24' " + command + " 3";
+      display.emplace();
+      ASSERT_FALSE(display->Name().empty()) << "the virtual display did not start";
+      command = "DISPLAY=" + display->Name() + " " + command + " 3";
     } else {
       command += " 0.5 --headless";
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 
@@ -25,6 +27,25 @@ class TempDir {
 
  private:
   std::filesystem::path path_;
+};
+
+/// A virtual X display (1280x720, 24-bit) of the test's own, for the programs it starts. The
+/// server picks a free display number itself, so tests running at the same time never race for
+/// one (as two searches for a free number that both pick the same one would).
+class VirtualDisplay {
+ public:
+  /// Whether the virtual X server is installed (scripts/setup.sh installs it).
+  static bool Installed();
+  VirtualDisplay();
+  ~VirtualDisplay();
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+  /// ":N" once the server takes connections; empty when it could not start.
+  const std::string& Name() const { return name_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string name_;
 };
 
 /// Writes text to a file, creating its folder.
