@@ -269,6 +269,9 @@ void ShuXingUI::Build() {
     At(*label, {40, y}, {220, 80});
     *values[i] = engine::Ref<engine::ui::Text>(&At(panelparts::ValueText(box, std::string(keys[i]) + "_Value", 34, {260, 80}), {270, y}, {260, 80}));
     engine::ui::Button& add = PlaceButton(w::MakeButton(box, std::string("Button_") + keys[i], "+", {90, 80}), {560, y}, {90, 80});
+    if (engine::Object* plus = add.GetObject().FindChild("Text")) {
+      if (auto* t = plus->GetComponent<engine::ui::Text>()) t->fontSize = 56;  // a sign, not a word
+    }
     *adds[i] = engine::Ref<engine::ui::Button>(&add);
     auto handler = handlers[i];
     add.onClick.AddListener([this, handler] { (this->*handler)(); });

@@ -33,7 +33,7 @@ void YaoDaiItemButton::Build(float size, int keyNumber) {
   icon.raycastTarget = false;
   IconImage = engine::Ref<engine::ui::Image>(&icon);
   engine::ui::Text& count = w::MakeText(content, "ShuLiangText", "", size * 0.3f, {size, size * 0.4f});
-  RectOf(count.GetObject()).Place({1, 0}, {1, 0}, {-8, 4}, {size - 12, size * 0.4f});
+  RectOf(count.GetObject()).Place({1, 0}, {1, 0}, {-14, 8}, {size - 20, size * 0.36f});
   count.alignment = engine::ui::TextAnchor::LowerRight;
   ShuLiangText = engine::Ref<engine::ui::Text>(&count);
 
