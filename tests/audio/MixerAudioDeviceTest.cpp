@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
@@ -24,7 +25,7 @@ class DiskAudio : public ::testing::Test {
 
   std::string Raw() const { return (dir.Path() / "out.raw").string(); }
 
-  /// Plays what `play` starts for a moment, closes the device and returns the loudest
+  /// Plays what `play` starts for 0.4 s of sound, closes the device and returns the loudest
   /// sample written (16-bit stereo) and which side was louder.
   struct Heard {
     int peak = 0;
@@ -38,7 +39,12 @@ class DiskAudio : public ::testing::Test {
       audio::MixerAudioDevice device(o);
       EXPECT_EQ(device.DriverName(), "disk");
       play(device);
-      std::this_thread::sleep_for(std::chrono::milliseconds(400));
+      // Until 0.4 s of sound is written, however long a busy machine keeps the mixer waiting.
+      constexpr uintmax_t kBytes = 44100 * 4 * 4 / 10;
+      std::error_code error;
+      while (std::filesystem::file_size(Raw(), error) < kBytes || error) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
     }
     const std::string bytes = testsupport::ReadFile(Raw());
     Heard heard;
