@@ -108,6 +108,11 @@ class PlayerUIXinXi : public engine::Behaviour,
 
  private:
   void Build();
+  void BuildCanXue(engine::Object& root);
+  void BuildTop(engine::Object& root);
+  void BuildMiniMap(engine::Object& root);
+  void BuildDown(engine::Object& root);
+  void BuildCaoZuo(engine::Object& root);
   void WireButtons();
   void ShowContextButtons();
   void ReadControls();

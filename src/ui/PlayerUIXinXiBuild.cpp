@@ -67,8 +67,18 @@ engine::Ref<engine::ui::Button> Keep(engine::ui::Button& b) {
 void PlayerUIXinXi::Build() {
   engine::Object& root = GetObject();
   RectOf(root).Stretch();
+  BuildCanXue(root);
+  BuildTop(root);
+  engine::Object& tracker = Group(root, "RenWuYuLanUI", {0, 1}, {kMargin, -290},
+                                  {RenWuTiShiUI::kWidth, 560});
+  RenWuYuLanUI = engine::Ref<RenWuTiShiUI>(tracker.AddComponent<RenWuTiShiUI>());
+  BuildMiniMap(root);
+  BuildDown(root);
+  BuildCaoZuo(root);
+}
 
-  // ---- the low-life warning: red edges that pulse, and a line under the bars ----
+// The low-life warning: red edges that pulse, and a line under the bars.
+void PlayerUIXinXi::BuildCanXue(engine::Object& root) {
   engine::Object& warning = w::Node(root, "CanXueTiShiGO", {100, 100});
   RectOf(warning).Stretch();
   for (int i = 0; i < 4; ++i) {
@@ -89,8 +99,10 @@ void PlayerUIXinXi::Build() {
   lowText.alignment = TextAnchor::MiddleLeft;
   CanXueTiShiGO = engine::Ref<engine::Object>(&warning);
   warning.SetActive(false);
+}
 
-  // ---- top left: level badge, life and mana, combat power ----
+// Top left: the level badge, life and mana, combat power.
+void PlayerUIXinXi::BuildTop(engine::Object& root) {
   engine::Object& top = Group(root, "TopUI", {0, 1}, {kMargin, -kMargin}, {600, 200});
   TopUI = engine::Ref<engine::Object>(&top);
   engine::ui::Image& panel = w::MakeFrame(top, "Back", {600, 200}, engine::ui::Skin::kPanelDark);
@@ -118,13 +130,10 @@ void PlayerUIXinXi::Build() {
   power.alignment = TextAnchor::MiddleLeft;
   power.color = engine::ui::Skin::kTitleColor;
   ZhanLiText = engine::Ref<engine::ui::Text>(&power);
+}
 
-  // ---- the quest tracker under the status panel ----
-  engine::Object& tracker = Group(root, "RenWuYuLanUI", {0, 1}, {kMargin, -290},
-                                  {RenWuTiShiUI::kWidth, 560});
-  RenWuYuLanUI = engine::Ref<RenWuTiShiUI>(tracker.AddComponent<RenWuTiShiUI>());
-
-  // ---- top right: the minimap with the map's name, and the buttons beside it ----
+// Top right: the minimap with the map's name, the buttons beside it, the wear warning.
+void PlayerUIXinXi::BuildMiniMap(engine::Object& root) {
   engine::ui::Image& frame = w::MakeFrame(root, "MiNiMapKuang", {kMiniMap, kMiniMap});
   RectOf(frame.GetObject()).Place({1, 1}, {1, 1}, {-kMargin, -kMargin}, {kMiniMap, kMiniMap});
   engine::ui::Image& picture = w::MakeImage(frame.GetObject(), "MiNiMapImage",
@@ -165,8 +174,10 @@ void PlayerUIXinXi::Build() {
   if (engine::Object* wear = root.FindChild("NaiJiuTiShi")) {
     RectOf(*wear).Place({1, 1}, {1, 1}, {-kMargin - kMiniMap - 30, -kMargin - kTopButton - 20}, {160, 160});
   }
+}
 
-  // ---- bottom: experience across the screen, the belt over it, the auto-play line ----
+// Bottom: experience across the screen, the belt over it, the auto-play line.
+void PlayerUIXinXi::BuildDown(engine::Object& root) {
   engine::Object& down = w::Node(root, "DownUI", {100, 200});
   RectOf(down).Stretch();
   DownUI = engine::Ref<engine::Object>(&down);
@@ -207,8 +218,11 @@ void PlayerUIXinXi::Build() {
   auto_.color = engine::ui::Skin::kTitleColor;
   GuaJiTiShiGO = engine::Ref<engine::Object>(&auto_.GetObject());
   auto_.GetObject().SetActive(false);
+}
 
-  // ---- the manual controls: the joystick and the context buttons ----
+// The manual controls (the joystick and the context buttons), and the auto-play switch, which
+// slides down when they go.
+void PlayerUIXinXi::BuildCaoZuo(engine::Object& root) {
   engine::Object& manual = w::Node(root, "CaoZuoGO", {100, 100});
   RectOf(manual).Stretch();
   CaoZuoGO = engine::Ref<engine::Object>(&manual);
@@ -224,7 +238,6 @@ void PlayerUIXinXi::Build() {
   JiaGongButton = context(panelparts::YuYanIconButton(manual, "Text_JiaGong", kContext), "JiaGong", {-kMargin - 16 - 2 * (kContext + 20), 60});
   JinRuButton = context(panelparts::YuYanIconButton(manual, "Text_JinRu", kContext), "JinRu", {-kMargin - 16, 60 + kContext + 20});
 
-  // ---- the auto-play switch, which slides down when the manual controls go ----
   engine::Object& guaJi = Group(root, "GuaJiUIRT", {1, 0}, {-kMargin - 16, kGuaJiOff}, {kContext, kContext});
   RectOf(guaJi).pivot = {1, 0};
   GuaJiUIRT = engine::Ref<engine::Object>(&guaJi);

@@ -250,8 +250,12 @@ void ShuXingUI::Build() {
   bar->XueTiaoImage = engine::Ref<engine::ui::Image>(&fill);
   bar->XueLiangText = engine::Ref<engine::ui::Text>(&expText);
   EXPTiao = engine::Ref<XueTiao>(bar);
+  BuildShuXing(box);
+  BuildList(box);
+}
 
-  // The four attributes, each with its add button.
+// The four attributes, each with its add button, the points left and the sheet's buttons.
+void ShuXingUI::BuildShuXing(engine::Object& box) {
   const char* const keys[4] = {"Str", "Dex", "Vit", "Ene"};
   engine::Ref<engine::ui::Text>* values[4] = {&StrText, &DexText, &VitText, &EneText};
   engine::Ref<engine::ui::Button>* adds[4] = {&Button_Str, &Button_Dex, &Button_Vit, &Button_Ene};
@@ -285,8 +289,10 @@ void ShuXingUI::Build() {
   Button_QueRen->onClick.AddListener([this] { QueDing(); });
   Button_ChongZhi->onClick.AddListener([this] { ChongZhi(); });
   ChongZhiButton->onClick.AddListener([this] { ChongZhiDian(); });
+}
 
-  // The derived values and magic properties, in a list that scrolls when it grows long.
+// The derived values and magic properties, in a list that scrolls when it grows long.
+void ShuXingUI::BuildList(engine::Object& box) {
   engine::ui::Image& listBack = w::MakeFrame(box, "ShuXingList", {600, 700}, engine::ui::Skin::kPanelDark);
   RectOf(listBack.GetObject()).Place({1, 1}, {1, 1}, {-40, -140}, {600, 700});
   engine::ui::ScrollRect& list = w::MakeScrollList(listBack.GetObject(), "Rows", {560, 660}, 4);

@@ -60,6 +60,8 @@ class ShuXingUI : public engine::Behaviour {
 
  private:
   void Build();
+  void BuildShuXing(engine::Object& box);
+  void BuildList(engine::Object& box);
   void TellCharacter();
   std::string AttributeText(int32_t value, int32_t extra) const;
 
