@@ -249,12 +249,12 @@ def build_field(mp, level, look, prev, gate_level, gate_quest, nxt, seed):
     save(mp, d)
 
 
-def retele(d, specs):
-    """Replaces a map's teleports by `specs` (centre x, centre y, target, spawn, level, quest)."""
+def set_gates(d, gates):
+    """Replaces a map's teleports by `gates` (centre x, centre y, target, spawn, level, quest)."""
     ids = Ids(max(o["id"] for l in d["layers"] if l["type"] == "objectgroup"
                   for o in l["objects"] if o["type"] != "ChuanSongDian" and
                   not (o["type"] == "NPC" and o["properties"][0]["value"] == 6)) + 1)
-    layer(d, "ChuanSongDian")["objects"] = [teleport(ids, *s) for s in specs]
+    layer(d, "ChuanSongDian")["objects"] = [teleport(ids, *g) for g in gates]
     d["nextobjectid"] = ids.n
     return ids
 
@@ -265,11 +265,11 @@ def build(areas, plan):
     # the town: a portal to every area along the north wall, the fields' own by the east gate
     town = load("Map0")
     set_props(town, "Map0", 1, "town")
-    specs = [(1232, 464, "Map1", 0, 0, 0)]
+    gates = [(1232, 464, "Map1", 0, 0, 0)]
     spots = [(5, 1), (12, 1), (24, 1), (31, 1), (37, 1), (12, 28)]
     for (mp, look, lo, hi, prev, gl, gq), (tx, ty) in zip(areas[1:], spots):
-        specs.append((px(tx), px(ty) + 8, mp, 0, gl, gq))
-    ids = retele(town, specs)
+        gates.append((px(tx), px(ty) + 8, mp, 0, gl, gq))
+    ids = set_gates(town, gates)
     npcs = layer(town, "NPC")["objects"]
     npcs[:] = [o for o in npcs if o["properties"][0]["value"] != 6]
     npcs.append(npc(ids, 784.0, 336.0, 6))
@@ -283,12 +283,12 @@ def build(areas, plan):
         if mp in ("Map1", "Map2"):
             d = load(mp)
             set_props(d, mp, lo, look)
-            specs = [(48, 976, prev, 1, 0, 0)]
+            gates = [(48, 976, prev, 1, 0, 0)]
             if prev != "Map0":
-                specs.append((48, 1168, "Map0", 1, 0, 0))
+                gates.append((48, 1168, "Map0", 1, 0, 0))
             if nxt:
-                specs.append((2512, 976, nxt[0], 0, nxt[1], nxt[2]))
-            retele(d, specs)
+                gates.append((2512, 976, nxt[0], 0, nxt[1], nxt[2]))
+            set_gates(d, gates)
             points = layer(d, "ChuaXinDian")["objects"]
             if not any(o["properties"][0]["value"] == "Boss" for o in points):
                 ids = Ids(d["nextobjectid"])
