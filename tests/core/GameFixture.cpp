@@ -3,8 +3,10 @@
 #include <thread>
 
 #include "core/GameManager.h"
+#include "core/LoadSceneManager.h"
 #include "core/Managers.h"
 #include "core/StartScene.h"
+#include "creatures/Player.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -50,6 +52,14 @@ void GameFixture::Boot() {
 engine::Runtime& GameFixture::Runtime() {
   return engine::Runtime::Instance();
 }
+bool GameFixture::EnterMap(const std::string& map, int spawn) {
+  Game().LoadMap(map, spawn);
+  return RunUntil([] {
+    const Player* player = Player::Instance();
+    return !LoadSceneManager::Instance()->IsLoading() && player && player->InitCount() > 0;
+  });
+}
+
 GameManager& GameFixture::Game() {
   return *GameManager::Instance();
 }

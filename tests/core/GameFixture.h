@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 
 #include "core/GameConfig.h"
 #include "support/TestSupport.h"
@@ -28,6 +29,9 @@ class GameFixture : public ::testing::Test {
   /// Runs frames until `done` holds or `seconds` of game time have passed.
   template <class Pred>
   bool RunUntil(Pred done, double seconds = 5.0);
+  /// Loads `map` at spawn point `spawn` and runs until it has loaded and the character has
+  /// been placed in it.
+  bool EnterMap(const std::string& map, int spawn);
 
   engine::Runtime& Runtime();
   GameManager& Game();

@@ -25,10 +25,7 @@ class AtHandTest : public GameFixture {
     config.contentDir = testsupport::RealContent();
     Boot();
     ASSERT_TRUE(RunUntil([&] { return Game().GameIsStart(); }));
-    Game().LoadMap("Map0", 0);
-    ASSERT_TRUE(RunUntil([&] {
-      return !LoadSceneManager::Instance()->IsLoading() && Player::Instance()->InitCount() > 0;
-    }));
+    ASSERT_TRUE(EnterMap("Map0", 0));
     player = Player::Instance();
     hud = PlayerUIXinXi::Instance();
     ASSERT_NE(hud, nullptr);

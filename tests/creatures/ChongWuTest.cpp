@@ -23,10 +23,7 @@ class ChongWuTest : public GameFixture {
     config.contentDir = testsupport::RealContent();
     Boot();
     ASSERT_TRUE(RunUntil([&] { return Game().GameIsStart(); }));
-    Game().LoadMap("Map0", 0);
-    ASSERT_TRUE(RunUntil([&] {
-      return !LoadSceneManager::Instance()->IsLoading() && Player::Instance()->InitCount() > 0;
-    }));
+    ASSERT_TRUE(EnterMap("Map0", 0));
     egg = std::make_shared<ItemClass>(5001, 1, 1);
     PlayerManager& pm = PlayerManager::Instance();
     ASSERT_TRUE(pm.AddBeiBaoItem(egg));

@@ -35,10 +35,7 @@ class FieldInPlayTest : public GameFixture {
     config.contentDir = testsupport::RealContent();
     Boot();
     ASSERT_TRUE(RunUntil([&] { return Game().GameIsStart(); }));
-    Game().LoadMap("Map1", 0);
-    ASSERT_TRUE(RunUntil([&] {
-      return !LoadSceneManager::Instance()->IsLoading() && Player::Instance()->InitCount() > 0;
-    }));
+    ASSERT_TRUE(EnterMap("Map1", 0));
     player = Player::Instance();
   }
 

@@ -48,10 +48,7 @@ class PlayerTest : public GameFixture {
   void SetUp() override {
     Boot();
     ASSERT_TRUE(RunUntil([&] { return Game().GameIsStart(); }));
-    Game().LoadMap("Map0", 0);
-    ASSERT_TRUE(RunUntil([&] {
-      return !LoadSceneManager::Instance()->IsLoading() && Player::Instance()->InitCount() > 0;
-    }));
+    ASSERT_TRUE(EnterMap("Map0", 0));
     player = Player::Instance();
     player->SetHitSpeed(0.6f);
   }

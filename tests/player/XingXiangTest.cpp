@@ -21,10 +21,7 @@ class XingXiangTest : public GameFixture {
     config.contentDir = testsupport::RealContent();
     Boot();
     ASSERT_TRUE(RunUntil([&] { return Game().GameIsStart(); }));
-    Game().LoadMap("Map0", 0);
-    ASSERT_TRUE(RunUntil([&] {
-      return !LoadSceneManager::Instance()->IsLoading() && Player::Instance()->InitCount() > 0;
-    }));
+    ASSERT_TRUE(EnterMap("Map0", 0));
     PlayerManager::Instance().GetPlayerDate().SetPlayerLevel(10);
     look = Player::Instance()->XingXiang();
   }

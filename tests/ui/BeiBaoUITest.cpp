@@ -57,10 +57,7 @@ class BeiBaoUITest : public GameFixture {
     config.contentDir = testsupport::RealContent();
     Boot();
     ASSERT_TRUE(RunUntil([&] { return Game().GameIsStart(); }));
-    Game().LoadMap("Map0", 0);
-    ASSERT_TRUE(RunUntil([&] {
-      return !LoadSceneManager::Instance()->IsLoading() && Player::Instance()->InitCount() > 0;
-    }));
+    ASSERT_TRUE(EnterMap("Map0", 0));
     bag = BeiBaoUI::Instance();
     ASSERT_NE(bag, nullptr);
     PM().RemoveAllItem();
