@@ -6,6 +6,7 @@
 #include "engine/Templates.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "world/PoolManager.h"
 
 void RenWuText::RegisterTemplate() {
@@ -29,6 +30,8 @@ engine::Object* RenWuText::Spawn(const char* pool, engine::Object& fuJi) {
   o->SetLocalScale({1, 1});
   o->SetAsLastSibling();
   engine::ui::RectTransform& rt = engine::ui::RectOf(*o);
+  // The list's width is a layout result: a game that has drawn nothing yet has none.
+  engine::ui::UiSystem::Of(fuJi.GetRuntime()).EnsureLayout();
   const float width = engine::ui::RectOf(fuJi).Size().x;
   rt.SetSize({width > 1.0f ? width : kWidth, rt.Size().y});
   o->SetActive(true);

@@ -239,7 +239,7 @@ void SdlRenderDevice::DrawFrame(Runtime& runtime, bool present) {
     SDL_SetRenderDrawColor(renderer_, 24, 20, 34, 255);
     SDL_RenderClear(renderer_);
   }
-  DrawOverlay(runtime, w, h, present);
+  DrawOverlay(runtime, w, h);
   for (auto& [id, draw] : overlays_) draw(renderer_, w, h);
   if (present) SDL_RenderPresent(renderer_);
 }
@@ -284,7 +284,7 @@ uint32_t SdlRenderDevice::ReadPixel(int x, int y) {
   return (argb << 8) | (argb >> 24);
 }
 
-void SdlRenderDevice::DrawOverlay(Runtime& runtime, int w, int h, bool present) {
+void SdlRenderDevice::DrawOverlay(Runtime& runtime, int w, int h) {
   std::vector<ScreenImage*> images = runtime.FindComponents<ScreenImage>();
   std::stable_sort(images.begin(), images.end(),
                    [](auto* a, auto* b) { return a->order < b->order; });
@@ -302,7 +302,7 @@ void SdlRenderDevice::DrawOverlay(Runtime& runtime, int w, int h, bool present) 
                            static_cast<Uint8>(std::clamp(img->color.a, 0.0f, 1.0f) * 255));
     SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
   }
-  DrawUi(runtime, w, h, !present);
+  DrawUi(runtime, w, h);
   const Input::Stick& stick = Input::Instance().JoystickState();
   if (drawJoystick_ && stick.active) {
     const float r = Input::Instance().StickRadius();

@@ -105,9 +105,9 @@ class SdlRenderDevice : public RenderDevice {
 
   void DrawFrame(Runtime& runtime, bool present);
   void DrawCamera(Runtime& runtime, const Camera2D& camera, int w, int h);
-  void DrawOverlay(Runtime& runtime, int w, int h, bool present);
+  void DrawOverlay(Runtime& runtime, int w, int h);
   /// The retained UI's draw list over everything else (src/engine/ui).
-  void DrawUi(Runtime& runtime, int w, int h, bool fresh);
+  void DrawUi(Runtime& runtime, int w, int h);
   void DrawUiImage(const ui::DrawCmd& cmd, int h);
   void DrawUiText(const ui::DrawCmd& cmd, int h);
   /// Draws `fill` (0..1) of the picture in `dst` as a clockwise sweep from the side at

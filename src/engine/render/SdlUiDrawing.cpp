@@ -51,17 +51,13 @@ SDL_FRect Flip(const ui::Rect& r, int h) {
 
 }  // namespace
 
-void SdlRenderDevice::DrawUi(Runtime& runtime, int w, int h, bool fresh) {
+void SdlRenderDevice::DrawUi(Runtime& runtime, int w, int h) {
   auto* ui = runtime.FindService<ui::UiSystem>();
   if (!ui) return;
   if (!uiMetrics_ && text_ && text_->HasFont()) uiMetrics_ = std::make_shared<FontMetrics>(*text_);
   if (uiMetrics_) ui->SetMetrics(uiMetrics_);
-  // A screenshot may come outside a frame, after changes: it lays out afresh. A frame's
-  // drawing reuses the layout made before it unless the window changed size.
-  if (fresh)
-    ui->Layout(static_cast<float>(w), static_cast<float>(h));
-  else
-    ui->LayoutIfStale(static_cast<float>(w), static_cast<float>(h));
+  // After everything this frame changed (and for a screenshot taken between frames).
+  ui->Layout(static_cast<float>(w), static_cast<float>(h));
   static thread_local ui::DrawList list;
   ui->BuildDrawList(list);
   stats_.uiCommands = static_cast<int>(list.size());

@@ -30,16 +30,9 @@ T* InParents(Object* o) {
 }  // namespace
 
 UiSystem::UiSystem(Runtime& runtime)
-    : runtime_(runtime), metrics_(std::make_shared<ApproxTextMetrics>()) {
-  hook_ = runtime.AddHook(FramePhase::BeforeRender, [this] {
-    const Vec2 s = Platform::ScreenSize();
-    Layout(s.x, s.y);
-  });
-}
+    : runtime_(runtime), metrics_(std::make_shared<ApproxTextMetrics>()) {}
 
-UiSystem::~UiSystem() {
-  runtime_.RemoveHook(hook_);
-}
+UiSystem::~UiSystem() = default;
 
 void UiSystem::SetUiScale(float s) {
   uiScale_ = std::clamp(s, kMinUiScale, kMaxUiScale);
@@ -80,9 +73,13 @@ void UiSystem::Layout(float w, float h) {
   laidOutFrame_ = runtime_.FrameCount();
 }
 
-void UiSystem::LayoutIfStale(float w, float h) {
-  if (laidOutFrame_ == runtime_.FrameCount() && w == windowW_ && h == windowH_) return;
-  Layout(w, h);
+void UiSystem::EnsureLayout() {
+  if (laidOutFrame_ == runtime_.FrameCount()) return;
+  if (laidOutFrame_ == kNever) {
+    const Vec2 s = Platform::ScreenSize();
+    windowW_ = s.x, windowH_ = s.y;
+  }
+  Layout(windowW_, windowH_);
 }
 
 namespace {
@@ -134,7 +131,8 @@ Object* UiSystem::HitIn(Object& o, Vec2 p) const {
   return nullptr;
 }
 
-Object* UiSystem::HitUp(Vec2 p, bool& blocked) const {
+Object* UiSystem::HitUp(Vec2 p, bool& blocked) {
+  EnsureLayout();
   blocked = false;
   // With a modal panel up, only it and the panels opened over it hear the pointer.
   auto modal = std::find_if(panels_.rbegin(), panels_.rend(), [](Panel* q) { return q->modal; });
@@ -153,12 +151,12 @@ Object* UiSystem::HitUp(Vec2 p, bool& blocked) const {
   return nullptr;
 }
 
-Object* UiSystem::HitTest(Vec2 window) const {
+Object* UiSystem::HitTest(Vec2 window) {
   bool blocked = false;
   return HitUp(Flip(window), blocked);
 }
 
-bool UiSystem::WouldTake(Vec2 window) const {
+bool UiSystem::WouldTake(Vec2 window) {
   bool blocked = false;
   return HitUp(Flip(window), blocked) != nullptr || blocked;
 }
@@ -193,6 +191,7 @@ bool UiSystem::PointerMove(int id, Vec2 window) {
   auto it = pointers_.find(id);
   if (it == pointers_.end()) return false;
   PointerState& st = it->second;
+  EnsureLayout();
   const Vec2 p = Flip(window);
   st.data.delta = p - st.data.position;
   st.data.position = p;
@@ -279,6 +278,7 @@ void UiSystem::Focus(Selectable* s) {
 }
 
 void UiSystem::Reveal(Selectable& s) {
+  EnsureLayout();
   Object* o = s.GetObject().Parent();
   if (ScrollRect* sr = InParents<ScrollRect>(o)) sr->Reveal(RectOf(s.GetObject()));
 }
@@ -299,6 +299,7 @@ std::vector<Selectable*> UiSystem::Candidates() const {
 
 bool UiSystem::Navigate(MoveDir dir) {
   if (editing_) return true;
+  EnsureLayout();
   Selectable* f = Focused();
   if (f && f->OnMove(dir)) return true;
   const auto all = Candidates();
@@ -370,6 +371,7 @@ void UiSystem::BeginEditing(InputField* f) {
   if (editing_.Get() == f) return;
   EndEditing();
   editing_ = Ref<InputField>(f);
+  EnsureLayout();
   const Rect r = RectOf(f->GetObject()).WorldRect();
   if (textHook_) textHook_(true, {r.x, windowH_ - r.YMax(), r.w, r.h});  // window pixels, y down
 }

@@ -24,10 +24,11 @@ class ScrollRect;
 class Selectable;
 
 /// The UI of one runtime: its canvases, the open panels, the pointers, the focused widget.
-/// It lays every canvas out before each frame is drawn (the window size is
-/// Platform::ScreenSize), builds the draw list the device draws over the world, and routes
-/// the pointer, focus navigation and text input. Pointer positions come in window pixels
-/// with y down, as the platform reports them.
+/// It builds the draw list the device draws over the world, and routes the pointer, focus
+/// navigation and text input. Pointer positions come in window pixels with y down, as the
+/// platform reports them. Layout is done on demand: the device lays out each frame it draws,
+/// and the pointer and focus lay out first when nothing has this frame, so a runtime that
+/// draws nothing (the headless game) spends nothing on the UI it never shows.
 class UiSystem : public RuntimeService {
  public:
   static constexpr float kMinUiScale = 0.75f;
@@ -47,10 +48,11 @@ class UiSystem : public RuntimeService {
   void SetSafeArea(Insets insets) { safeArea_ = insets; }
   const Insets& SafeArea() const { return safeArea_; }
 
-  /// Lays out every canvas for a w x h window (also done before each frame is drawn).
+  /// Lays out every canvas for a w x h window (the device does before it draws).
   void Layout(float w, float h);
-  /// Lays out unless this frame was already laid out for that size (the device calls it).
-  void LayoutIfStale(float w, float h);
+  /// Lays out for the last window size (Platform::ScreenSize at first) unless this frame
+  /// was already laid out. Code that reads layout results outside drawing calls it first.
+  void EnsureLayout();
   Vec2 WindowSize() const { return {windowW_, windowH_}; }
   /// Everything to draw, canvases by sort order, each tree in sibling order.
   void BuildDrawList(DrawList& out);
@@ -62,9 +64,9 @@ class UiSystem : public RuntimeService {
   /// Mouse wheel over a scroll list (notches, positive toward the end).
   bool Scroll(Vec2 window, float notches);
   /// Whether a press there would go to the UI (a widget or a modal panel), with no effect.
-  bool WouldTake(Vec2 window) const;
+  bool WouldTake(Vec2 window);
   /// The topmost object under the point that takes the pointer, or nullptr.
-  Object* HitTest(Vec2 window) const;
+  Object* HitTest(Vec2 window);
 
   // Keyboard and pad. Each returns true when the UI used the input.
   bool Navigate(MoveDir dir);
@@ -113,12 +115,13 @@ class UiSystem : public RuntimeService {
   Vec2 Flip(Vec2 window) const { return {window.x, windowH_ - window.y}; }
   std::vector<Canvas*> SortedCanvases() const;
   Object* HitIn(Object& o, Vec2 p) const;
-  Object* HitUp(Vec2 p, bool& blocked) const;
+  Object* HitUp(Vec2 p, bool& blocked);
   std::vector<Selectable*> Candidates() const;
   void Reveal(Selectable& s);
 
+  static constexpr uint64_t kNever = ~0ull;
+
   Runtime& runtime_;
-  int hook_ = 0;
   std::vector<Canvas*> canvases_;
   int nextCanvas_ = 1;
   std::vector<Panel*> panels_;
@@ -131,7 +134,7 @@ class UiSystem : public RuntimeService {
   float uiScale_ = 1.0f;
   Insets safeArea_;
   float windowW_ = 1280.0f, windowH_ = 720.0f;
-  uint64_t laidOutFrame_ = ~0ull;
+  uint64_t laidOutFrame_ = kNever;
 };
 
 }  // namespace engine::ui
