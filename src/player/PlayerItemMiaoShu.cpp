@@ -181,9 +181,12 @@ class Lines {
   void Speed() {
     const float speed = row.Speed();
     if (speed == kNoSpeed) return;
-    const float a = Down(Sum(K::TakeAttackSpeed));
-    const std::string value = a != 1.0f ? kBlue + PlayerItemMiaoShu::FormatFloat2(a * speed) + kEnd
-                                        : PlayerItemMiaoShu::FormatFloat(speed);
+    const int32_t bonus = Sum(K::TakeAttackSpeed);
+    const std::string value =
+        bonus != 0
+            ? kBlue + PlayerItemMiaoShu::FormatFloat2(PlayerManager::AttackInterval(speed, bonus)) +
+                  kEnd
+            : PlayerItemMiaoShu::FormatFloat(speed);
     Add(Text("ItemLeiXing_" + Num(item.ItemLeiXing())) + " - " + Text("Item_SX_Speed") + ": " +
         value);
   }

@@ -94,6 +94,9 @@ class PlayerManager {
   float ShiYeFanWei() const;
   float DamageFanWei() const;
   float DamageSpeed() const;
+  /// The seconds between two attacks with a weapon of that speed and that much increased
+  /// attack speed (percent); the item page shows the same figure.
+  static float AttackInterval(float weaponSpeed, int32_t speedPercent);
   MinMaxClass PlayerDamage() const;
   int32_t PlayerAttackRating() const;
   int32_t PlayerRes_Danage() const { return 0; }

@@ -149,16 +149,19 @@ float PlayerManager::DamageFanWei() const {
   return r < view ? r : view - 4.0f;
 }
 
-// The seconds between two attacks. Increased attack speed divides the weapon's interval (it
-// used to multiply it, so +20 % made attacks slower); a huge bonus still leaves a readable
-// swing, and a penalty can at most make attacks ten times slower.
-float PlayerManager::DamageSpeed() const {
+// Increased attack speed divides the weapon's interval (it used to multiply it, so +20 %
+// made attacks slower); a huge bonus still leaves a readable swing, and a penalty can at
+// most make attacks ten times slower.
+float PlayerManager::AttackInterval(float weaponSpeed, int32_t speedPercent) {
   constexpr float kMinInterval = 0.2f;
   constexpr float kSlowestFactor = 0.1f;
+  const float factor = std::max(kSlowestFactor, Factor(speedPercent));
+  return std::max(kMinInterval, weaponSpeed / factor);
+}
+
+float PlayerManager::DamageSpeed() const {
   const ItemPtr& weapon = ZhuangBei_Shou_L();
-  const float interval = weapon ? weapon->Speed() : 0.6f;
-  const float factor = std::max(kSlowestFactor, Factor(V(K::TakeAttackSpeed)));
-  return std::max(kMinInterval, interval / factor);
+  return AttackInterval(weapon ? weapon->Speed() : 0.6f, V(K::TakeAttackSpeed));
 }
 
 // ---- damage and attack rating -----------------------------------------------------------------

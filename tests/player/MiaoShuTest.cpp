@@ -162,7 +162,7 @@ TEST_F(MiaoShuTest, DamageDefenceBlockAndSpeedShowTheirBonuses) {
       {"raised block", Make(kShield, 1, {kAddBlock5}), "Block", "Block: " + kBlue + "25%" + kEnd},
       {"plain speed", Make(kSword), "Speed", "Sword - Speed: 1.5"},
       {"changed speed in two decimals", Make(kSword, 1, {kTakeSpeed20}), "Speed",
-       "Sword - Speed: " + kBlue + "1.20" + kEnd},
+       "Sword - Speed: " + kBlue + "1.25" + kEnd},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
