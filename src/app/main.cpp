@@ -1,5 +1,6 @@
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <thread>
@@ -56,8 +57,6 @@ int RunSimulated(engine::Runtime& runtime, double seconds) {
 /// Real time until asked to stop (Ctrl+C, SIGTERM, closing the window) or until start-up
 /// fails. With a picture, the device paces the frames; without one, a plain 60 Hz sleep.
 int RunRealTime(engine::Runtime& runtime, bool drawing) {
-  std::signal(SIGINT, OnStopSignal);
-  std::signal(SIGTERM, OnStopSignal);
   runtime.ResetClock();
   while (!stopRequested && ExitCode() == 0) {
     if (drawing) {
@@ -155,6 +154,10 @@ int RunGame(const CommandLine& options, const AppPaths& paths) {
   }
   DataFolderLock lock;
   if (!LockDataFolder(lock, options, paths)) return 1;
+  // From here on a stop request (Ctrl+C, SIGTERM) ends the run through its save, even one
+  // that comes while the game is still starting; an auto-play still prints its summary.
+  std::signal(SIGINT, OnStopSignal);
+  std::signal(SIGTERM, OnStopSignal);
 
   // The simulator's own lines are the console output; the log file still gets everything.
   engine::Log::SetEchoLevel(options.autoplay ? engine::LogLevel::Warning : engine::LogLevel::Info);
@@ -197,8 +200,6 @@ int RunGame(const CommandLine& options, const AppPaths& paths) {
   if (drawing) DebugOverlay::Install(runtime, *presentation::Device(), options.diagnostics);
   int code = 0;
   if (options.autoplay) {
-    std::signal(SIGINT, OnStopSignal);  // Ctrl+C still ends with the summary and the save
-    std::signal(SIGTERM, OnStopSignal);
     std::ofstream record;
     if (options.autoplayRecord) record.open(*options.autoplayRecord);
     code = RunAutoPlay(runtime, options.simSeconds.value_or(3600.0), ExitCode,
@@ -217,7 +218,9 @@ int RunGame(const CommandLine& options, const AppPaths& paths) {
       code = 1;
     }
   }
-  engine::Log::Info("stopping after " + std::to_string(runtime.Time()) + " s of game time");
+  char played[32];
+  std::snprintf(played, sizeof played, "%.1f", runtime.Time());
+  engine::Log::Info(std::string("stopping after ") + played + " s of game time");
   engine::Runtime::ResetInstance();
   engine::Http::ResetInstance();
   engine::Prefs::ResetInstance();
