@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widgets.h"
+#include "player/PlayerManager.h"
 #include "ui/PanelParts.h"
 
 namespace w = engine::ui::widgets;
@@ -86,7 +87,22 @@ void CunDangUI::SetUI(int32_t i, const std::optional<PlayerDateXinXi>& info,
   xuanZeJiaoSeUI = engine::Ref<::XuanZeJiaoSeUI>(panel);
   if (engine::Object* o = ZhuangTaiGO_00.Get()) o->SetActive(!info);
   if (engine::Object* o = ZhuangTaiGO_01.Get()) o->SetActive(info.has_value());
+  if (info) {
+    const LanguageDataManager& texts = LanguageDataManager::Instance();
+    if (engine::ui::Text* t = NameText.Get()) t->SetText(info->PlayerName);
+    if (engine::ui::Text* t = LevelText.Get())
+      t->SetText(texts.GetLanguageText("Level") + " " + std::to_string(info->PlayerLevel));
+    if (engine::ui::Image* portrait = TouXiangImage.Get()) {
+      portrait->path = info->PlayerTouXiang;
+      portrait->GetObject().SetActive(!info->PlayerTouXiang.empty());
+    }
+  }
   if (id == 0) DianJi();
+}
+
+bool CunDangUI::HasCharacter() const {
+  const engine::Object* o = ZhuangTaiGO_01.Get();
+  return o && o->ActiveSelf();
 }
 
 void CunDangUI::DianJi() {
@@ -126,20 +142,35 @@ void XuanZeJiaoSeUI::Awake() {
   enter.onClick.AddListener([this] { JinRuGame(); });
 }
 
+// The character loaded at start-up, which is the one played, unless it is a fresh one.
+std::optional<PlayerDateXinXi> XuanZeJiaoSeUI::LoadedCharacter() {
+  const PlayerManager& pm = PlayerManager::Instance();
+  if (pm.PlayerLevel() <= 1 && pm.PlayerEXP() == 0) return std::nullopt;
+  return PlayerDateXinXi{pm.PlayerName(), pm.PlayerLevel(), pm.PlayerZhiYe(), "UI/Icon_ShuXing"};
+}
+
 void XuanZeJiaoSeUI::SetUI() {
+  // Slot 0 holds the character that is played; a saved one must not look like an empty slot.
   for (size_t i = 0; i < cunDangUIs.size(); ++i) {
-    if (CunDangUI* slot = cunDangUIs[i].Get()) slot->SetUI(static_cast<int32_t>(i), std::nullopt, this);
+    if (CunDangUI* slot = cunDangUIs[i].Get())
+      slot->SetUI(static_cast<int32_t>(i), i == 0 ? LoadedCharacter() : std::nullopt, this);
   }
   if (engine::ui::Button* b = JinRuButton.Get()) engine::ui::UiSystem::Of(GetRuntime()).Focus(b);
 }
 
 void XuanZeJiaoSeUI::SetPlayerDateID(int32_t id) {
   dangQianDateID = id;
-  if (engine::ui::Text* t = ButtonText.Get()) {
-    t->SetText(LanguageDataManager::Instance().GetLanguageText("Text_ChuangJianXinJiaoSe"));
-  }
+  bool filled = false;
   for (size_t i = 0; i < cunDangUIs.size(); ++i) {
-    if (CunDangUI* slot = cunDangUIs[i].Get()) slot->SetXuanZe(static_cast<int32_t>(i) == id);
+    CunDangUI* slot = cunDangUIs[i].Get();
+    if (!slot) continue;
+    slot->SetXuanZe(static_cast<int32_t>(i) == id);
+    if (static_cast<int32_t>(i) == id) filled = slot->HasCharacter();
+  }
+  // A saved character is entered, not created anew.
+  if (engine::ui::Text* t = ButtonText.Get()) {
+    t->SetText(LanguageDataManager::Instance().GetLanguageText(filled ? "Text_JinRu"
+                                                                       : "Text_ChuangJianXinJiaoSe"));
   }
 }
 

@@ -45,6 +45,8 @@ class CunDangUI : public engine::Behaviour {
   void DianJi();
   void SetXuanZe(bool b);
   bool IsXuanZe() const;
+  /// Whether the slot shows a character (the filled look).
+  bool HasCharacter() const;
 };
 
 /// The character selection panel. The character played is always the one loaded at start-up:
@@ -60,8 +62,10 @@ class XuanZeJiaoSeUI : public engine::Behaviour {
   int32_t dangQianDateID = 0;
 
   void Awake() override;
-  /// Fills every slot (all empty); slot 0 ends up chosen.
+  /// Fills the slots: slot 0 shows the loaded character unless it is a fresh one, the others
+  /// are empty; slot 0 ends up chosen.
   void SetUI();
+  static std::optional<PlayerDateXinXi> LoadedCharacter();
   void SetPlayerDateID(int32_t id);
   /// The enter button: the selection goes and the game is entered.
   void JinRuGame();

@@ -12,6 +12,7 @@
 #include "core/GameManager.h"
 #include "core/KaiShiUI.h"
 #include "core/XuanZeJiaoSeUI.h"
+#include "player/PlayerManager.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/StoreLogin.h"
@@ -100,6 +101,23 @@ TEST_F(KaiShiUITest, TheLocalLoginLeadsThroughTheSelectionIntoTheTown) {
 
   selection.JinRuButton->Press();
   EXPECT_TRUE(InTown()) << "the start screens went and the town loaded with the HUD";
+}
+
+TEST_F(KaiShiUITest, ASavedCharacterFillsTheFirstSlotAndIsEntered) {
+  Start();
+  PlayerManager::Instance().AddEXP(2000);  // as loaded from a save with some progress
+  const int32_t level = PlayerManager::Instance().PlayerLevel();
+  ASSERT_GT(level, 1);
+  screens->DengLuUI()->DengLuButton->Press();
+  XuanZeJiaoSeUI& selection = *screens->XuanZeJiaoSeUI();
+  CunDangUI& first = *selection.cunDangUIs[0];
+  EXPECT_TRUE(first.HasCharacter());
+  EXPECT_FALSE(first.ZhuangTaiGO_00->ActiveSelf());
+  EXPECT_EQ(first.LevelText->Value(), "等级 " + std::to_string(level));
+  EXPECT_EQ(selection.ButtonText->Value(), "进入");
+  EXPECT_FALSE(selection.cunDangUIs[1]->HasCharacter());
+  selection.cunDangUIs[1]->myButton->Press();
+  EXPECT_EQ(selection.ButtonText->Value(), "创建新角色");
 }
 
 TEST_F(KaiShiUITest, ShowingTheLoginAgainInitialisesTheStoreAgain) {
