@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 #include "app/AppPaths.h"
@@ -133,53 +134,36 @@ int RunCheckContentCommand(const CommandLine& options, const AppPaths& paths) {
   }
 }
 
-int RunGame(const CommandLine& options, const AppPaths& paths) {
+std::optional<GameConfig> LoadConfig(const AppPaths& paths) {
   GameConfig config;
   try {
     config.settings = Settings::Load(paths.settings);
   } catch (const std::exception& e) {
     std::cerr << e.what() << '\n';
-    return 1;
+    return std::nullopt;
   }
   config.contentDir = paths.content;
   config.dataDir = paths.data;
   config.prefsFile = paths.prefs;
   config.installedVersion = VELMORRA_VERSION;
+  return config;
+}
 
-  if (!options.headless) {
-    if (const std::string why = presentation::NoDisplayReason(); !why.empty()) {
-      std::cerr << "velmorra: " << why << kHeadlessHint << '\n';
-      return 1;
-    }
-  }
-  DataFolderLock lock;
-  if (!LockDataFolder(lock, options, paths)) return 1;
-  // From here on a stop request (Ctrl+C, SIGTERM) ends the run through its save, even one
-  // that comes while the game is still starting; an auto-play still prints its summary.
-  std::signal(SIGINT, OnStopSignal);
-  std::signal(SIGTERM, OnStopSignal);
-
+bool OpenLog(const CommandLine& options, const AppPaths& paths, const GameConfig& config) {
   // The simulator's own lines are the console output; the log file still gets everything.
   engine::Log::SetEchoLevel(options.autoplay ? engine::LogLevel::Warning : engine::LogLevel::Info);
   if (!engine::Log::OpenFile(paths.data / "velmorra.log")) {
     std::cerr << "cannot write the log in " << paths.data << '\n';
-    return 1;
+    return false;
   }
   engine::Log::Info("Velmorra " + config.installedVersion + " starting; content " +
                     paths.content.string() + ", data " + paths.data.string());
-  if (options.seed) engine::Random::Shared().Seed(*options.seed);
+  return true;
+}
 
-  engine::Runtime& runtime = engine::Runtime::Instance();
-  // Before the start scene: the device installs the drawn templates the maps build on.
-  const bool drawing = OpenPresentation(runtime, options, paths);
-  if (!drawing && !options.headless) {
-    std::cerr << "velmorra: no window could be opened" << kHeadlessHint << '\n';
-    engine::Log::CloseFile();
-    return 1;
-  }
-  if (drawing && (options.simSeconds || options.autoplay)) {
-    presentation::SetDrawing(false);  // a simulated run draws only its screenshot
-  }
+/// Sound, the first run's language, the start scene and what a window adds to it.
+void BuildGame(engine::Runtime& runtime, const CommandLine& options, const AppPaths& paths,
+               const GameConfig& config, bool drawing) {
   if (gameaudio::Wanted(options.headless, options.simSeconds || options.autoplay)) {
     gameaudio::Install(runtime, paths.content / "audio");
   }
@@ -198,26 +182,32 @@ int RunGame(const CommandLine& options, const AppPaths& paths) {
     settings->quanPingHandler = [device](bool on) { device->SetFullscreen(on); };
   }
   if (drawing) DebugOverlay::Install(runtime, *presentation::Device(), options.diagnostics);
-  int code = 0;
+}
+
+int Play(engine::Runtime& runtime, const CommandLine& options, bool drawing) {
   if (options.autoplay) {
     std::ofstream record;
     if (options.autoplayRecord) record.open(*options.autoplayRecord);
-    code = RunAutoPlay(runtime, options.simSeconds.value_or(3600.0), ExitCode,
-                       [] { return stopRequested.load(); },
-                       record.is_open() ? &record : nullptr);
-  } else {
-    code = options.simSeconds ? RunSimulated(runtime, *options.simSeconds)
-                              : RunRealTime(runtime, drawing);
+    return RunAutoPlay(runtime, options.simSeconds.value_or(3600.0), ExitCode,
+                       [] { return stopRequested.load(); }, record.is_open() ? &record : nullptr);
   }
-  if (options.screenshot) {
-    if (drawing && presentation::SaveScreenshot(runtime, *options.screenshot)) {
-      engine::Log::Info("screenshot written to " + options.screenshot->string());
-    } else if (code == 0) {
-      std::cerr << "velmorra: the screenshot could not be written to " << *options.screenshot
-                << '\n';
-      code = 1;
-    }
+  return options.simSeconds ? RunSimulated(runtime, *options.simSeconds)
+                            : RunRealTime(runtime, drawing);
+}
+
+/// Writes the asked-for screenshot; a run that went well fails when it cannot.
+int WriteScreenshot(engine::Runtime& runtime, const CommandLine& options, bool drawing, int code) {
+  if (!options.screenshot) return code;
+  if (drawing && presentation::SaveScreenshot(runtime, *options.screenshot)) {
+    engine::Log::Info("screenshot written to " + options.screenshot->string());
+    return code;
   }
+  if (code != 0) return code;
+  std::cerr << "velmorra: the screenshot could not be written to " << *options.screenshot << '\n';
+  return 1;
+}
+
+void ShutDown(engine::Runtime& runtime) {
   char played[32];
   std::snprintf(played, sizeof played, "%.1f", runtime.Time());
   engine::Log::Info(std::string("stopping after ") + played + " s of game time");
@@ -226,6 +216,40 @@ int RunGame(const CommandLine& options, const AppPaths& paths) {
   engine::Prefs::ResetInstance();
   Managers::Reset();
   engine::Log::CloseFile();
+}
+
+int RunGame(const CommandLine& options, const AppPaths& paths) {
+  const std::optional<GameConfig> config = LoadConfig(paths);
+  if (!config) return 1;
+  if (!options.headless) {
+    if (const std::string why = presentation::NoDisplayReason(); !why.empty()) {
+      std::cerr << "velmorra: " << why << kHeadlessHint << '\n';
+      return 1;
+    }
+  }
+  DataFolderLock lock;
+  if (!LockDataFolder(lock, options, paths)) return 1;
+  // From here on a stop request (Ctrl+C, SIGTERM) ends the run through its save, even one
+  // that comes while the game is still starting; an auto-play still prints its summary.
+  std::signal(SIGINT, OnStopSignal);
+  std::signal(SIGTERM, OnStopSignal);
+  if (!OpenLog(options, paths, *config)) return 1;
+  if (options.seed) engine::Random::Shared().Seed(*options.seed);
+
+  engine::Runtime& runtime = engine::Runtime::Instance();
+  // Before the start scene: the device installs the drawn templates the maps build on.
+  const bool drawing = OpenPresentation(runtime, options, paths);
+  if (!drawing && !options.headless) {
+    std::cerr << "velmorra: no window could be opened" << kHeadlessHint << '\n';
+    engine::Log::CloseFile();
+    return 1;
+  }
+  if (drawing && (options.simSeconds || options.autoplay)) {
+    presentation::SetDrawing(false);  // a simulated run draws only its screenshot
+  }
+  BuildGame(runtime, options, paths, *config, drawing);
+  const int code = WriteScreenshot(runtime, options, drawing, Play(runtime, options, drawing));
+  ShutDown(runtime);
   return code;
 }
 
