@@ -52,7 +52,10 @@ std::string LanguageDataManager::Lookup(const std::string& key) const {
       currentLanguage > static_cast<int32_t>(Language::Korean)) {
     return {};
   }
-  const Row* row = key.empty() ? nullptr : ExcelDataManager::Instance().Get<Row>(key);
+  const ExcelDataManager& tables = ExcelDataManager::Instance();
+  // Labels built before the tables load ask too; they are relabelled once the tables are in.
+  if (!tables.IsLoaded()) return {};
+  const Row* row = key.empty() ? nullptr : tables.Get<Row>(key);
   if (!row) {
     engine::Log::Info(kMissingText);
     return {};
