@@ -62,6 +62,10 @@ void ChuanSongDian::Awake() {
 }
 
 void ChuanSongDian::Start() {
+  SetLanguageTextName();
+}
+
+void ChuanSongDian::SetLanguageTextName() {
   const std::string name =
       LanguageDataManager::Instance().GetLanguageText("MapName_" + jinRuMapName);
   if (engine::Label* label = nextMapNameText.Get()) label->SetText(name);

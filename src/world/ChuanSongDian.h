@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/LanguageDataManager.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 
@@ -12,8 +13,9 @@ class Label;
 
 /// A teleport point placed in a map: a glowing gate under the name of the map behind it, a
 /// marker on the minimap; standing on it shows the name box, and ChuanSong travels there
-/// unless the character's level or quest progress falls short.
-class ChuanSongDian : public engine::Behaviour {
+/// unless the character's level or quest progress falls short. The name follows the
+/// language setting like the panels' labels.
+class ChuanSongDian : public engine::Behaviour, public ILanguageLabel {
  public:
   /// What ChuanSong did.
   enum Result : int32_t { kLoading = 0, kRefused = -1, kNowhere = -2 };
@@ -29,6 +31,8 @@ class ChuanSongDian : public engine::Behaviour {
 
   void Awake() override;
   void Start() override;
+  /// Writes the target map's name, in the current language, on the gate and the name box.
+  void SetLanguageTextName() override;
   void OnTriggerEnter2D(engine::Collider2D& other) override;
   void OnTriggerExit2D(engine::Collider2D& other) override;
 

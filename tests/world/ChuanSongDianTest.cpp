@@ -94,3 +94,15 @@ TEST_F(ChuanSongDianTest, EveryPointShowsAGateItsTargetsNameAndAMinimapMarker) {
   ASSERT_NE(CameraFollw::Instance(), nullptr);
   EXPECT_TRUE(CameraFollw::Instance()->MainCamera()->HasBounds());
 }
+
+// A language switch during play renames the gates like every other label.
+TEST_F(ChuanSongDianTest, AGateIsRenamedOnALanguageSwitch) {
+  LanguageDataManager& text = LanguageDataManager::Instance();
+  const std::string key = "MapName_" + point->jinRuMapName;
+  const std::string before = point->menNameText->Text();
+  text.SetCurrentLanguageValue(static_cast<int32_t>(Language::English));
+  const std::string english = text.GetLanguageText(key);
+  ASSERT_NE(english, before) << "the fixture names the map alike in both languages";
+  EXPECT_EQ(point->menNameText->Text(), english);
+  EXPECT_EQ(point->nextMapNameText->Text(), english);
+}
