@@ -20,10 +20,10 @@ class IXueTiao {
 
 /// One floating combat text, taken from the pool "TX_Text": shows `text` in `colour`,
 /// floats to the left when `isL`, and returns itself to its pool. Its look (set before the
-/// text) tells damage dealt from damage the character takes and from notices.
+/// text) tells damage dealt from damage the character takes.
 class ITextTeXiao {
  public:
-  enum class Look { Dealt, Taken, Notice };
+  enum class Look { Dealt, Taken };
   virtual ~ITextTeXiao() = default;
   virtual void SetLook(Look look) = 0;
   virtual void SetText(bool isL, const std::string& text, engine::Color colour) = 0;

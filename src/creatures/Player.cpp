@@ -11,7 +11,6 @@
 #include "creatures/CreatureTemplates.h"
 #include "creatures/CreatureViews.h"
 #include "creatures/PlayerStates.h"
-#include "creatures/TX_TextPool.h"
 #include "creatures/Trigger.h"
 #include "data/LanguageDataManager.h"
 #include "data/TextJoin.h"
@@ -491,12 +490,10 @@ void Player::HuiCheng() {
 
 void Player::ShowLevelUp(int32_t newLevel) {
   GetTeXiao("LevelUp");
-  if (TX_TextPool* pool = TX_TextPool::Instance()) {
-    const engine::Vec2 at = GetObject().Position();
-    pool->PlayNoticeTX(
-        at.x, at.y + 46.0f,
-        LanguageDataManager::Instance().GetLanguageText("Level") + std::to_string(newLevel),
-        engine::Color::FromBytes(255, 214, 70));
+  // The new level joins the toasts: over the character it would rise into the quest line.
+  if (TiShiManager* tiShi = TiShiManager::Instance()) {
+    tiShi->SetShengJiTiShi(LanguageDataManager::Instance().GetLanguageText("Level") +
+                           std::to_string(newLevel));
   }
 }
 

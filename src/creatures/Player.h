@@ -84,7 +84,7 @@ class Player : public ShengWuClass, public IPlayerAvatar {
   /// Loads the town at its spawn point 0, then revives.
   void HuiCheng();
   void FuHuo();
-  /// Over the character at a level-up: a golden burst and the new level rising.
+  /// A level-up: a golden burst over the character, and the new level among the toasts.
   void ShowLevelUp(int32_t newLevel);
   /// The death notice in the middle of the screen with the whole seconds (rounded up) left
   /// until the return to town; a negative value hides it.

@@ -63,11 +63,3 @@ void TX_TextPool::PlayDamageTextTX(DamageEnum leiXing, float ax, float, float vx
   view->SetText(ax > vx, IsNumber(text) ? "-" + text : text,
                 leiXing == DamageEnum::Damage ? TakenColor() : ShengWuClass::DamageColor(leiXing));
 }
-
-void TX_TextPool::PlayNoticeTX(float x, float y, const std::string& text, engine::Color colour) {
-  engine::Object* o = Take(x, y);
-  ITextTeXiao* view = o ? ViewOf(*o) : nullptr;
-  if (!view) return;
-  view->SetLook(ITextTeXiao::Look::Notice);
-  view->SetText(false, text, colour);
-}

@@ -22,8 +22,6 @@ class TX_TextPool : public engine::Behaviour {
   /// minus before a number, and physical damage in kTakenColour instead of white.
   void PlayDamageTextTX(DamageEnum leiXing, float ax, float ay, float vx, float vy,
                         const std::string& text, bool onCharacter = false);
-  /// A big notice rising over a point ("Lv 5" at a level-up).
-  void PlayNoticeTX(float x, float y, const std::string& text, engine::Color colour);
 
   /// Physical damage the character takes: a warm red no element uses.
   static engine::Color TakenColor() { return engine::Color::FromBytes(255, 96, 72); }

@@ -78,8 +78,7 @@ void TextTeXiao::OnDestroy() {
 void TextTeXiao::SetLook(Look l) {
   look = l;
   if (auto* label = GetComponent<engine::TextRenderer>()) {
-    label->SetFontSize(l == Look::Dealt ? kDealtSize
-                                        : (l == Look::Taken ? kTakenSize : kNoticeSize));
+    label->SetFontSize(l == Look::Dealt ? kDealtSize : kTakenSize);
   }
 }
 
@@ -92,15 +91,11 @@ void TextTeXiao::SetText(bool isL, const std::string& text, engine::Color colour
   // Its own draws: the game's rolls stay as the game scripted them.
   static engine::Random random(0x7e47ULL);
   const engine::Vec2 p = o.LocalPosition();
-  if (look == Look::Notice) {
-    GetRuntime().GetTweens().JumpLocal(o, {p.x, p.y + 26.0f}, 4.0f, 1, kDuration);
-  } else {
-    // Numbers the character takes fall away on its own side, low, under the ones it deals.
-    const float lift = look == Look::Taken ? 2.0f : 12.0f;
-    const float side = (isL ? -22.0f : 22.0f) + random.Range(-4.0f, 4.0f);
-    const engine::Vec2 to{p.x + side, p.y + lift + random.Range(0.0f, 6.0f)};
-    GetRuntime().GetTweens().JumpLocal(o, to, 14.0f, 1, kDuration);
-  }
+  // Numbers the character takes fall away on its own side, low, under the ones it deals.
+  const float lift = look == Look::Taken ? 2.0f : 12.0f;
+  const float side = (isL ? -22.0f : 22.0f) + random.Range(-4.0f, 4.0f);
+  const engine::Vec2 to{p.x + side, p.y + lift + random.Range(0.0f, 6.0f)};
+  GetRuntime().GetTweens().JumpLocal(o, to, 14.0f, 1, kDuration);
   if (auto* animator = o.GetComponent<engine::Animator>()) animator->SetTrigger("Play");
 }
 

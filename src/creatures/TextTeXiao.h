@@ -8,15 +8,13 @@
 /// One floating combat number as drawn: an outlined text in the damage colour that pops in,
 /// jumps away from the attacker's side and fades, then hides itself back into the pool
 /// "TX_Text" when its "Play" clip ends. Sizes are for a phone held at arm's length: a
-/// number the character deals is a third of a tile high, one it takes bigger still, and a
-/// notice rises straight up, biggest of all.
+/// number the character deals is a third of a tile high, one it takes bigger still.
 class TextTeXiao : public engine::Behaviour, public ITextTeXiao {
  public:
   /// Seconds of the jump and of the "Play" clip.
   static constexpr float kDuration = 0.9f;
   static constexpr float kDealtSize = 9.0f;
   static constexpr float kTakenSize = 11.0f;
-  static constexpr float kNoticeSize = 13.0f;
 
   void Awake() override;
   void OnDestroy() override;

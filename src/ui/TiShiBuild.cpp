@@ -75,8 +75,10 @@ void TiShiManager::Build() {
   canvas = engine::Ref<engine::Object>(&c.GetObject());
   engine::Object& root = c.GetObject();
 
+  // Right under the quest line, so two toasts (a level-up and its level) end above the
+  // character's head.
   engine::Object& toasts = Column(root, "fuJi", TextAnchor::UpperCenter);
-  RectOf(toasts).Place({0.5f, 0.74f}, {0.5f, 1}, {0, 0}, {900, 400});
+  RectOf(toasts).Place({0.5f, 0.78f}, {0.5f, 1}, {0, 0}, {900, 400});
   fuJi = engine::Ref<engine::Object>(&toasts);
   engine::Object& notices = Column(root, "fuJi_R", TextAnchor::LowerRight);
   RectOf(notices).Place({1, 0.3f}, {1, 0}, {-40, 0}, {700, 560});
@@ -179,7 +181,8 @@ UI_TiShi& TiShiManager::MakeTiShi() {
   engine::ui::Image& back = w::MakeFrame(*fuJi, "UI_TiShi", {860, 76}, engine::ui::Skin::kToast);
   back.raycastTarget = false;
   auto* t = back.GetObject().AddComponent<UI_TiShi>();
-  t->tiShiText = engine::Ref<engine::ui::Text>(&Label(back.GetObject(), "tiShiText", 34,
+  t->tiShiText = engine::Ref<engine::ui::Text>(&Label(back.GetObject(), "tiShiText",
+                                                      UI_TiShi::kFontSize,
                                                       engine::Color::White(),
                                                       TextAnchor::MiddleCenter, {24, 24, 4, 4}));
   t->tiShiText->bestFit = true;

@@ -86,6 +86,12 @@ void TiShiManager::SetTiShi(const std::string& text) {
   GetTiShi().PlayTiShi(text);
 }
 
+void TiShiManager::SetShengJiTiShi(const std::string& text) {
+  shengJiTiShi = text;
+  engine::Log::Info("level toast: " + text);
+  GetTiShi().PlayTiShi(text, engine::Color::FromBytes(255, 214, 70), 48.0f);
+}
+
 void TiShiManager::SetTiShi_R(const std::shared_ptr<ItemClass>& item, int32_t y) {
   if (!item) return;
   lastItem = item;

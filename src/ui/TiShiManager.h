@@ -61,6 +61,9 @@ class TiShiManager : public engine::Behaviour {
 
   /// A toast (several can be up at once).
   void SetTiShi(const std::string& text);
+  /// The new level ("Level 5"), a bigger golden toast in the same column: stacked with the
+  /// others, it never covers the quest line nor they it.
+  void SetShengJiTiShi(const std::string& text);
   /// The error line; a new error replaces the one on screen and plays again.
   void SetCuoWuTiShi(const std::string& text);
   /// The quest progress line.
@@ -121,6 +124,7 @@ class TiShiManager : public engine::Behaviour {
   // What is shown, for the game's tests and the log.
   const QiangZhiTiShi& ModalBox() const { return box; }
   const std::string& LastTiShi() const { return lastTiShi; }
+  const std::string& ShengJiTiShi() const { return shengJiTiShi; }
   const std::string& CuoWuTiShi() const { return cuoWuTiShi; }
   const std::string& RenWuTiShi() const { return renWuTiShi; }
   const std::shared_ptr<ItemClass>& LastItem() const { return lastItem; }
@@ -183,6 +187,7 @@ class TiShiManager : public engine::Behaviour {
   engine::Ref<engine::Object> SaveTiShiGO;
 
   std::string lastTiShi;
+  std::string shengJiTiShi;
   std::string cuoWuTiShi;
   std::string renWuTiShi;
   std::shared_ptr<ItemClass> lastItem;

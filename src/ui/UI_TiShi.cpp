@@ -2,7 +2,11 @@
 
 #include "engine/ui/Text.h"
 
-void UI_TiShi::PlayTiShi(const std::string& text) {
-  if (engine::ui::Text* t = tiShiText.Get()) t->SetText(text);
+void UI_TiShi::PlayTiShi(const std::string& text, engine::Color colour, float fontSize) {
+  if (engine::ui::Text* t = tiShiText.Get()) {
+    t->SetText(text);
+    t->color = colour;
+    t->fontSize = fontSize;
+  }
   Fire("TanRuTiShi");
 }

@@ -19,6 +19,9 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/render/Camera2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerXingXiang.h"
 #include "ui/TiShiManager.h"
@@ -233,18 +236,43 @@ TEST_F(PlayerTest, DeathShowsTheGhostAndReturnsToTownRevivedAfterTenSeconds) {
   EXPECT_EQ(player->SiWangText(), "");
 }
 
+// The burst plays on the character; the toast and the new level stack under the quest line
+// without covering it or each other.
 TEST_F(PlayerTest, ALevelUpBurstsOverTheCharacterWithTheToast) {
+  const LanguageDataManager& text = LanguageDataManager::Instance();
   PlayerManager& pm = PlayerManager::Instance();
   pm.GetPlayerDate().SetPlayerLevel(1);
   player->GetPlayerDate();
+  TiShi().SetRenWuTiShi("quest 2/8");
   player->AddEXP(0, pm.PlayerEXPMax());
   EXPECT_EQ(pm.PlayerLevel(), 2);
-  EXPECT_EQ(TiShi().LastTiShi(), LanguageDataManager::Instance().GetLanguageText("TS_LevelUP"));
+  EXPECT_EQ(TiShi().LastTiShi(), text.GetLanguageText("TS_LevelUP"));
+  EXPECT_EQ(TiShi().ShengJiTiShi(), text.GetLanguageText("Level") + "2");
   bool burst = false;
   for (TeXiao* effect : player->GetObject().GetComponentsInChildren<TeXiao>()) {
     burst |= effect->PoolID == "LevelUp" && effect->PlayCount() > 0;
   }
   EXPECT_TRUE(burst) << "the level-up effect plays on the character";
+
+  StepFrames(Runtime(), 30);
+  engine::ui::UiSystem::Of(Runtime()).EnsureLayout();
+  engine::Object* quest = TiShi().CanvasObject()->FindChild("RenWuTiShi");
+  ASSERT_TRUE(quest && quest->ActiveInHierarchy());
+  std::vector<engine::Object*> shown{quest};
+  std::vector<std::string> toasts;
+  for (engine::Object* o : TiShi().FuJi()->Children()) {
+    if (!o->ActiveSelf()) continue;
+    shown.push_back(o);
+    toasts.push_back(o->GetComponentInChildren<engine::ui::Text>()->Value());
+  }
+  EXPECT_EQ(toasts, (std::vector<std::string>{TiShi().LastTiShi(), TiShi().ShengJiTiShi()}));
+  for (size_t i = 0; i < shown.size(); ++i) {
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      const engine::ui::Rect& a = engine::ui::RectOf(*shown[i]).WorldRect();
+      EXPECT_TRUE(a.Intersect(engine::ui::RectOf(*shown[j]).WorldRect()).Empty())
+          << shown[i]->Name() << " covers " << shown[j]->Name();
+    }
+  }
 }
 
 TEST_F(PlayerTest, AutoFightWithNothingToHuntWaitsInIdle) {
