@@ -29,6 +29,7 @@
 #include "player/PlayerManager.h"
 #include "quests/QuestClass.h"
 #include "quests/QuestDataManager.h"
+#include "quests/QuestEnums.h"
 #include "save/DataManager.h"
 #include "ui/PlayerUIXinXi.h"
 #include "world/ChangJingManager.h"
@@ -45,6 +46,8 @@ constexpr double kLootDelay = 0.7;         // drops are still jumping before thi
 constexpr double kLootGiveUp = 4.0;
 constexpr float kLootRange = 160.0f;
 constexpr float kWaypointReached = 6.0f;
+constexpr float kBodyRadius = 10.0f;  // the character's collider
+constexpr float kSlimRadius = 6.0f;   // fits the path grid's cells beside a one-tile gap
 constexpr double kOutfitPeriod = 2.0;
 constexpr double kTownTripGap = 180.0;  // at most one walk home in this many seconds
 constexpr int32_t kPotionsCarried = 15;
@@ -54,6 +57,8 @@ constexpr float kHerbDetour = 500.0f;    // ...if they grow within this distance
 constexpr int32_t kHerbIDs = 31;         // herbs are the items 3101 to 3199
 constexpr double kHerbPause = 90.0;      // seconds of hunting between two herb walks
 constexpr double kStalledAfter = 300.0;  // no kill for this long in a field: go home and back
+constexpr double kErrandGiveUp = 1200.0;  // a quest's field is hunted this long at a stretch
+constexpr double kErrandPause = 1800.0;   // ...and then left alone this long
 constexpr double kGatherGiveUp = 60.0;  // a spot not reached (or finished) by then is left  //
                                         // seconds between looks into the bag
 
@@ -231,7 +236,10 @@ void AutoPlay::Decide() {
       return;
     }
     if (now - travelStarted > kTravelGiveUp) {
-      engine::Log::Warning("autoplay: could not reach the way to " + point->jinRuMapName);
+      const engine::Vec2 at = PlayerPosition(p);
+      engine::Log::Warning("autoplay: could not reach the way to " + point->jinRuMapName +
+                           " from " + std::to_string(static_cast<int>(at.x)) + "," +
+                           std::to_string(static_cast<int>(at.y)));
       blockedUntil[point->jinRuMapName] = now + kBlockedFor;
       travelTarget.Reset();
       SetHunting(true);
@@ -274,10 +282,11 @@ void AutoPlay::ChooseGathering() {
         current && current->GetObject().ActiveInHierarchy() && now - gatherStarted < kGatherGiveUp;
     if (gathering) return;
     if (current) {
-      // Done or given up: hunt a while before the next herb (one that cannot be reached
-      // must not hold the character forever).
+      // Given up: hunt a while before the next herb (one that cannot be reached must not
+      // hold the character forever). Done: on to the next spot a quest asks for.
+      const bool done = !current->GetObject().ActiveInHierarchy();
       gatherTarget.Reset();
-      herbsAfter = now + kHerbPause;
+      herbsAfter = now + (done && QuestSpot() ? 0.0 : kHerbPause);
       SetHunting(true);
     }
     if (now < herbsAfter) return;
@@ -327,9 +336,11 @@ void AutoPlay::ChooseGathering() {
   wayKey = nullptr;
 }
 
-// Potions are brewed from herbs: with few in the bag, a herb close by is worth the walk.
+// A spot a gathering quest asks for is worth any walk on its field; and potions are brewed
+// from herbs: with few in the bag, a herb close by is worth the walk.
 CaiJiWuClass* AutoPlay::HerbNearby() const {
   const PlayerManager& pm = PlayerManager::Instance();
+  if (CaiJiWuClass* wanted = QuestSpot()) return wanted;
   int32_t herbs = 0;
   for (const ItemPtr& item : pm.InventoryList()) {
     if (item && item->ItemID() / 100 == kHerbIDs) {
@@ -343,6 +354,24 @@ CaiJiWuClass* AutoPlay::HerbNearby() const {
   for (CaiJiWuClass* spot :
        ChangJingManager::Instance()->CaiJiFuJi().GetComponentsInChildren<CaiJiWuClass>()) {
     if (spot->CaiJiLei() != CaiJiLeiXing::YaoCao) continue;
+    const float d = engine::Vec2::Distance(at, spot->GetObject().Position());
+    if (d < bestDistance) {
+      best = spot;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+CaiJiWuClass* AutoPlay::QuestSpot() const {
+  if (PlayerManager::Instance().IsMan() || Player::Instance()->GongJiDuiXiang()) return nullptr;
+  const QuestDataManager& quests = QuestDataManager::Instance();
+  const engine::Vec2 at = PlayerPosition(*Player::Instance());
+  CaiJiWuClass* best = nullptr;
+  float bestDistance = 1e30f;
+  for (CaiJiWuClass* spot :
+       ChangJingManager::Instance()->CaiJiFuJi().GetComponentsInChildren<CaiJiWuClass>()) {
+    if (!quests.IsRenWu(ToInt(QuestEnum::CaiJi), spot->CaiJiID())) continue;
     const float d = engine::Vec2::Distance(at, spot->GetObject().Position());
     if (d < bestDistance) {
       best = spot;
@@ -380,25 +409,45 @@ bool AutoPlay::ChooseTeleport() {
   const bool hereMonsters = !map->GuaiTable().empty() || !map->JingYingTable().empty();
   const ItemPtr& weapon = PlayerManager::Instance().ZhuangBei_Shou_L();
   const bool unarmed = !weapon || weapon->IsNaiJiu();
-  ChuanSongDian* best = nullptr;
-  int32_t bestLevel = -1;
+  const std::vector<ChuanSongDian*> points = map->GetScene().FindComponents<ChuanSongDian>();
+  auto open = [&](const ChuanSongDian* point) {
+    const std::string& to = point->jinRuMapName;
+    auto it = blockedUntil.find(to);
+    return !to.empty() && (it == blockedUntil.end() || it->second <= now) &&
+           point->JuJueText(level).empty();
+  };
+  auto pointTo = [&](const std::string& to) -> ChuanSongDian* {
+    for (ChuanSongDian* point : points) {
+      if (point->jinRuMapName == to && open(point)) return point;
+    }
+    return nullptr;
+  };
   const bool wrongField = unarmed && map->ChangJingLevel() > 1;
   // Nothing killed for minutes: held up somewhere; a walk home and back starts afresh.
   const bool stalled = now - lastKillAt > kStalledAfter;
   if (hereMonsters && now - lastTownTrip > kTownTripGap &&
       (wrongField || stalled || autoplay::WantsTown())) {
-    for (ChuanSongDian* point : map->GetScene().FindComponents<ChuanSongDian>()) {
-      if (point->jinRuMapName == "Map0") best = point;
+    if (ChuanSongDian* home = pointTo("Map0")) {
+      lastTownTrip = now;
+      return Travel(home);
     }
-    if (best) lastTownTrip = now;
   }
-  for (ChuanSongDian* point : map->GetScene().FindComponents<ChuanSongDian>()) {
-    if (best && best->jinRuMapName == "Map0") break;  // going home
-    const std::string& to = point->jinRuMapName;
-    if (to.empty()) continue;
-    if (auto it = blockedUntil.find(to); it != blockedUntil.end() && it->second > now) continue;
-    if (!point->JuJueText(level).empty()) continue;
-    const tables::Map* row = ExcelDataManager::Instance().Get<tables::Map>(to);
+  // A quest's field first: straight there when a gate leads to it, else by way of the town.
+  const std::string errand = unarmed ? std::string() : ErrandMap();
+  if (!errand.empty() && errand != currentMap) {
+    if (ChuanSongDian* point = pointTo(errand)) return Travel(point);
+    if (!hereMonsters) {
+      errandPausedUntil[errand] = now + kBlockedFor;  // the portal refuses: not yet
+    } else if (ChuanSongDian* home = pointTo("Map0")) {
+      return Travel(home);
+    }
+  }
+  if (hereMonsters && errand == currentMap) return false;  // stay until it is done
+  ChuanSongDian* best = nullptr;
+  int32_t bestLevel = -1;
+  for (ChuanSongDian* point : points) {
+    if (!open(point)) continue;
+    const tables::Map* row = ExcelDataManager::Instance().Get<tables::Map>(point->jinRuMapName);
     if (!row || row->Guais().empty()) continue;
     const bool harder = row->Level() > map->ChangJingLevel() && level >= row->Level();
     // Without a sound weapon, the gentlest field: its slimes pay for the smith.
@@ -409,13 +458,49 @@ bool AutoPlay::ChooseTeleport() {
       bestLevel = row->Level();
     }
   }
-  if (!best) return false;
-  travelTarget = engine::Ref<ChuanSongDian>(best);
-  travelStarted = now;
+  return best && Travel(best);
+}
+
+bool AutoPlay::Travel(ChuanSongDian* point) {
+  travelTarget = engine::Ref<ChuanSongDian>(point);
+  travelStarted = GetRuntime().Time();
   lootTarget.Reset();
   SetHunting(false);
   wayKey = nullptr;
   return true;
+}
+
+// The field of the oldest business: the lowest one that holds an unfinished objective of a
+// quest the character carries and whose level it has reached. A field where the errand has
+// taken too long is left alone for a while, so a rare boss does not hold the character.
+std::string AutoPlay::ErrandMap() {
+  const double now = GetRuntime().Time();
+  const ExcelDataManager& data = ExcelDataManager::Instance();
+  QuestDataManager& quests = QuestDataManager::Instance();
+  if (!errandMap.empty() && timeOnMap[errandMap] - errandSince > kErrandGiveUp) {
+    errandPausedUntil[errandMap] = now + kErrandPause;
+  }
+  std::string best;
+  int32_t bestLevel = 1 << 30;
+  for (const QuestPtr& quest : quests.DangQianRenWuDic()) {
+    if (!quest || quest->IsAllReached()) continue;
+    const tables::Quest* row = data.Get<tables::Quest>(quest->ID());
+    const tables::Map* field = row ? data.Get<tables::Map>(row->MapID()) : nullptr;
+    if (!field || field->Guais().empty() || field->Level() > Level()) continue;
+    if (auto it = errandPausedUntil.find(row->MapID()); it != errandPausedUntil.end() &&
+                                                         it->second > now) {
+      continue;
+    }
+    if (field->Level() < bestLevel) {
+      best = row->MapID();
+      bestLevel = field->Level();
+    }
+  }
+  if (best != errandMap) {
+    errandMap = best;
+    errandSince = timeOnMap[best];  // the clock runs on the errand's field only
+  }
+  return best;
 }
 
 DiaoLuoItem* AutoPlay::NearestLoot() {
@@ -459,6 +544,11 @@ void AutoPlay::Outfit() {
       better = !weapon || weapon->IsNaiJiu() || WeaponDamage(*item) > WeaponDamage(*weapon);
     } else if (kind >= static_cast<int32_t>(ItemLeiXing::TouKui) &&
                kind <= static_cast<int32_t>(ItemLeiXing::JieZhi)) {
+      // A shield would push a two-handed weapon into the bag, to be sold with the junk.
+      const ItemPtr& weapon = pm.ZhuangBei_Shou_L();
+      if (kind == static_cast<int32_t>(ItemLeiXing::DunPai) && weapon && weapon->IsShuangShou()) {
+        continue;
+      }
       const ItemPtr current = pm.GetDangQianZhuangBei(item, 0);
       better = !current || current->IsNaiJiu() || item->Defense() > current->Defense();
     } else if (HealsLife(*item)) {
@@ -579,6 +669,8 @@ void AutoPlay::Quests() {
       if (!quests.IsDaCheng(id)) continue;
       if (quests.TiJiaoRenWu(*quests.IsJieShou(id)) == QuestDataManager::kTiJiaoWanCheng) {
         ++questsHandedIn;
+        (out ? *out : std::cout) << Clock(GetRuntime().Time()) << "  quest " << id
+                                 << " handed in\n";
       }
     } else if (!quests.IsWanCheng(id) && quests.IsKeJie(id)) {
       quests.AddRenWu(std::make_shared<QuestClass>(id));
@@ -588,16 +680,23 @@ void AutoPlay::Quests() {
 
 // ---- the thumb -------------------------------------------------------------------------------
 
-void AutoPlay::RequestPath(engine::Vec2 to) {
+// The way is asked for with the body's own width first. A gap one tile wide is too narrow for
+// the path grid at that width, though the body passes it; a character that slipped through
+// one (pushed, or after loot) asks again as a slimmer body, so it finds the way back out.
+void AutoPlay::RequestPath(engine::Vec2 to, float radius) {
   Player& p = *Player::Instance();
   engine::PathFinder& finder = engine::PathFinder::Of(GetRuntime());
   if (pathRequest) finder.Cancel(pathRequest);
   way.clear();
   wayIndex = 0;
   pathRequest = finder.StartPath(
-      PlayerPosition(p), to, 10.0f,
-      [this, to](const engine::PathResult& r) {
+      PlayerPosition(p), to, radius,
+      [this, to, radius](const engine::PathResult& r) {
         pathRequest = 0;
+        if (r.error && radius > kSlimRadius) {
+          RequestPath(to, kSlimRadius);
+          return;
+        }
         way = r.error ? std::vector<engine::Vec2>{to} : r.vectorPath;
         wayIndex = 0;
       },
@@ -650,7 +749,7 @@ void AutoPlay::FollowWay(engine::Vec2 target, const void* key) {
   const engine::Vec2 at = PlayerPosition(p);
   if (key != wayKey) {
     wayKey = key;
-    RequestPath(target);
+    RequestPath(target, kBodyRadius);
     lastProgressAt = now;
     lastProgressPos = at;
   }
@@ -658,7 +757,7 @@ void AutoPlay::FollowWay(engine::Vec2 target, const void* key) {
     lastProgressAt = now;
     lastProgressPos = at;
   } else if (now - lastProgressAt > 5.0) {
-    RequestPath(target);  // held up: look for the way again
+    RequestPath(target, kBodyRadius);  // held up: look for the way again
     lastProgressAt = now;
   }
   while (wayIndex < way.size() && engine::Vec2::Distance(at, way[wayIndex]) < kWaypointReached) {

@@ -22,8 +22,10 @@ class Runtime;
 }
 
 /// The auto-play simulator: a thumb on the joystick that enters the game, switches auto-fight
-/// on and plays. It leaves a map through a teleport point when the character's level allows a
-/// harder one (and always leaves the town), walks to the loot lying near it, and otherwise lets
+/// on and plays. It goes to the field of the lowest unfinished quest it carries (gathering the
+/// spots a gathering quest asks for), else leaves a map through a teleport point when the
+/// character's level allows a harder one (and always leaves the town), walks to the loot lying
+/// near it, and otherwise lets
 /// the character hunt on its own; a character without a weapon picks its fights instead (the
 /// weakest peaceful monster, which the first quest asks for) and gathers when there is none. Every
 /// simulated minute it writes a progress line; Summary tells how the run went. Like a player it
@@ -79,6 +81,8 @@ class AutoPlay : public engine::Behaviour {
   void Account(double dt);
   void RecordMinute();
   bool ChooseTeleport();
+  bool Travel(ChuanSongDian* point);
+  std::string ErrandMap();
   void Steer();
   void SteerTo(engine::Vec2 target);
   /// Walks the way to `target`, asking for it again when `key` names a new destination.
@@ -86,8 +90,9 @@ class AutoPlay : public engine::Behaviour {
   void ChooseGathering();
   GuaiWu* WeakestPrey() const;
   CaiJiWuClass* HerbNearby() const;
+  CaiJiWuClass* QuestSpot() const;
   void SetHunting(bool on);
-  void RequestPath(engine::Vec2 to);
+  void RequestPath(engine::Vec2 to, float radius);
   DiaoLuoItem* NearestLoot();
   std::string MapName() const;
 
@@ -120,6 +125,9 @@ class AutoPlay : public engine::Behaviour {
   engine::Ref<ChuanSongDian> travelTarget;
   double travelStarted = 0.0;
   std::map<std::string, double> blockedUntil;  ///< teleport target map → time it may be tried again
+  std::string errandMap;                            ///< the field of the quest being followed
+  double errandSince = 0.0;  ///< the time spent on that field when the errand began
+  std::map<std::string, double> errandPausedUntil;  ///< errand fields set aside until then
   std::vector<engine::Vec2> way;
   const void* wayKey = nullptr;
   size_t wayIndex = 0;
