@@ -1,99 +1,189 @@
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "app/Presentation.h"
+#include "core/GameConfig.h"
+#include "core/GameManager.h"
+#include "core/LoadSceneManager.h"
+#include "core/Managers.h"
+#include "core/StartScene.h"
+#include "creatures/Player.h"
 #include "creatures/TX_TextPool.h"
-#include "creatures/TextTeXiao.h"
-#include "data/ContentError.h"
+#include "engine/Http.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/Prefs.h"
 #include "engine/Runtime.h"
 #include "engine/Templates.h"
+#include "engine/render/Input.h"
 #include "engine/render/Interpolation.h"
-#include "engine/render/Resources.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/render/SpriteRenderer.h"
-#include "world/CameraFollw.h"
-#include "world/MapArt.h"
-#include "world/MapFile.h"
-#include "world/MiNiMapRanderTexture.h"
+#include "engine/ui/UiSystem.h"
+#include "quests/QuestClass.h"
+#include "quests/QuestDataManager.h"
+#include "ui/GameUIManager.h"
+#include "ui/PlayerUIXinXi.h"
 #include "world/PoolManager.h"
 
-// The game's own field frame at 1280x720: the shipped field map drawn from its tiles with its
-// props, the camera following with its light ring on, the minimap, 200 monsters and the
-// floating numbers of the fight (four new ones a frame, each living about a second).
+// The game's own field frame at 1280x720, built as the game builds it: the real start scene
+// on the shipped content, entered through the town into the field map "Map2" with the HUD up
+// (bars, belt, buttons, the quest tracker with the map's three quests, the minimap), the
+// camera following with its light ring, the map's own monsters, plus N monster pictures
+// around the character and the floating numbers of a fight (four new ones a frame, each
+// living about a second).
+namespace {
+
+namespace fs = std::filesystem;
+
+void ResetGame() {
+  engine::Runtime::ResetInstance();
+  engine::Http::ResetInstance();
+  engine::Prefs::ResetInstance();
+  engine::Templates::ResetInstance();
+  engine::Input::ResetInstance();
+  PoolManager::ResetInstance();
+  Managers::Reset();
+}
+
+template <class Pred>
+bool RunUntil(engine::Runtime& rt, Pred done, int frames = 1200) {
+  for (int i = 0; i < frames; ++i) {
+    if (done()) return true;
+    rt.Frame(1.0f / 60);
+  }
+  return done();
+}
+
+bool MapLoaded() {
+  const LoadSceneManager* loader = LoadSceneManager::Instance();
+  const Player* player = Player::Instance();
+  return loader && !loader->IsLoading() && player && player->InitCount() > 0 &&
+         player->GetObject().ActiveInHierarchy();
+}
+
+struct GameField {
+  fs::path data;
+  engine::SdlRenderDevice* device = nullptr;
+  engine::Object* player = nullptr;
+  engine::Vec2 centre;
+  std::vector<engine::Object*> monsters;
+  std::string error;
+
+  GameField(bool headless, float spread, int count) {
+    data = fs::temp_directory_path() / ("velmorra-bench-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    fs::create_directories(data);
+    ResetGame();
+    engine::Log::SetEchoLevel(engine::LogLevel::Error);
+    if (headless) {
+      setenv("SDL_VIDEODRIVER", "dummy", 1);
+    } else {
+      setenv("SDL_VIDEODRIVER", "x11", 1);
+      unsetenv("SDL_RENDER_DRIVER");  // a headless run before this one chose the software one
+    }
+    engine::Runtime& rt = engine::Runtime::Instance();
+    presentation::Options view;
+    view.headless = headless;
+    view.vsync = false;
+    view.artRoot = fs::path(VELMORRA_CONTENT_DIR) / "art";
+    if (!presentation::Open(rt, view)) {
+      error = "no render device";
+      return;
+    }
+    device = presentation::Device();
+    GameConfig config;
+    config.contentDir = VELMORRA_CONTENT_DIR;
+    config.dataDir = data;
+    config.prefsFile = data / "prefs.json";
+    config.installedVersion = "1.0.0";
+    BuildStartScene(rt, config);
+    GameManager* game = GameManager::Instance();
+    if (!RunUntil(rt, [&] { return game->GameIsStart(); })) {
+      error = "the game did not start";
+      return;
+    }
+    game->JinRuGame();
+    if (!RunUntil(rt, MapLoaded)) {
+      error = "the town did not load";
+      return;
+    }
+    game->LoadMap("Map2", 0);
+    rt.Frame(1.0f / 60);
+    if (!RunUntil(rt, MapLoaded)) {
+      error = "the field did not load";
+      return;
+    }
+    // The field's quests, accepted as from their giver: the tracker lists them.
+    for (int id : {7, 8, 11}) QuestDataManager::Instance().AddRenWu(std::make_shared<QuestClass>(id));
+    if (PlayerUIXinXi* hud = PlayerUIXinXi::Instance()) hud->GengXinRenWuYuLian(true);
+
+    player = &Player::Instance()->GetObject();
+    centre = player->Position();
+    engine::Scene& scene = player->GetScene();
+    for (int i = 0; i < count; ++i) {
+      const uint32_t h = static_cast<uint32_t>(i) * 2654435761u;
+      engine::Object& m = scene.CreateObject("GuaiWu");
+      m.SetPosition({centre.x + static_cast<float>(h % 1000) / 500.0f * spread - spread,
+                     centre.y + static_cast<float>((h >> 10) % 1000) / 500.0f * spread * 0.6f -
+                         spread * 0.6f});
+      m.AddComponent<engine::SortGroup>();
+      m.AddComponent<engine::Interpolated>();
+      auto* body = scene.CreateObject("Sprite", &m).AddComponent<engine::Sprite>();
+      body->SetPath("GuaiWuSprites/Guai_" + std::to_string(1 + i % 14));
+      monsters.push_back(&m);
+    }
+    for (int i = 0; i < 60; ++i) rt.Frame(1.0f / 60);  // warm the caches and fill the pools
+  }
+  ~GameField() {
+    ResetGame();
+    fs::remove_all(data);
+  }
+
+  void Frame(int frame) {
+    if (TX_TextPool* texts = TX_TextPool::Instance(); texts && !monsters.empty()) {
+      for (int k = 0; k < 4; ++k) {
+        const engine::Vec2 at = monsters[(frame * 4 + k) % monsters.size()]->Position();
+        texts->PlayDamageTextTX(static_cast<DamageEnum>(k % 4), at.x + 20, at.y, at.x,
+                                at.y + 20, std::to_string(10 + frame % 90));
+      }
+    }
+    player->SetPosition(centre + engine::Vec2{(frame % 2) ? 1.0f : -1.0f, 0});
+    engine::Runtime::Instance().Frame(1.0f / 60);
+  }
+};
+
+void Counters(benchmark::State& state, const engine::SdlRenderDevice& device) {
+  state.counters["sprites"] = device.LastStats().sprites;
+  state.counters["texts"] = device.LastStats().texts;
+  state.counters["tiles"] = device.LastStats().tiles;
+  state.counters["ui"] = device.LastStats().uiCommands;
+  state.counters["lights"] = device.LastStats().lights;
+  state.SetLabel(device.RendererName());
+}
+
 // Args: how far the monsters spread from the character (half width in world units: 150 puts
 // them all on screen, 1200 over the map as the spawn points do), and how many there are.
-static void GameFieldFrame(benchmark::State& state, bool headless) {
-  setenv("SDL_VIDEODRIVER", headless ? "dummy" : "x11", 1);
-  engine::Runtime rt;
-  engine::SdlRenderDevice::Options o;
-  o.headless = headless;
-  o.vsync = false;
-  std::unique_ptr<engine::SdlRenderDevice> device;
-  try {
-    device = std::make_unique<engine::SdlRenderDevice>(o);
-  } catch (const std::exception& e) {
-    state.SkipWithError(e.what());
+// `hud` false hides the HUD (and with it the minimap): the difference is what the UI costs.
+void GameFieldFrame(benchmark::State& state, bool headless, bool hud = true) {
+  GameField field(headless, static_cast<float>(state.range(0)), static_cast<int>(state.range(1)));
+  if (!field.error.empty()) {
+    state.SkipWithError(field.error.c_str());
     return;
   }
-  engine::SdlRenderDevice* raw = device.get();
-  rt.SetRenderDevice(std::move(device));
-  engine::Templates::ResetInstance();
-  PoolManager::ResetInstance();
-  RegisterTeXiaoViews();
-
-  ContentReport report;
-  auto map = ReadMapFile(MapFilePath(VELMORRA_CONTENT_DIR, "Map2"), "Map2", nullptr, report);
-  if (!map) {
-    state.SkipWithError("no field map");
-    return;
-  }
-  engine::Scene& scene = rt.StartScene();
-  auto* follow = scene.CreateObject("Main Camera").AddComponent<CameraFollw>();
-  mapart::AddMapArt(scene, *map);
-  const engine::Vec2 centre = map->Size() * 0.5f;
-  engine::Object& player = scene.CreateObject("Player");
-  player.SetPosition(centre);
-  follow->SetFollowObject(&player);
-  follow->GetObject().SetPosition(centre);
-  follow->SetZheZhaoSize(110);
-  follow->OpenCloseZheZhao(true);
-  scene.CreateObject("HUD").AddComponent<MiNiMapRanderTexture>();
-  auto* texts = scene.CreateObject("TX_TextPool").AddComponent<TX_TextPool>();
-
-  const float spread = static_cast<float>(state.range(0));
-  std::vector<engine::Object*> monsters;
-  for (int i = 0; i < state.range(1); ++i) {
-    const uint32_t h = static_cast<uint32_t>(i) * 2654435761u;
-    engine::Object& m = scene.CreateObject("GuaiWu");
-    m.SetPosition(
-        {centre.x + static_cast<float>(h % 1000) / 500.0f * spread - spread,
-         centre.y + static_cast<float>((h >> 10) % 1000) / 500.0f * spread * 0.6f - spread * 0.6f});
-    m.AddComponent<engine::SortGroup>();
-    m.AddComponent<engine::Interpolated>();
-    auto* body = scene.CreateObject("Sprite", &m).AddComponent<engine::Sprite>();
-    body->SetPath("GuaiWuSprites/Guai_" + std::to_string(1 + i % 14));
-    monsters.push_back(&m);
-  }
-  for (int i = 0; i < 60; ++i) rt.Frame(1.0f / 60);  // warm the caches and fill the pools
+  if (!hud) GameUIManager::Instance()->OpenClosePlayerUI(false);
   int frame = 0;
-  for (auto _ : state) {
-    for (int k = 0; k < 4; ++k) {
-      const engine::Vec2 at = monsters[(frame * 4 + k) % monsters.size()]->Position();
-      texts->PlayDamageTextTX(static_cast<DamageEnum>(k % 4), at.x + 20, at.y, at.x, at.y + 20,
-                              std::to_string(10 + frame % 90));
-    }
-    player.SetPosition(centre + engine::Vec2{(frame % 2) ? 1.0f : -1.0f, 0});
-    rt.Frame(1.0f / 60);
-    ++frame;
-  }
-  state.counters["sprites"] = raw->LastStats().sprites;
-  state.counters["texts"] = raw->LastStats().texts;
-  state.counters["tiles"] = raw->LastStats().tiles;
-  state.SetLabel(raw->RendererName());
-  PoolManager::ResetInstance();
+  for (auto _ : state) field.Frame(frame++);
+  Counters(state, *field.device);
 }
+
+}  // namespace
 
 static void BM_GameFieldFrameSoftware(benchmark::State& state) {
   GameFieldFrame(state, true);
@@ -104,6 +194,31 @@ BENCHMARK(BM_GameFieldFrameSoftware)
     ->Args({150, 800})
     ->Args({1200, 200})
     ->Unit(benchmark::kMillisecond);
+
+// The same frame without the HUD, tracker and minimap.
+static void BM_GameFieldFrameSoftwareNoHud(benchmark::State& state) {
+  GameFieldFrame(state, true, false);
+}
+BENCHMARK(BM_GameFieldFrameSoftwareNoHud)->Args({150, 200})->Unit(benchmark::kMillisecond);
+
+// The UI's own CPU side on the same frame: laying out every canvas and building its draw list,
+// as the device does each drawn frame.
+static void BM_GameHudLayout(benchmark::State& state) {
+  GameField field(true, 150.0f, 0);
+  if (!field.error.empty()) {
+    state.SkipWithError(field.error.c_str());
+    return;
+  }
+  engine::ui::UiSystem& ui = engine::ui::UiSystem::Of(engine::Runtime::Instance());
+  engine::ui::DrawList list;
+  for (auto _ : state) {
+    ui.Layout(1280.0f, 720.0f);
+    ui.BuildDrawList(list);
+    benchmark::DoNotOptimize(list.data());
+  }
+  state.counters["ui"] = static_cast<double>(list.size());
+}
+BENCHMARK(BM_GameHudLayout)->Unit(benchmark::kMicrosecond);
 
 static void BM_GameFieldFrameWindow(benchmark::State& state) {
   if (!std::getenv("DISPLAY")) {

@@ -76,6 +76,7 @@ bool Open(engine::Runtime& runtime, const Options& options) {
   o.headless = options.headless;
   o.width = options.width;
   o.height = options.height;
+  o.vsync = options.vsync;
   std::unique_ptr<engine::SdlRenderDevice> made;
   try {
     made = std::make_unique<engine::SdlRenderDevice>(o);

@@ -17,6 +17,8 @@ struct Options {
   bool headless = false;  ///< software renderer in memory, no display needed
   int width = 1280;
   int height = 720;
+  /// Waits for the display's refresh when the driver can (a benchmark turns it off).
+  bool vsync = true;
   /// The PNG overrides (<content>/art); pictures not found there are made procedurally.
   std::filesystem::path artRoot;
 };

@@ -126,6 +126,9 @@ class Object {
   /// Changes whenever a component is added to or removed from this object, so a cache of
   /// what the object holds can tell when to look again.
   uint32_t ComponentsVersion() const { return componentsVersion_; }
+  /// Whether the component was destroyed on its own and goes at the end of the frame
+  /// (GetComponent no longer finds it).
+  static bool IsComponentDestroying(const Behaviour* c);
 
   /// Destroys the object and its subtree at the end of the current frame (after late update).
   void Destroy();
@@ -143,7 +146,6 @@ class Object {
 
   void Attach(std::unique_ptr<Behaviour> component);
   static void SetHooks(Behaviour* b, uint8_t hooks);
-  static bool IsComponentDestroying(const Behaviour* c);
   void RefreshActive(bool parentActive);
   void SetSceneRecursive(Scene* scene);
   template <typename T>

@@ -378,6 +378,7 @@ void Runtime::QueueDestroy(Object* o) {
 void Runtime::QueueDestroy(Behaviour* b) {
   if (b->destroying_) return;
   b->destroying_ = true;
+  ++b->object_->componentsVersion_;  // caches of what the object holds skip it from now on
   componentDestroyQueue_.push_back(b);
 }
 

@@ -10,13 +10,6 @@ namespace engine::ui {
 
 namespace {
 
-LayoutGroup* EnabledGroup(const UiParts& parts) {
-  for (LayoutGroup* g : parts.layouts) {
-    if (g->Enabled()) return g;
-  }
-  return nullptr;
-}
-
 // A canvas below another is laid out, drawn and hit in its own turn.
 RectTransform* Child(Object& c) {
   if (!c.ActiveSelf()) return nullptr;
@@ -76,7 +69,7 @@ void Layout::Place(Object& o, const RectTransform& parent) {
     rt.clipped_ = true;
   }
   if (parts.selectable) parts.selectable->ApplyLook();
-  if (LayoutGroup* group = EnabledGroup(parts)) group->Arrange();
+  if (LayoutGroup* group = ActiveLayoutGroup(parts)) group->Arrange();
   for (Object* c : o.Children()) {
     if (Child(*c)) Place(*c, rt);
   }
@@ -96,7 +89,7 @@ void Layout::Run(Canvas& canvas, float w, float h, float uiScale, Insets safe) {
   if (CanvasGroup* g = rt.Parts().group) rt.alpha_ = g->alpha;
   rt.clipped_ = false;
   auto placeChildren = [&] {
-    if (LayoutGroup* group = EnabledGroup(rt.Parts())) group->Arrange();
+    if (LayoutGroup* group = ActiveLayoutGroup(rt.Parts())) group->Arrange();
     for (Object* c : root.Children()) {
       if (Child(*c)) Place(*c, rt);
     }

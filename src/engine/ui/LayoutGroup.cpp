@@ -8,25 +8,24 @@
 
 namespace engine::ui {
 
-LayoutGroup* ActiveLayoutGroup(const Object& o) {
-  for (LayoutGroup* g : o.GetComponents<LayoutGroup>()) {
+LayoutGroup* ActiveLayoutGroup(const UiParts& parts) {
+  for (LayoutGroup* g : parts.layouts) {
     if (g->Enabled()) return g;
   }
   return nullptr;
 }
 
 Vec2 PreferredSizeOf(RectTransform& rt) {
-  Object& o = rt.GetObject();
+  const UiParts& parts = rt.Parts();
   Vec2 size = rt.Size();
-  if (auto* g = ActiveLayoutGroup(o)) {
+  if (auto* g = ActiveLayoutGroup(parts)) {
     size = g->PreferredSize();
-  } else if (auto* t = o.GetComponent<Text>()) {
-    auto* fitter = o.GetComponent<ContentSizeFitter>();
-    const bool fitsWidth = fitter && fitter->fitWidth;
+  } else if (Text* t = parts.text) {
+    const bool fitsWidth = parts.fitter && parts.fitter->fitWidth;
     size = t->PreferredSize(fitsWidth ? 0.0f : rt.Size().x);
     if (!fitsWidth) size.x = rt.Size().x;
   }
-  if (auto* e = o.GetComponent<LayoutElement>()) {
+  if (const LayoutElement* e = parts.element) {
     if (e->preferredWidth) size.x = *e->preferredWidth;
     if (e->preferredHeight) size.y = *e->preferredHeight;
   }
@@ -39,7 +38,7 @@ std::vector<RectTransform*> LayoutGroup::Children() const {
     if (!c->ActiveSelf() || c->IsDestroying()) continue;
     auto* rt = c->GetComponent<RectTransform>();
     if (!rt) continue;
-    if (auto* e = c->GetComponent<LayoutElement>(); e && e->ignoreLayout) continue;
+    if (const LayoutElement* e = rt->Parts().element; e && e->ignoreLayout) continue;
     out.push_back(rt);
   }
   return out;
@@ -53,23 +52,32 @@ Vec2 LinearLayoutGroup::ChildSize(RectTransform& c) const {
   return s;
 }
 
-Vec2 LinearLayoutGroup::PreferredSize() {
+Vec2 LinearLayoutGroup::Need(const std::vector<Vec2>& sizes) const {
   float along = 0.0f, across = 0.0f;
-  const auto kids = Children();
-  for (RectTransform* c : kids) {
-    const Vec2 s = ChildSize(*c);
+  for (const Vec2& s : sizes) {
     along += vertical_ ? s.y : s.x;
     across = std::max(across, vertical_ ? s.x : s.y);
   }
-  if (!kids.empty()) along += spacing * static_cast<float>(kids.size() - 1);
+  if (!sizes.empty()) along += spacing * static_cast<float>(sizes.size() - 1);
   const float padW = padding.left + padding.right, padH = padding.top + padding.bottom;
   return vertical_ ? Vec2{across + padW, along + padH} : Vec2{along + padW, across + padH};
+}
+
+Vec2 LinearLayoutGroup::PreferredSize() {
+  std::vector<Vec2> sizes;
+  for (RectTransform* c : Children()) sizes.push_back(ChildSize(*c));
+  return Need(sizes);
 }
 
 void LinearLayoutGroup::Arrange() {
   RectTransform& self = RectOf(GetObject());
   const Vec2 box = self.Size();
-  const Vec2 need = PreferredSize();
+  // Each child's size once: nothing below changes until the children are placed.
+  const std::vector<RectTransform*> kids = Children();
+  std::vector<Vec2> sizes;
+  sizes.reserve(kids.size());
+  for (RectTransform* c : kids) sizes.push_back(ChildSize(*c));
+  const Vec2 need = Need(sizes);
   const int a = static_cast<int>(childAlignment);
   const float fx = (a % 3) * 0.5f, fy = (a / 3) * 0.5f;
   const float innerW = box.x - padding.left - padding.right;
@@ -77,8 +85,9 @@ void LinearLayoutGroup::Arrange() {
   // Start of the run along the axis, shifted by the alignment when the box has room.
   float pos =
       vertical_ ? padding.top + (box.y - need.y) * fy : padding.left + (box.x - need.x) * fx;
-  for (RectTransform* c : Children()) {
-    Vec2 s = ChildSize(*c);
+  for (size_t i = 0; i < kids.size(); ++i) {
+    RectTransform* c = kids[i];
+    Vec2 s = sizes[i];
     if (expandCrossAxis) (vertical_ ? s.x : s.y) = vertical_ ? innerW : innerH;
     c->anchorMin = c->anchorMax = {0.0f, 1.0f};
     c->sizeDelta = s;

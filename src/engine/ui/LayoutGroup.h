@@ -10,6 +10,7 @@
 namespace engine::ui {
 
 class RectTransform;
+struct UiParts;
 
 /// Overrides what a layout group or size fitter reads from an object; ignoreLayout takes
 /// it out of its parent's group.
@@ -52,6 +53,8 @@ class LinearLayoutGroup : public LayoutGroup {
 
  private:
   Vec2 ChildSize(RectTransform& c) const;
+  /// The size the children of these sizes need, with the padding and spacing.
+  Vec2 Need(const std::vector<Vec2>& sizes) const;
   bool vertical_;
 };
 
@@ -85,8 +88,8 @@ class ContentSizeFitter : public Behaviour {
   bool fitHeight = true;
 };
 
-/// The object's enabled layout group, or nullptr.
-LayoutGroup* ActiveLayoutGroup(const Object& o);
+/// The first enabled layout group of an object's parts, or nullptr.
+LayoutGroup* ActiveLayoutGroup(const UiParts& parts);
 
 /// The size an object asks of a layout in canvas units: a LayoutElement's preference, a
 /// layout group's need, a text's size, else its current size.

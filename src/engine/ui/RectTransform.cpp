@@ -4,6 +4,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 
 namespace engine::ui {
 
@@ -27,22 +28,30 @@ const UiParts& RectTransform::Parts() {
   if (o.ComponentsVersion() == partsVersion_) return parts_;
   partsVersion_ = o.ComponentsVersion();
   parts_ = UiParts{};
+  auto first = [](auto*& slot, auto* found) {
+    if (!slot) slot = found;
+  };
   for (const auto& c : o.Components()) {
     Behaviour* b = c.get();
-    if (auto* g = dynamic_cast<Graphic*>(b))
+    if (Object::IsComponentDestroying(b)) continue;  // destroying a component bumps the version
+    if (auto* g = dynamic_cast<Graphic*>(b)) {
       parts_.graphics.push_back(g);
-    else if (auto* s = dynamic_cast<Selectable*>(b))
-      parts_.selectable = parts_.selectable ? parts_.selectable : s;
-    else if (auto* l = dynamic_cast<LayoutGroup*>(b))
+      if (auto* t = dynamic_cast<Text*>(g)) first(parts_.text, t);
+    } else if (auto* s = dynamic_cast<Selectable*>(b)) {
+      first(parts_.selectable, s);
+    } else if (auto* l = dynamic_cast<LayoutGroup*>(b)) {
       parts_.layouts.push_back(l);
-    else if (auto* cv = dynamic_cast<Canvas*>(b))
+    } else if (auto* cv = dynamic_cast<Canvas*>(b)) {
       parts_.canvas = cv;
-    else if (auto* cg = dynamic_cast<CanvasGroup*>(b))
-      parts_.group = cg;
-    else if (auto* m = dynamic_cast<RectMask*>(b))
+    } else if (auto* cg = dynamic_cast<CanvasGroup*>(b)) {
+      first(parts_.group, cg);
+    } else if (auto* m = dynamic_cast<RectMask*>(b)) {
       parts_.mask = m;
-    else if (auto* f = dynamic_cast<ContentSizeFitter*>(b))
-      parts_.fitter = f;
+    } else if (auto* f = dynamic_cast<ContentSizeFitter*>(b)) {
+      first(parts_.fitter, f);
+    } else if (auto* e = dynamic_cast<LayoutElement*>(b)) {
+      first(parts_.element, e);
+    }
   }
   return parts_;
 }

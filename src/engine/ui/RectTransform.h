@@ -13,17 +13,22 @@ class Canvas;
 class CanvasGroup;
 class ContentSizeFitter;
 class Graphic;
+class LayoutElement;
 class LayoutGroup;
 class RectMask;
 class Selectable;
+class Text;
 
-/// The UI components of one object, found once and again only when its components change.
+/// The UI components of one object, found once and again only when its components change;
+/// each single one is the first of its kind, as GetComponent finds it.
 struct UiParts {
   Canvas* canvas = nullptr;
   CanvasGroup* group = nullptr;
   RectMask* mask = nullptr;
   Selectable* selectable = nullptr;
   ContentSizeFitter* fitter = nullptr;
+  LayoutElement* element = nullptr;
+  Text* text = nullptr;
   std::vector<LayoutGroup*> layouts;
   std::vector<Graphic*> graphics;
 };

@@ -13,10 +13,21 @@
 
 namespace engine::ui {
 
+namespace {
+
+// The first canvas group of an object, from its UI parts when it has a rectangle (layout asks
+// this for every selectable each frame).
+const CanvasGroup* GroupOf(const Object& o) {
+  if (auto* rt = o.GetComponent<RectTransform>()) return rt->Parts().group;
+  return o.GetComponent<CanvasGroup>();
+}
+
+}  // namespace
+
 bool Selectable::IsInteractable() const {
   if (!interactable || !IsActiveAndEnabled()) return false;
   for (const Object* o = &GetObject(); o; o = o->Parent()) {
-    if (auto* g = o->GetComponent<CanvasGroup>(); g && !g->interactable) return false;
+    if (const CanvasGroup* g = GroupOf(*o); g && !g->interactable) return false;
   }
   return true;
 }
@@ -34,12 +45,21 @@ Selectable::State Selectable::CurrentState() const {
 }
 
 void Selectable::ApplyLook() {
-  Graphic* g = targetGraphic ? targetGraphic.Get() : GetObject().GetComponent<Graphic>();
+  Graphic* g = targetGraphic.Get();
+  if (!g) {
+    if (auto* rt = GetObject().GetComponent<RectTransform>()) {
+      const std::vector<Graphic*>& own = rt->Parts().graphics;
+      g = own.empty() ? nullptr : own.front();
+    } else {
+      g = GetObject().GetComponent<Graphic>();
+    }
+  }
   if (!g) return;
   const State s = CurrentState();
   const Color tints[] = {looks.normal, looks.focused, looks.pressed, looks.disabled};
   g->stateTint = tints[static_cast<int>(s)];
-  if (auto* img = dynamic_cast<Image*>(g); img && !looks.normalPath.empty()) {
+  if (looks.normalPath.empty()) return;
+  if (auto* img = dynamic_cast<Image*>(g)) {
     const std::string* paths[] = {&looks.normalPath, &looks.focusedPath, &looks.pressedPath,
                                   &looks.disabledPath};
     const std::string& p = *paths[static_cast<int>(s)];

@@ -12,6 +12,7 @@ void Text::SetText(std::string text) {
   text_ = std::move(text);
   parsed_ = false;
   key_ = Key{};
+  preferredKey_ = PreferredKey{};
 }
 
 const std::vector<TextSpan>& Text::Spans() {
@@ -84,8 +85,12 @@ Vec2 Text::PreferredSize(float width) {
   p.pixels = fontSize;
   p.lineSpacing = lineSpacing;
   p.maxWidth = wrap ? width : 0.0f;
+  const PreferredKey key{p.maxWidth, fontSize, lineSpacing, ui.MetricsGeneration()};
+  if (key == preferredKey_) return preferred_;
   const TextLayoutResult r = LayoutText(Spans(), ui.Metrics(), p);
-  return {std::ceil(r.width), std::ceil(r.height)};
+  preferredKey_ = key;
+  preferred_ = {std::ceil(r.width), std::ceil(r.height)};
+  return preferred_;
 }
 
 void Text::Populate(DrawContext& ctx) {

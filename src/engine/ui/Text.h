@@ -48,6 +48,15 @@ class Text : public Graphic {
   };
   Key key_;
   TextLayoutResult layout_;
+  // The last preferred size and what it was measured for: layouts ask it several times a
+  // frame, and wrapping an unchanged text again gives the same size.
+  struct PreferredKey {
+    float maxWidth = -1, fontSize = -1, lineSpacing = -1;
+    uint64_t metrics = 0;
+    bool operator==(const PreferredKey&) const = default;
+  };
+  PreferredKey preferredKey_;
+  Vec2 preferred_;
   const std::vector<TextSpan>& Spans();
 };
 
