@@ -108,8 +108,9 @@ TEST(Draw, DarknessIsBrightInsideTheLightDarkOutsideAndGradedBetween) {
 }
 
 // A veil that stays put is made once and then placed: it must be the veil that is computed
-// in place, pixel for pixel (here a ring with a halo, as the game's camera carries, between
-// pixels: the first frame computes it in place, the second places the made one).
+// in place and blended straight onto the frame, pixel for pixel (here a ring with a halo, as
+// the game's camera carries, between pixels: the first frame computes it in place, the second
+// places the made one with the renderer's own blend).
 TEST(Draw, ThePlacedDarknessVeilIsTheOneComputedInPlace) {
   HeadlessScene s;
   s.Square({0, 0}, 400, Color(1, 1, 1), engine::sorting::kGround);

@@ -6,7 +6,9 @@
 //
 // The game's lights sit on the camera, so their veil is the same picture frame after frame:
 // it is made once per radii, ambient colour and pixel phase and placed, and only lights that
-// move on the screen have theirs computed in place each frame.
+// move on the screen (or lights apart, whose veils multiply) have theirs computed in place
+// each frame: four pixels at a time, blended straight onto the frame's pixels with the
+// renderer's own arithmetic (VeilKernels).
 #include <SDL.h>
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 
 #include "engine/render/Light2D.h"
 #include "engine/render/SdlRenderDevice.h"
+#include "engine/render/VeilKernels.h"
 
 namespace engine {
 namespace {
@@ -42,7 +45,6 @@ void VeilRow(const std::vector<VeilLight>& lights, int x0Row, int width, float p
     const float dy = py - l.centre.y;
     if (dy * dy >= l.outer * l.outer) continue;
     const float k = l.k;
-    const float span = std::max(1e-3f, l.outer - l.inner);
     const float half = std::sqrt(l.outer * l.outer - dy * dy);
     const float innerHalf =
         dy * dy < l.inner * l.inner ? std::sqrt(l.inner * l.inner - dy * dy) : -1.0f;
@@ -57,21 +59,15 @@ void VeilRow(const std::vector<VeilLight>& lights, int x0Row, int width, float p
         innerHalf < 0
             ? x1
             : std::min(x1, static_cast<int>(std::floor(l.centre.x + innerHalf - 0.5f)) - x0Row);
-    for (int x = x0; x <= x1; ++x) {
-      if (x == i0 && i0 <= i1) {
-        for (; x <= i1; ++x) keep[static_cast<size_t>(x)] *= 1.0f - k;
-        if (x > x1) break;
-      }
-      const float dx = x0Row + x + 0.5f - l.centre.x;
-      const float d = std::sqrt(dx * dx + dy * dy);
-      float a = 1.0f;
-      if (d >= l.outer) {
-        a = 0.0f;
-      } else if (d > l.inner) {
-        const float t = (d - l.inner) / span;
-        a = 1.0f - t * t * (3.0f - 2.0f * t);
-      }
-      keep[static_cast<size_t>(x)] *= 1.0f - a * k;
+    auto ring = [&](int from, int to) {
+      veil::RingSpan(keep.data(), from, to, x0Row, l.centre.x, dy, l.inner, l.outer, k);
+    };
+    if (i0 <= i1) {
+      ring(x0, i0 - 1);
+      for (int x = i0; x <= i1; ++x) keep[static_cast<size_t>(x)] *= 1.0f - k;
+      ring(i1 + 1, x1);
+    } else {
+      ring(x0, x1);
     }
   }
 }
@@ -107,6 +103,24 @@ void PackRow(const std::vector<float>& keep, float darkness, uint32_t rgb, uint3
   }
 }
 
+// The same opacities as the veil picture, blended straight onto the frame: no picture to fill
+// and copy, and each row's opacities serve the pair of rows.
+void BlendVeil(SDL_Surface& frame, const std::vector<VeilLight>& lights, const SDL_Rect& box,
+               float darkness, uint32_t rgb) {
+  std::vector<float> keep(static_cast<size_t>(box.w));
+  std::vector<uint8_t> alpha(static_cast<size_t>(box.w));
+  auto* base = static_cast<uint8_t*>(frame.pixels) + static_cast<ptrdiff_t>(box.y) * frame.pitch +
+               static_cast<ptrdiff_t>(box.x) * 4;
+  for (int y = 0; y < box.h; y += 2) {
+    VeilRow(lights, box.x, box.w, box.y + y + 1.0f, keep);
+    veil::OpacityRow(keep.data(), box.w, darkness * 255.0f, alpha.data());
+    for (int row = y; row < std::min(box.h, y + 2); ++row) {
+      auto* px = reinterpret_cast<uint32_t*>(base + static_cast<ptrdiff_t>(row) * frame.pitch);
+      veil::BlendRow(px, alpha.data(), box.w, rgb);
+    }
+  }
+}
+
 }  // namespace
 
 SdlRenderDevice::VeilGradient::~VeilGradient() {
@@ -130,6 +144,14 @@ void SdlRenderDevice::DrawDarknessOverlay(const std::vector<ScreenLight>& lit, c
     PlaceGradient(*g, box, ox, oy);
     return;
   }
+  std::vector<VeilLight> lights;
+  for (const ScreenLight& l : lit)
+    lights.push_back({l.centre, l.inner, l.outer, Strength(*l.light)});
+  const uint32_t rgb = (static_cast<uint32_t>(vr) << 16) | (static_cast<uint32_t>(vg) << 8) | vb;
+  if (SDL_Surface* frame = FrameSurface()) {
+    BlendVeil(*frame, lights, box, darkness, rgb);
+    return;
+  }
   if (!veil_ || veilW_ != w || veilH_ != h) {
     if (veil_) SDL_DestroyTexture(veil_);
     veil_ =
@@ -141,11 +163,7 @@ void SdlRenderDevice::DrawDarknessOverlay(const std::vector<ScreenLight>& lit, c
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(veil_, &box, &pixels, &pitch) != 0) return;
-  std::vector<VeilLight> lights;
-  for (const ScreenLight& l : lit)
-    lights.push_back({l.centre, l.inner, l.outer, Strength(*l.light)});
   std::vector<float> keep(static_cast<size_t>(box.w));
-  const uint32_t rgb = (static_cast<uint32_t>(vr) << 16) | (static_cast<uint32_t>(vg) << 8) | vb;
   for (int y = 0; y < box.h; y += 2) {
     VeilRow(lights, box.x, box.w, box.y + y + 1.0f, keep);
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) +
@@ -159,6 +177,17 @@ void SdlRenderDevice::DrawDarknessOverlay(const std::vector<ScreenLight>& lit, c
   SDL_UnlockTexture(veil_);
   SDL_RenderCopy(renderer_, veil_, &box, &box);
 }
+
+SDL_Surface* SdlRenderDevice::FrameSurface() {
+  if (!software_ || SDL_GetRenderTarget(renderer_)) return nullptr;
+  SDL_Surface* frame = headless_ ? surface_ : SDL_GetWindowSurface(window_);
+  if (!frame || SDL_MUSTLOCK(frame) || !veil::BlendMatchesSdl(frame->format->format)) {
+    return nullptr;
+  }
+  SDL_RenderFlush(renderer_);  // what was queued lands before the veil goes over it
+  return frame;
+}
+
 
 void SdlRenderDevice::FindClearBands(VeilGradient& g, const std::vector<uint32_t>& px) {
   g.bands.clear();

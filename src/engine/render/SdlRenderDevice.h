@@ -166,6 +166,10 @@ class SdlRenderDevice : public RenderDevice {
   /// Copies the part of the veil the box shows to the screen, its clear runs left out.
   void PlaceGradient(const VeilGradient& g, const SDL_Rect& box, int ox, int oy);
   void FillAround(const SDL_Rect& box, int w, int h);
+  /// The frame's own pixels when the veil can be blended onto them directly (the software
+  /// renderer drawing to its window or surface, with a blend that matches its own), after
+  /// flushing what is queued; else nullptr.
+  SDL_Surface* FrameSurface();
   const Texture& TextureFor(const std::string& path);
   void DropTextures();
   /// The picture's tint silhouette and mirrored copies, made when first asked for.
