@@ -6,6 +6,7 @@
 #include "engine/Object.h"
 #include "engine/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerViews.h"
@@ -14,6 +15,7 @@
 #include "ui/XueTiao.h"
 #include "ui/YaoDaiItemButton.h"
 #include "world/ChuanSongDian.h"
+#include "world/MiNiMapRanderTexture.h"
 
 namespace {
 PlayerUIXinXi* instance = nullptr;
@@ -55,6 +57,8 @@ void PlayerUIXinXi::Awake() {
 
 void PlayerUIXinXi::Start() {
   ShowContextButtons();
+  miniMap = engine::Ref<MiNiMapRanderTexture>(
+      GetObject().GetComponentInChildren<MiNiMapRanderTexture>(true));
 }
 
 void PlayerUIXinXi::OnDestroy() {
@@ -63,6 +67,15 @@ void PlayerUIXinXi::OnDestroy() {
   IChuanSongHud::Uninstall(this);
   IPlayerHud::Uninstall(this);
   IMapNameHud::Uninstall(this);
+}
+
+void PlayerUIXinXi::LateUpdate(float) {
+  engine::ui::RectTransform* mark = MiNiMapPlayer.Get();
+  if (!mark) return;
+  const MiNiMapRanderTexture* map = miniMap.Get();
+  const engine::Vec2 f = map ? map->MarkOffset() : engine::Vec2{0, 0};
+  const engine::Vec2 at{0.5f + f.x, 0.5f + f.y};
+  if (mark->anchorMin.x != at.x || mark->anchorMin.y != at.y) mark->SetAnchors(at, at);
 }
 
 void PlayerUIXinXi::OnEnable() {

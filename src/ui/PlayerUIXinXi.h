@@ -13,12 +13,14 @@
 
 class NPC;
 class ChuanSongDian;
+class MiNiMapRanderTexture;
 class RenWuTiShiUI;
 class XueTiao;
 class YaoDaiItemButton;
 class YaoGanUI;
 namespace engine::ui {
 class Button;
+class RectTransform;
 class Text;
 }  // namespace engine::ui
 
@@ -50,6 +52,8 @@ class PlayerUIXinXi : public engine::Behaviour,
   void OnEnable() override;
   /// Keys, pad and joystick of play.
   void Update(float dt) override;
+  /// The character's mark on the minimap's picture, where the minimap shows the character.
+  void LateUpdate(float dt) override;
 
   // ---- display updates ----
   void TongBuLevel(int32_t l) override;
@@ -101,6 +105,7 @@ class PlayerUIXinXi : public engine::Behaviour,
   engine::Ref<RenWuTiShiUI> RenWuYuLanUI;
   engine::Ref<engine::ui::Button> PlayerButton, BeiBaoButton, GengDuoButton, SheZhiButton;
   engine::Ref<YaoGanUI> YaoGan;
+  engine::Ref<engine::ui::RectTransform> MiNiMapPlayer;
 
   /// Whether a button is on screen now.
   static bool IsShown(const engine::Ref<engine::ui::Button>& b);
@@ -122,6 +127,7 @@ class PlayerUIXinXi : public engine::Behaviour,
   int yaoDaiRefreshCount = 0;
   engine::Ref<NPC> npcDuiXiang;
   engine::Ref<ChuanSongDian> chuanSongMen;
+  engine::Ref<MiNiMapRanderTexture> miniMap;
   bool panelWasOpen = false;
   bool steering = false;
   float pulse = 0.0f;

@@ -140,8 +140,6 @@ void PlayerUIXinXi::BuildMiniMap(engine::Object& root) {
                                             MiNiMapRanderTexture::TexturePath(), {0, 0});
   RectOf(picture.GetObject()).Stretch({12, 12, 12, 12});
   picture.raycastTarget = false;
-  engine::ui::Image& dot = w::MakeImage(frame.GetObject(), "MiNiMapPlayer", "MiniMap/Player", {16, 16});
-  dot.raycastTarget = false;
   engine::ui::Image& strip = w::MakeImage(frame.GetObject(), "MapNameBack", engine::ui::Skin::kWhite, {0, 0});
   RectOf(strip.GetObject()).Place({0.5f, 1}, {0.5f, 1}, {0, -12}, {kMiniMap - 24, 46});
   strip.color = engine::Color{0.05f, 0.04f, 0.08f, 0.7f};
@@ -151,6 +149,13 @@ void PlayerUIXinXi::BuildMiniMap(engine::Object& root) {
   mapName.bestFit = true;
   mapName.wrap = false;
   MapNameText = engine::Ref<engine::ui::Text>(&mapName);
+  // Over the picture and the name: the mark leaves the middle where the minimap stops at the
+  // map's edge, and may pass under the name.
+  engine::Object& marks = w::Node(frame.GetObject(), "MiNiMapMarks");
+  RectOf(marks).Stretch({12, 12, 12, 12});
+  engine::ui::Image& dot = w::MakeImage(marks, "MiNiMapPlayer", "MiniMap/Player", {16, 16});
+  dot.raycastTarget = false;
+  MiNiMapPlayer = engine::Ref<engine::ui::RectTransform>(&RectOf(dot.GetObject()));
 
   engine::Object& buttons = Group(root, "Buttons", {1, 1}, {-kMargin - kMiniMap - 16, -kMargin},
                                   {4 * kTopButton + 3 * 12, kTopButton});

@@ -113,6 +113,28 @@ void CameraFollw::SetAmbient(engine::Color c) {
   if (auto* camera = MainCamera()) camera->SetAmbient(c);
 }
 
+void CameraFollw::SetMapBounds(engine::Vec2 size) {
+  mapSize = size;
+  for (engine::Camera2D* c : GetObject().GetComponentsInChildren<engine::Camera2D>(true)) {
+    KeepInMap(*c);
+  }
+}
+
+void CameraFollw::ClearMapBounds() {
+  mapSize.reset();
+  for (engine::Camera2D* c : GetObject().GetComponentsInChildren<engine::Camera2D>(true)) {
+    c->ClearBounds();
+  }
+}
+
+void CameraFollw::KeepInMap(engine::Camera2D& camera) const {
+  if (mapSize) {
+    camera.SetBounds({0, 0}, *mapSize);
+  } else {
+    camera.ClearBounds();
+  }
+}
+
 void CameraFollw::Shake() {
   engine::Object* cam = mainCamera.Get();
   if (!cam) return;

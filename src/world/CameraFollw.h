@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "creatures/CreatureViews.h"
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
@@ -50,6 +52,13 @@ class CameraFollw : public engine::Behaviour, public IPlayerCamera {
   /// What the darkness leaves of the map outside the light (brighter in town).
   void SetAmbient(engine::Color c);
 
+  /// Keeps the view of every camera riding on the controller (the main one and the
+  /// minimap's) inside the map from (0, 0) to `size`, so none shows the void past its edge.
+  void SetMapBounds(engine::Vec2 size);
+  void ClearMapBounds();
+  /// Gives `camera` the map's bounds now (a camera made after the map was entered).
+  void KeepInMap(engine::Camera2D& camera) const;
+
   /// A short fading shake of the camera, then back to rest.
   void Shake() override;
   /// The camera back at its rest position.
@@ -68,4 +77,5 @@ class CameraFollw : public engine::Behaviour, public IPlayerCamera {
   engine::TweenHandle shakeTween;
   float zheZhaoSize = 0.0f;
   bool zheZhaoOpen = false;
+  std::optional<engine::Vec2> mapSize;
 };

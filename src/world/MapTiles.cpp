@@ -1,28 +1,18 @@
 #include "world/MapTiles.h"
 
-#include "engine/render/Camera2D.h"
 #include "world/CameraFollw.h"
 #include "world/MapFile.h"
 
-namespace {
-
-engine::Camera2D* MainCamera() {
-  CameraFollw* follow = CameraFollw::Instance();
-  return follow ? follow->MainCamera() : nullptr;
-}
-
-}  // namespace
-
 void MapTiles::Start() {
-  engine::Camera2D* camera = MainCamera();
-  if (!camera) return;
+  CameraFollw* follow = CameraFollw::Instance();
+  if (!follow) return;
   if (map && map->width > 0 && map->height > 0) {
-    camera->SetBounds({0, 0}, map->Size());
+    follow->SetMapBounds(map->Size());
   } else {
-    camera->ClearBounds();
+    follow->ClearMapBounds();
   }
 }
 
 void MapTiles::OnDestroy() {
-  if (engine::Camera2D* camera = MainCamera()) camera->ClearBounds();
+  if (CameraFollw* follow = CameraFollw::Instance()) follow->ClearMapBounds();
 }

@@ -26,7 +26,28 @@ void MiNiMapRanderTexture::MakeCamera() {
   c->SetOrthographicSize(ViewSize);
   c->SetDepth(-1);
   c->SetBackground(engine::Color::FromBytes(16, 14, 24));
+  if (follow) follow->KeepInMap(*c);
   cam = engine::Ref<engine::Camera2D>(c);
+}
+
+engine::Vec2 MiNiMapRanderTexture::MarkOffset() const {
+  const engine::Camera2D* c = cam.Get();
+  if (!c || RT_X <= 0 || RT_Y <= 0) return {0, 0};
+  const CameraFollw* follow = CameraFollw::Instance();
+  const engine::Object* character = follow ? follow->Target.Get() : nullptr;
+  const engine::Vec2 at = character ? character->Position() : c->Center();
+  const engine::Vec2 d = at - c->ViewCenter(RT_X, RT_Y);
+  const float z = c->Zoom(RT_Y);
+  return {d.x * z / static_cast<float>(RT_X), d.y * z / static_cast<float>(RT_Y)};
+}
+
+void MiNiMapRanderTexture::LateUpdate(float) {
+  engine::ScreenImage* dot = mark.Get();
+  const engine::ScreenImage* image = rawImage.Get();
+  if (!dot || !image) return;
+  const engine::Vec2 f = MarkOffset();
+  dot->offset = {image->offset.x - image->size.x * (0.5f - f.x),
+                 image->offset.y + image->size.y * (0.5f - f.y)};
 }
 
 void MiNiMapRanderTexture::MakeImage() {
@@ -40,13 +61,13 @@ void MiNiMapRanderTexture::MakeImage() {
   image->order = 10;
   rawImage = engine::Ref<engine::ScreenImage>(image);
 
-  // The minimap camera rides on the character, so the character is always its middle.
   engine::Object& dot = GetObject().GetScene().CreateObject("MiNiMapPlayer", &o);
-  auto* mark = dot.AddComponent<engine::ScreenImage>();
-  mark->path = "MiniMap/Player";
-  mark->anchor = image->anchor;
-  mark->pivot = {0.5f, 0.5f};
-  mark->offset = {image->offset.x - RT_X / 2.0f, image->offset.y + RT_Y / 2.0f};
-  mark->size = {10.0f, 10.0f};
-  mark->order = image->order + 1;
+  auto* m = dot.AddComponent<engine::ScreenImage>();
+  m->path = "MiniMap/Player";
+  m->anchor = image->anchor;
+  m->pivot = {0.5f, 0.5f};
+  m->offset = {image->offset.x - RT_X / 2.0f, image->offset.y + RT_Y / 2.0f};
+  m->size = {10.0f, 10.0f};
+  m->order = image->order + 1;
+  mark = engine::Ref<engine::ScreenImage>(m);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
+#include "engine/Vec2.h"
 
 namespace engine {
 class Camera2D;
@@ -12,7 +13,8 @@ class ScreenImage;
 
 /// The minimap: a second camera, high above the character, rendered into the picture
 /// "@rt/MiniMap" of RT_X x RT_Y pixels, shown in a corner of the screen. Lights and texts
-/// stay out of it so the whole surroundings read at a glance.
+/// stay out of it so the whole surroundings read at a glance. Like the main view it stops
+/// at the map's edge, so near a border the character's mark leaves the picture's middle.
 class MiNiMapRanderTexture : public engine::Behaviour {
  public:
   static constexpr const char* kTexture = "MiniMap";
@@ -31,8 +33,16 @@ class MiNiMapRanderTexture : public engine::Behaviour {
   bool ownImage = true;
 
   void Start() override;
+  /// Moves its own picture's mark to the character.
+  void LateUpdate(float dt) override;
+
+  /// Where the character is in the picture, from its middle, in fractions of the picture's
+  /// size (-0.5 .. 0.5 each way, y up): the mark's place.
+  engine::Vec2 MarkOffset() const;
 
  private:
   void MakeCamera();
   void MakeImage();
+
+  engine::Ref<engine::ScreenImage> mark;
 };

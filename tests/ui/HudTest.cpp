@@ -5,8 +5,12 @@
 #include "HudFixture.h"
 #include "creatures/NPC.h"
 #include "data/LanguageDataManager.h"
+#include "engine/Scene.h"
+#include "engine/render/Camera2D.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "ui/GameUIManager.h"
 #include "ui/TiShiManager.h"
 #include "ui/XueTiao.h"
@@ -14,6 +18,9 @@
 #include "ui/YaoGanUI.h"
 #include "world/ChangJingManager.h"
 #include "world/ChuanSongDian.h"
+#include "world/MapFile.h"
+#include "world/MapTiles.h"
+#include "world/MiNiMapRanderTexture.h"
 
 namespace {
 
@@ -200,6 +207,40 @@ TEST_F(HudTest, TheTouchJoystickHidesWhileAPadIsUsedAndReturnsOnATouch) {
   engine::Input::Instance().HandleEvent(finger);
   StepFrames(Runtime(), 1);
   EXPECT_TRUE(hud->YaoGan->IsShown());
+}
+
+}  // namespace
+
+namespace {
+
+// Near a corner of the town the minimap stops at the map's edge like the main view, and the
+// character's mark moves off the picture's middle to where the character is drawn in it.
+TEST_F(HudTest, TheMinimapStopsAtTheMapsEdgeAndItsMarkFollowsTheCharacter) {
+  EnterTown();
+  auto* miniMap = hud->GetObject().GetComponentInChildren<MiNiMapRanderTexture>(true);
+  StepFrames(Runtime(), 1);  // it makes its camera when it first runs
+  ASSERT_TRUE(miniMap && miniMap->cam.Get());
+  const engine::Camera2D& cam = *miniMap->cam;
+  const auto tiles = ChangJingManager::Instance()->GetScene().FindComponents<MapTiles>();
+  ASSERT_FALSE(tiles.empty());
+  const engine::Vec2 map = tiles.front()->map->Size();
+  const float half = miniMap->ViewSize;
+  const engine::ui::Rect& picture = engine::ui::RectOf(*hud->MiNiMapPlayer->GetObject().Parent()).WorldRect();
+  for (const engine::Vec2 at : {engine::Vec2{60, 50}, engine::Vec2{map.x - 40, map.y - 70},
+                                engine::Vec2{map.x * 0.5f, map.y * 0.5f}}) {
+    WalkTo(at);
+    StepFrames(Runtime(), 120);  // the camera glides there
+    const engine::Vec2 c = cam.ViewCenter(miniMap->RT_X, miniMap->RT_Y);
+    EXPECT_GE(c.x - half, 0.0f);
+    EXPECT_GE(c.y - half, 0.0f);
+    EXPECT_LE(c.x + half, map.x);
+    EXPECT_LE(c.y + half, map.y);
+    engine::ui::UiSystem::Of(Runtime()).EnsureLayout();
+    const engine::Vec2 mark = hud->MiNiMapPlayer->WorldRect().Center();
+    const engine::Vec2 p = player->GetObject().Position();
+    EXPECT_NEAR(mark.x, picture.x + (p.x - (c.x - half)) / (2 * half) * picture.w, 1.5f);
+    EXPECT_NEAR(mark.y, picture.y + (p.y - (c.y - half)) / (2 * half) * picture.h, 1.5f);
+  }
 }
 
 }  // namespace

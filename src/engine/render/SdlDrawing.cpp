@@ -194,9 +194,13 @@ void SdlRenderDevice::DrawItem(const Item& item, const Camera2D& camera, int w, 
         if (!tex.texture) continue;
         const Vec2 s = camera.WorldToScreen(
             {item.position.x + x * t->tileSize, item.position.y - y * t->tileSize}, w, h);
-        // Whole-pixel edges: no seams between neighbouring tiles.
+        // Whole-pixel edges, the far one where the next tile starts: no seams between
+        // neighbouring tiles, even where s + px rounds just below a whole pixel.
+        const Vec2 e = camera.WorldToScreen(
+            {item.position.x + (x + 1) * t->tileSize, item.position.y - (y + 1) * t->tileSize}, w,
+            h);
         const float l = std::floor(s.x), top = std::floor(s.y);
-        const SDL_FRect dst{l, top, std::floor(s.x + px) - l, std::floor(s.y + px) - top};
+        const SDL_FRect dst{l, top, std::floor(e.x) - l, std::floor(e.y) - top};
         // As with sprites, the software renderer blits a tile at a whole multiple of its
         // size from an enlarged copy: the same pixels, without scaling each frame.
         SDL_Texture* picture = tex.texture;
