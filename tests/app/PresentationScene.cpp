@@ -12,6 +12,7 @@
 #include "engine/Runtime.h"
 #include "engine/render/CharacterRig.h"
 #include "engine/render/Interpolation.h"
+#include "engine/render/SdlRenderDevice.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "world/CameraFollw.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
   if (small) options.width = 640, options.height = 360;
   options.artRoot = content / "art";
   if (!presentation::Open(rt, options)) return 1;
+  std::cout << "renderer " << presentation::Device()->RendererName() << '\n';
 
   ContentReport report;
   auto map = ReadMapFile(MapFilePath(content, mapId), mapId, nullptr, report);

@@ -67,6 +67,10 @@ TEST(Presentation, ScreenshotOfTheFieldShowsARenderedScene) {
               0)
         << testsupport::ReadFile(dir.Path() / "log.txt");
     ExpectRenderedScene(shot);
+    // A virtual display has no graphics card: OpenGL there rasterises on the CPU, where the
+    // software renderer is the faster choice.
+    EXPECT_NE(testsupport::ReadFile(dir.Path() / "log.txt").find("renderer software"),
+              std::string::npos);
   }
 }
 

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,9 +6,11 @@
 
 #include "HeadlessScene.h"
 #include "engine/render/Light2D.h"
+#include "engine/render/PictureBlend.h"
 #include "engine/render/ScreenImage.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/TileLayerRenderer.h"
+#include "engine/render/VeilKernels.h"
 #include "support/TestSupport.h"
 
 using engine::Color;
@@ -134,6 +137,16 @@ TEST(Draw, ThePlacedDarknessVeilIsTheOneComputedInPlace) {
   EXPECT_EQ(inPlace, placed);
   EXPECT_GT(R(s.At(10, -4)), 200);
   EXPECT_LT(R(s.At(150, 80)), 110);
+}
+
+// The veil and the texts skip the renderer only while our blend is exactly its own, for the
+// in-memory frame and a window's; a different SDL would quietly take the slow way back.
+TEST(Draw, TheBlendsThatSkipTheRendererAreItsOwn) {
+  for (uint32_t format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+    SCOPED_TRACE(SDL_GetPixelFormatName(format));
+    EXPECT_TRUE(engine::veil::BlendMatchesSdl(format));
+    EXPECT_TRUE(engine::blend::MatchesSdl(format));
+  }
 }
 
 TEST(Draw, ColourTagsColourTheirPartOfTheText) {

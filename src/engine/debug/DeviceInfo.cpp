@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/render/SdlRenderDevice.h"
+
 namespace engine {
 namespace {
 
@@ -39,16 +41,10 @@ std::string Hashed(const std::string& text) {
 }
 
 void AddOpenGlStrings(DeviceInfo& info) {
-  using GetString = const unsigned char* (*)(unsigned int);
-  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  if (!get || !SDL_GL_GetCurrentContext()) return;
-  auto text = [&](unsigned int name) {
-    const unsigned char* s = get(name);
-    return s ? std::string(reinterpret_cast<const char*>(s)) : std::string();
-  };
-  info.graphicsVendor = text(0x1F00);   // GL_VENDOR
-  info.graphicsName = text(0x1F01);     // GL_RENDERER
-  info.graphicsVersion = text(0x1F02);  // GL_VERSION
+  if (!SDL_GL_GetCurrentContext()) return;
+  info.graphicsVendor = SdlRenderDevice::GlString(0x1F00);   // GL_VENDOR
+  info.graphicsName = SdlRenderDevice::GlString(0x1F01);     // GL_RENDERER
+  info.graphicsVersion = SdlRenderDevice::GlString(0x1F02);  // GL_VERSION
 }
 
 void AddRenderer(DeviceInfo& info, SDL_Renderer* renderer) {

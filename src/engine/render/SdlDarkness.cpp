@@ -148,7 +148,7 @@ void SdlRenderDevice::DrawDarknessOverlay(const std::vector<ScreenLight>& lit, c
   for (const ScreenLight& l : lit)
     lights.push_back({l.centre, l.inner, l.outer, Strength(*l.light)});
   const uint32_t rgb = (static_cast<uint32_t>(vr) << 16) | (static_cast<uint32_t>(vg) << 8) | vb;
-  if (SDL_Surface* frame = FrameSurface()) {
+  if (SDL_Surface* frame = FrameSurface(veil::BlendMatchesSdl)) {
     BlendVeil(*frame, lights, box, darkness, rgb);
     return;
   }
@@ -178,15 +178,6 @@ void SdlRenderDevice::DrawDarknessOverlay(const std::vector<ScreenLight>& lit, c
   SDL_RenderCopy(renderer_, veil_, &box, &box);
 }
 
-SDL_Surface* SdlRenderDevice::FrameSurface() {
-  if (!software_ || SDL_GetRenderTarget(renderer_)) return nullptr;
-  SDL_Surface* frame = headless_ ? surface_ : SDL_GetWindowSurface(window_);
-  if (!frame || SDL_MUSTLOCK(frame) || !veil::BlendMatchesSdl(frame->format->format)) {
-    return nullptr;
-  }
-  SDL_RenderFlush(renderer_);  // what was queued lands before the veil goes over it
-  return frame;
-}
 
 
 void SdlRenderDevice::FindClearBands(VeilGradient& g, const std::vector<uint32_t>& px) {

@@ -249,10 +249,14 @@ void SdlRenderDevice::DrawItem(const Item& item, const Camera2D& camera, int w, 
     for (size_t k = 0; k < runs.size(); ++k) {
       if (!glyphs[k].texture) continue;
       const Color c = runs[k].color;
-      SDL_SetTextureColorMod(glyphs[k].texture, Byte(c.r), Byte(c.g), Byte(c.b));
-      SDL_SetTextureAlphaMod(glyphs[k].texture, Byte(c.a * pose.alpha));
-      const SDL_FRect dst{x, y, static_cast<float>(glyphs[k].w), static_cast<float>(glyphs[k].h)};
-      SDL_RenderCopyF(renderer_, glyphs[k].texture, nullptr, &dst);
+      const Uint8 r = Byte(c.r), g = Byte(c.g), b = Byte(c.b), a = Byte(c.a * pose.alpha);
+      if (!CopyToFrame(*glyphs[k].pixels, static_cast<int>(x), static_cast<int>(y), r, g, b, a)) {
+        SDL_SetTextureColorMod(glyphs[k].texture, r, g, b);
+        SDL_SetTextureAlphaMod(glyphs[k].texture, a);
+        const SDL_FRect dst{x, y, static_cast<float>(glyphs[k].w),
+                            static_cast<float>(glyphs[k].h)};
+        SDL_RenderCopyF(renderer_, glyphs[k].texture, nullptr, &dst);
+      }
       x += glyphs[k].w - (outline ? 2 : 0);
     }
     ++stats_.texts;

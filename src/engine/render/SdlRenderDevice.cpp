@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/Log.h"
@@ -12,6 +13,7 @@
 #include "engine/Runtime.h"
 #include "engine/render/Camera2D.h"
 #include "engine/render/Input.h"
+#include "engine/render/PictureBlend.h"
 #include "engine/render/Resources.h"
 #include "engine/render/ScreenImage.h"
 #include "engine/render/TextCache.h"
@@ -55,7 +57,60 @@ SDL_Texture* MakeTexture(SDL_Renderer* r, const Image& source, bool silhouette,
   return t;
 }
 
+bool DrawsOnTheCpu(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  if (!std::string(info.name).starts_with("opengl")) return false;
+  const std::string gl = SdlRenderDevice::GlString(0x1F01);  // GL_RENDERER
+  for (const char* cpu : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"}) {
+    if (gl.find(cpu) != std::string::npos) return true;
+  }
+  return false;
+}
+
+SdlRenderDevice::Options::Renderer ChosenRenderer(SdlRenderDevice::Options::Renderer wanted) {
+  using R = SdlRenderDevice::Options::Renderer;
+  const char* env = std::getenv("VELMORRA_RENDERER");
+  const std::string choice = env ? env : "";
+  if (choice == "software") return R::Software;
+  if (choice == "accelerated") return R::Accelerated;
+  if (choice == "auto") return R::Auto;
+  if (!choice.empty()) Log::Warning("VELMORRA_RENDERER=" + choice + " is not auto, accelerated or software");
+  return wanted;
+}
+
+SDL_Renderer* OpenWindowRenderer(SDL_Window* window, const SdlRenderDevice::Options& options) {
+  using R = SdlRenderDevice::Options::Renderer;
+  const Uint32 vsync = options.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u;
+  const char* driver = std::getenv("SDL_RENDER_DRIVER");
+  const R choice = driver && *driver ? R::Accelerated : ChosenRenderer(options.renderer);
+  if (choice != R::Software) {
+    SDL_Renderer* r =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
+    if (r && choice == R::Auto && DrawsOnTheCpu(r)) {
+      Log::Info("the accelerated renderer draws on the CPU (" + SdlRenderDevice::GlString(0x1F01) +
+                "): drawing with the software renderer instead (VELMORRA_RENDERER=accelerated "
+                "keeps it)");
+      SDL_DestroyRenderer(r);
+      r = nullptr;
+    } else if (r) {
+      return r;
+    }
+    if (choice != R::Auto) return SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+  }
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | vsync);
+  return r ? r : SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+}
+
 }  // namespace
+
+std::string SdlRenderDevice::GlString(unsigned int name) {
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!get || !SDL_GL_GetCurrentContext()) return "";
+  const unsigned char* s = get(name);
+  return s ? std::string(reinterpret_cast<const char*>(s)) : std::string();
+}
 
 SdlRenderDevice::SdlRenderDevice(const Options& options) : headless_(options.headless) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // pixel art stays crisp when scaled
@@ -74,10 +129,7 @@ SdlRenderDevice::SdlRenderDevice(const Options& options) : headless_(options.hea
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_)
       throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
-    const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
-                         (options.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
-    renderer_ = SDL_CreateRenderer(window_, -1, flags);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
+    renderer_ = OpenWindowRenderer(window_, options);
   }
   if (!renderer_)
     throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
@@ -187,6 +239,46 @@ SDL_Texture* SdlRenderDevice::Variant(const std::string& path, bool silhouette, 
     *slot =
         MakeTexture(renderer_, Resources::Instance().Picture(path), silhouette, mirrored, scale);
   return *slot;
+}
+
+SDL_Surface* SdlRenderDevice::FrameSurface(bool (*matches)(uint32_t format)) {
+  if (!software_ || SDL_GetRenderTarget(renderer_)) return nullptr;
+  SDL_Surface* frame = headless_ ? surface_ : SDL_GetWindowSurface(window_);
+  if (!frame || SDL_MUSTLOCK(frame) || !matches(frame->format->format)) return nullptr;
+  SDL_Rect view;
+  SDL_RenderGetViewport(renderer_, &view);
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  if (view.x != 0 || view.y != 0 || view.w != frame->w || view.h != frame->h || sx != 1 ||
+      sy != 1) {
+    return nullptr;
+  }
+  SDL_RenderFlush(renderer_);  // what was queued lands before we draw over it
+  return frame;
+}
+
+bool SdlRenderDevice::CopyToFrame(const SDL_Surface& picture, int x, int y, uint8_t r, uint8_t g,
+                                  uint8_t b, uint8_t a) {
+  if (picture.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  SDL_Surface* frame = FrameSurface(blend::MatchesSdl);
+  if (!frame) return false;
+  SDL_Rect area{0, 0, frame->w, frame->h};
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (!SDL_IntersectRect(&area, &clip, &area)) return true;
+  }
+  const SDL_Rect at{x, y, picture.w, picture.h};
+  SDL_Rect part;
+  if (!SDL_IntersectRect(&at, &area, &part)) return true;
+  for (int row = part.y; row < part.y + part.h; ++row) {
+    const auto* from = reinterpret_cast<const uint32_t*>(
+        static_cast<const uint8_t*>(picture.pixels) + (row - y) * picture.pitch) + (part.x - x);
+    auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(frame->pixels) +
+                                           row * frame->pitch) + part.x;
+    blend::PictureRow(to, from, part.w, blend::Tint{r, g, b, a});
+  }
+  return true;
 }
 
 SDL_Texture* SdlRenderDevice::RenderTarget(const std::string& name, int w, int h) {

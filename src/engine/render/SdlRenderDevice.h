@@ -43,6 +43,12 @@ class SdlRenderDevice : public RenderDevice {
     int height = 720;
     std::string title = "Velmorra";
     bool vsync = true;
+    /// Which renderer draws into a window. Auto takes the accelerated one unless it rasterises
+    /// on the CPU (OpenGL on llvmpipe and the like): then SDL's software renderer onto the
+    /// window surface is as fast on many cores and much faster on few. The environment
+    /// variable VELMORRA_RENDERER ("auto", "accelerated", "software") overrides this, and
+    /// SDL_RENDER_DRIVER, when set, is obeyed as it is.
+    enum class Renderer { Auto, Accelerated, Software } renderer = Renderer::Auto;
     /// Font file; empty = the first of the usual CJK fonts found on the machine.
     std::filesystem::path font;
   };
@@ -65,6 +71,8 @@ class SdlRenderDevice : public RenderDevice {
   bool VsyncActive() const { return vsync_; }
   /// The renderer's name ("software", "opengl", ...).
   std::string RendererName() const;
+  /// A string of the current OpenGL context (GL_RENDERER is 0x1F01), empty without one.
+  static std::string GlString(unsigned int name);
   SDL_Renderer* Renderer() const { return renderer_; }
   /// True when a font was found (texts draw nothing without one).
   bool HasFont() const;
@@ -166,10 +174,14 @@ class SdlRenderDevice : public RenderDevice {
   /// Copies the part of the veil the box shows to the screen, its clear runs left out.
   void PlaceGradient(const VeilGradient& g, const SDL_Rect& box, int ox, int oy);
   void FillAround(const SDL_Rect& box, int w, int h);
-  /// The frame's own pixels when the veil can be blended onto them directly (the software
-  /// renderer drawing to its window or surface, with a blend that matches its own), after
-  /// flushing what is queued; else nullptr.
-  SDL_Surface* FrameSurface();
+  /// The frame's own pixels when they can be drawn on directly (the software renderer drawing
+  /// to its window or surface unscaled, and `matches` says our blend is its own for the
+  /// frame's format), after flushing what is queued; else nullptr.
+  SDL_Surface* FrameSurface(bool (*matches)(uint32_t format));
+  /// Blends a text picture onto the frame at (x, y) without the renderer, clipped as the
+  /// renderer clips; false when the frame cannot be drawn on directly.
+  bool CopyToFrame(const SDL_Surface& picture, int x, int y, uint8_t r, uint8_t g, uint8_t b,
+                   uint8_t a);
   const Texture& TextureFor(const std::string& path);
   void DropTextures();
   /// The picture's tint silhouette and mirrored copies, made when first asked for.

@@ -82,12 +82,16 @@ void SdlRenderDevice::DrawUiText(const ui::DrawCmd& cmd, int h) {
   const TextCache::Glyphs g =
       text_->Get(cmd.path, static_cast<int>(std::lround(cmd.pixelSize)), cmd.outline);
   if (!g.texture) return;
-  SDL_SetTextureColorMod(g.texture, Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b));
-  SDL_SetTextureAlphaMod(g.texture, Byte(cmd.color.a));
+  const Uint8 r = Byte(cmd.color.r), gr = Byte(cmd.color.g), b = Byte(cmd.color.b),
+              a = Byte(cmd.color.a);
   const SDL_FRect box = Flip(cmd.rect, h);
   const SDL_FRect dst{std::round(box.x), std::round(box.y + (box.h - g.h) * 0.5f),
                       static_cast<float>(g.w), static_cast<float>(g.h)};
-  SDL_RenderCopyF(renderer_, g.texture, nullptr, &dst);
+  if (!CopyToFrame(*g.pixels, static_cast<int>(dst.x), static_cast<int>(dst.y), r, gr, b, a)) {
+    SDL_SetTextureColorMod(g.texture, r, gr, b);
+    SDL_SetTextureAlphaMod(g.texture, a);
+    SDL_RenderCopyF(renderer_, g.texture, nullptr, &dst);
+  }
   ++stats_.texts;
 }
 

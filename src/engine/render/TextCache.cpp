@@ -35,7 +35,10 @@ TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path font)
 }
 
 TextCache::~TextCache() {
-  for (auto& [key, e] : entries_) SDL_DestroyTexture(e.glyphs.texture);
+  for (auto& [key, e] : entries_) {
+    SDL_DestroyTexture(e.glyphs.texture);
+    SDL_FreeSurface(e.glyphs.pixels);
+  }
   for (auto& [key, f] : fonts_) TTF_CloseFont(f);
 }
 
@@ -98,18 +101,28 @@ TextCache::Glyphs TextCache::Get(const std::string& text, int pixels, bool outli
     if (inner) SDL_FreeSurface(inner);
     if (!s) return {};
   }
+  if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    s = argb;
+    if (!s) return {};
+  }
   Glyphs g;
   g.texture = SDL_CreateTextureFromSurface(renderer_, s);
   g.w = s->w;
   g.h = s->h;
-  SDL_FreeSurface(s);
-  if (!g.texture) return {};
+  if (!g.texture) {
+    SDL_FreeSurface(s);
+    return {};
+  }
+  g.pixels = s;
   SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
   ages_.push_front(key);
   entries_[key] = Entry{g, ages_.begin()};
   while (entries_.size() > kBudget) {
     auto old = entries_.find(ages_.back());
     SDL_DestroyTexture(old->second.glyphs.texture);
+    SDL_FreeSurface(old->second.glyphs.pixels);
     entries_.erase(old);
     ages_.pop_back();
   }

@@ -9,6 +9,7 @@
 #include "engine/Color.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
@@ -26,6 +27,8 @@ class TextCache {
 
   struct Glyphs {
     SDL_Texture* texture = nullptr;
+    /// The same picture in memory (ARGB8888), for copies made without the renderer.
+    SDL_Surface* pixels = nullptr;
     int w = 0, h = 0;
   };
   /// A white picture of `text` at `pixels` high, outlined in black when `outline`; empty

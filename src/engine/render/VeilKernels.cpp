@@ -1,5 +1,7 @@
 #include "engine/render/VeilKernels.h"
 
+#include "engine/render/PictureBlend.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -136,7 +138,8 @@ bool BlendMatchesSdl(uint32_t format) {
       std::copy(expect.begin(), expect.end(), static_cast<uint32_t*>(dst->pixels));
       SDL_BlitSurface(src, nullptr, dst, nullptr);
       BlendRow(expect.data(), alpha.data(), 256 * 256, rgb);
-      same = same && std::equal(expect.begin(), expect.end(), static_cast<uint32_t*>(dst->pixels));
+      same = same && blend::SamePixels(expect.data(), static_cast<const uint32_t*>(dst->pixels),
+                                       expect.size(), *dst->format);
     }
   }
   if (src) SDL_FreeSurface(src);

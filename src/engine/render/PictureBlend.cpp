@@ -1,0 +1,168 @@
+#include "engine/render/PictureBlend.h"
+
+#include <SDL.h>
+
+#include <map>
+#include <random>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine::blend {
+
+namespace {
+
+// v / 255 rounded down, for v up to 255 * 255.
+inline uint32_t Div255(uint32_t v) {
+  v += 1;
+  return (v + (v >> 8)) >> 8;
+}
+
+// A plain copy: the renderer's blend of a picture with per-pixel alpha (the alpha lane counts
+// the picture as opaque, weighted by its alpha).
+inline uint32_t PlainPixel(uint32_t d, uint32_t s) {
+  const uint32_t a = s >> 24;
+  if (a == 0) return d;
+  if (a == 255) return s;
+  const uint32_t src = s | 0xFF000000u;
+  uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const uint32_t sc = (src >> shift) & 255u, dc = (d >> shift) & 255u;
+    out |= (((sc * a) >> 8) + ((dc * (255u - a)) >> 8)) << shift;
+  }
+  return out;
+}
+
+// A tinted copy: tint, fade, premultiply, then over the frame, each step rounded down.
+inline uint32_t TintedPixel(uint32_t d, uint32_t s, Tint t) {
+  const uint32_t a = Div255((s >> 24) * t.a);
+  const uint32_t tint[3] = {t.b, t.g, t.r};
+  uint32_t out = (Div255((255u - a) * (d >> 24)) + a) << 24;
+  for (int c = 0; c < 3; ++c) {
+    const uint32_t sc = Div255(Div255(((s >> (8 * c)) & 255u) * tint[c]) * a);
+    out |= (Div255((255u - a) * ((d >> (8 * c)) & 255u)) + sc) << (8 * c);
+  }
+  return out;
+}
+
+#if defined(__SSE2__)
+inline __m128i Div255x8(__m128i v) {
+  v = _mm_add_epi16(v, _mm_set1_epi16(1));
+  return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+}
+
+// Each pixel's alpha lane copied to its four lanes (two pixels of 16-bit lanes).
+inline __m128i AlphaLanes(__m128i p16) {
+  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(p16, _MM_SHUFFLE(3, 3, 3, 3)),
+                             _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+void TintedRowSse(uint32_t* dst, const uint32_t* src, int& x, int n, Tint t) {
+  const __m128i zero = _mm_setzero_si128(), max16 = _mm_set1_epi16(255);
+  const __m128i tint = _mm_set_epi16(t.a, t.r, t.g, t.b, t.a, t.r, t.g, t.b);
+  const __m128i alphaLane = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  auto mix = [&](__m128i s16, __m128i d16) {
+    s16 = Div255x8(_mm_mullo_epi16(s16, tint));
+    const __m128i a16 = AlphaLanes(s16);
+    const __m128i pre = Div255x8(_mm_mullo_epi16(s16, a16));
+    const __m128i src = _mm_or_si128(_mm_and_si128(alphaLane, s16), _mm_andnot_si128(alphaLane, pre));
+    return _mm_add_epi16(Div255x8(_mm_mullo_epi16(_mm_sub_epi16(max16, a16), d16)), src);
+  };
+  for (; x + 3 < n; x += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+    const __m128i lo = mix(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    const __m128i hi = mix(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_packus_epi16(lo, hi));
+  }
+}
+
+void PlainRowSse(uint32_t* dst, const uint32_t* src, int& x, int n) {
+  const __m128i zero = _mm_setzero_si128(), max16 = _mm_set1_epi16(255);
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  auto mix = [&](__m128i s16, __m128i d16) {
+    const __m128i a16 = AlphaLanes(s16);
+    const __m128i full = _mm_or_si128(s16, _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0));
+    const __m128i sp = _mm_srli_epi16(_mm_mullo_epi16(full, a16), 8);
+    return _mm_add_epi16(sp, _mm_srli_epi16(_mm_mullo_epi16(d16, _mm_sub_epi16(max16, a16)), 8));
+  };
+  for (; x + 3 < n; x += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+    const __m128i alpha = _mm_and_si128(s, opaque);
+    const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+    if (_mm_movemask_epi8(clear) == 0xFFFF) continue;  // nothing of the picture here
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+    __m128i out = _mm_packus_epi16(mix(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                   mix(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+    // Alpha 0 keeps the frame's pixel, 255 takes the picture's: the blend's own shortcuts.
+    const __m128i solid = _mm_cmpeq_epi32(alpha, opaque);
+    out = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, out));
+    out = _mm_or_si128(_mm_and_si128(solid, s), _mm_andnot_si128(solid, out));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), out);
+  }
+}
+#endif
+
+}  // namespace
+
+void PictureRow(uint32_t* dst, const uint32_t* src, int n, Tint tint) {
+  int x = 0;
+  if (tint.None()) {
+#if defined(__SSE2__)
+    PlainRowSse(dst, src, x, n);
+#endif
+    for (; x < n; ++x) dst[x] = PlainPixel(dst[x], src[x]);
+    return;
+  }
+#if defined(__SSE2__)
+  TintedRowSse(dst, src, x, n, tint);
+#endif
+  for (; x < n; ++x) dst[x] = TintedPixel(dst[x], src[x], tint);
+}
+
+bool SamePixels(const uint32_t* a, const uint32_t* b, size_t n, const SDL_PixelFormat& format) {
+  // A frame without alpha (a window's) keeps no meaning in its top byte.
+  const uint32_t used = format.Amask ? ~0u : (format.Rmask | format.Gmask | format.Bmask);
+  for (size_t i = 0; i < n; ++i) {
+    if ((a[i] ^ b[i]) & used) return false;
+  }
+  return true;
+}
+
+bool MatchesSdl(uint32_t format) {
+  static std::map<uint32_t, bool> known;
+  if (auto it = known.find(format); it != known.end()) return it->second;
+  constexpr int kSide = 256;
+  SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, format);
+  bool same = src && dst && !SDL_MUSTLOCK(dst) && dst->format->BytesPerPixel == 4 &&
+              src->pitch == kSide * 4 && dst->pitch == kSide * 4;
+  std::mt19937 random(7);
+  const Tint tints[] = {{}, {255, 0, 51, 255}, {255, 255, 255, 128}, {200, 100, 30, 77}};
+  for (const Tint& t : tints) {
+    if (!same) break;
+    std::vector<uint32_t> s(kSide * kSide), d(kSide * kSide);
+    for (size_t i = 0; i < s.size(); ++i) {
+      s[i] = static_cast<uint32_t>(random());
+      if (i % 5 == 0) s[i] |= 0xFF000000u;  // the shortcuts: opaque and clear pixels
+      if (i % 7 == 0) s[i] &= 0x00FFFFFFu;
+      d[i] = static_cast<uint32_t>(random());
+    }
+    std::copy(s.begin(), s.end(), static_cast<uint32_t*>(src->pixels));
+    std::copy(d.begin(), d.end(), static_cast<uint32_t*>(dst->pixels));
+    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceColorMod(src, t.r, t.g, t.b);
+    SDL_SetSurfaceAlphaMod(src, t.a);
+    SDL_BlitSurface(src, nullptr, dst, nullptr);
+    PictureRow(d.data(), s.data(), static_cast<int>(d.size()), t);
+    same = SamePixels(d.data(), static_cast<const uint32_t*>(dst->pixels), d.size(), *dst->format);
+  }
+  if (src) SDL_FreeSurface(src);
+  if (dst) SDL_FreeSurface(dst);
+  known[format] = same;
+  return same;
+}
+
+}  // namespace engine::blend

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+struct SDL_PixelFormat;
+
+// Blending a picture of 32-bit pixels (alpha in the top byte) onto the frame's pixels one to
+// one, tinted, with exactly the arithmetic of the software renderer's own blits, eight
+// channels at a time where the processor allows. Texts are drawn this way: their pictures are
+// tinted and faded on every copy, which the renderer does a channel at a time.
+namespace engine::blend {
+
+/// The tint of a copy: colour and opacity multipliers, 255 = unchanged.
+struct Tint {
+  uint8_t r = 255, g = 255, b = 255, a = 255;
+  bool None() const { return (r & g & b & a) == 255; }
+};
+
+/// Blends n source pixels over n frame pixels.
+void PictureRow(uint32_t* dst, const uint32_t* src, int n, Tint tint);
+
+/// Whether the n pixels agree in every channel a frame of `format` keeps.
+bool SamePixels(const uint32_t* a, const uint32_t* b, size_t n, const SDL_PixelFormat& format);
+
+/// Whether PictureRow gives exactly what SDL's blit of a blended ARGB picture gives on a
+/// surface of `format`, tinted and not (asked once per format).
+bool MatchesSdl(uint32_t format);
+
+}  // namespace engine::blend
