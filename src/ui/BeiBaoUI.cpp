@@ -1,5 +1,6 @@
 #include "ui/BeiBaoUI.h"
 
+#include <algorithm>
 #include <string>
 
 #include "creatures/NPC.h"
@@ -8,6 +9,7 @@
 #include "engine/Runtime.h"
 #include "engine/render/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Panel.h"
@@ -35,6 +37,12 @@ BeiBaoUI* instance = nullptr;
 
 constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 constexpr float kCell = 118.0f;
+// The hover boxes: hung this far in from the panel's top left, at most this tall.
+constexpr float kHoverLeft = 30.0f;
+constexpr float kHoverTop = 110.0f;
+constexpr float kHoverWidth = 900.0f;
+constexpr float kHoverHeight = 900.0f;
+constexpr float kHoverMargin = 20.0f;
 
 void Tint(const Ref<Button>& b, bool white) {
   if (Button* button = b.Get()) {
@@ -119,15 +127,16 @@ void BeiBaoUI::BuildSide(engine::Object& f) {
   ShiPinJiaGongUI = Ref<JiaGongUI>(&JiaGongUI::Make(side));
   NPCUI->GetObject().SetActive(false);
   ShiPinJiaGongUI->GetObject().SetActive(false);
-  engine::Object& hover = w::Node(f, "XuanTing", {900, 900});
-  RectOf(hover).Place({0, 1}, {0, 1}, {30, -110}, {900, 900});
-  XuanTingZhuangBei = Ref<ItemMiaoShuUI>(&ItemMiaoShuUI::Make(hover, "ZhuangBei", {445, 900}));
-  RectOf(XuanTingZhuangBei->GetObject()).Place({0, 1}, {0, 1}, {0, 0}, {445, 900});
-  XuanTingItem = Ref<ItemMiaoShuUI>(&ItemMiaoShuUI::Make(hover, "Item", {445, 900}));
-  RectOf(XuanTingItem->GetObject()).Place({1, 1}, {1, 1}, {0, 0}, {445, 900});
+  engine::Object& hover = w::Node(f, "XuanTing", {kHoverWidth, kHoverHeight});
+  RectOf(hover).Place({0, 1}, {0, 1}, {kHoverLeft, -kHoverTop}, {kHoverWidth, kHoverHeight});
+  XuanTingZhuangBei = Ref<ItemMiaoShuUI>(&ItemMiaoShuUI::Make(hover, "ZhuangBei", {445, kHoverHeight}));
+  RectOf(XuanTingZhuangBei->GetObject()).Place({0, 1}, {0, 1}, {0, 0}, {445, kHoverHeight});
+  XuanTingItem = Ref<ItemMiaoShuUI>(&ItemMiaoShuUI::Make(hover, "Item", {445, kHoverHeight}));
+  RectOf(XuanTingItem->GetObject()).Place({1, 1}, {1, 1}, {0, 0}, {445, kHoverHeight});
   // It only shows; presses go to what lies under it.
   for (ItemMiaoShuUI* box : {XuanTingZhuangBei.Get(), XuanTingItem.Get()}) {
     box->UIImage->raycastTarget = false;
+    box->showSuo = false;
     box->SuoButton->GetObject().SetActive(false);
   }
   XuanTingGO = Ref<engine::Object>(&hover);
@@ -227,11 +236,32 @@ void BeiBaoUI::SetXuanTing(const ItemPtr& item) {
   if (!box) return;
   box->SetActive(item != nullptr);
   if (!item) return;
+  PlaceXuanTing();
   XuanTingItem->SetUI(item);
   const ItemPtr worn = PlayerManager::Instance().GetDangQianZhuangBei(item, 0);
   const bool compare = worn && worn != item;
   XuanTingZhuangBei->GetObject().SetActive(compare);
   if (compare) XuanTingZhuangBei->SetUI(worn);
+}
+
+void BeiBaoUI::PlaceXuanTing() {
+  engine::Object* hover = XuanTingGO.Get();
+  engine::Object* frame = hover ? hover->Parent() : nullptr;
+  const Canvas* canvas = frame ? frame->GetComponentInParent<Canvas>() : nullptr;
+  if (!canvas || canvas->Metrics().scale <= 0.0f) return;
+  // In canvas units from the screen's bottom left, from the last layout: the boxes hang
+  // below the panel's top left corner, or inside the screen where a large UI scale lets
+  // the panel overflow it.
+  const CanvasMetrics& m = canvas->Metrics();
+  const Rect& r = RectOf(*frame).WorldRect();
+  const float frameLeft = (r.x - m.area.x) / m.scale;
+  const float frameTop = (r.YMax() - m.area.y) / m.scale;
+  const float left = std::max(frameLeft + kHoverLeft, kHoverMargin);
+  const float top = std::min(frameTop - kHoverTop, m.size.y - kHoverMargin);
+  const float h = std::clamp(top - kHoverMargin, 0.0f, kHoverHeight);
+  RectOf(*hover).Place({0, 1}, {0, 1}, {left - frameLeft, top - frameTop}, {kHoverWidth, h});
+  for (ItemMiaoShuUI* b : {XuanTingItem.Get(), XuanTingZhuangBei.Get()})
+    RectOf(b->GetObject()).sizeDelta.y = h;
 }
 
 BeiBaoItem* BeiBaoUI::Pointed() const {

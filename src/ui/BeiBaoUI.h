@@ -81,6 +81,8 @@ class BeiBaoUI : public engine::Behaviour, public IBeiBaoView, public ILanguageL
 
  private:
   void Build();
+  /// The hover boxes' place and height: inside the screen, their lines shrunk to fit.
+  void PlaceXuanTing();
   void BuildHeader(engine::Object& frame);
   void BuildGrid(engine::Object& frame);
   void BuildSide(engine::Object& frame);

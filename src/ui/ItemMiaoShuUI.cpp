@@ -32,6 +32,8 @@ ItemMiaoShuUI& ItemMiaoShuUI::Make(engine::Object& parent, const std::string& na
   box->WenBenRt = Ref<RectTransform>(&RectOf(area));
   Text& lines = w::MakeText(area, "ShuXing", "", 27, {10, 10});
   lines.alignment = TextAnchor::UpperLeft;
+  lines.bestFit = true;  // a box cut to the screen keeps every line
+  lines.minSize = 14;
   RectOf(lines.GetObject()).Stretch();
   box->ShuXingText = Ref<Text>(&lines);
   Button& lock = w::MakeButton(o, "Suo", "", {64, 64});
@@ -92,7 +94,8 @@ void ItemMiaoShuUI::GengXinSuo() {
   Button* lock = SuoButton.Get();
   if (!lock) return;
   const ItemClass* item = dangQianItem.get();
-  const bool shown = item && item->ItemLeiXing() <= static_cast<int32_t>(ItemLeiXing::FuWen) &&
+  const bool shown = showSuo && item &&
+                     item->ItemLeiXing() <= static_cast<int32_t>(ItemLeiXing::FuWen) &&
                      item->GuiShuID() == static_cast<int32_t>(ItemGuiShu::Player);
   lock->GetObject().SetActive(shown);
   if (!shown) return;

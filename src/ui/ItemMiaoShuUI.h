@@ -37,6 +37,8 @@ class ItemMiaoShuUI : public engine::Behaviour {
   std::vector<engine::Ref<engine::ui::Image>> AoCaos;
   /// What a lock change redraws (the inventory).
   std::function<void()> onSuo;
+  /// False for a box that only shows (the hover box): no lock toggle there.
+  bool showSuo = true;
 
   void SetUI(const ItemPtr& item);
   /// The lock toggle: shown for the character's own equipment, jewels, gems and runes.

@@ -158,9 +158,7 @@ void TiShiManager::BuildBoxes(engine::Object& root) {
   // The text box: a press beside it or Escape closes it.
   engine::ui::Panel& text = w::MakePanel(root, "WenBenTiShi", false);
   text.onClose = [this] { CloseWenBenTiShi(); };
-  engine::ui::Image& dim = w::MakeBlocker(text.GetObject(), 0.35f);
-  dim.GetObject().AddComponent<engine::ui::Button>()->onClick.AddListener(
-      [this] { CloseWenBenTiShi(); });
+  w::MakePressBeside(text.GetObject(), 0.35f, [this] { CloseWenBenTiShi(); });
   engine::ui::Image& page = w::MakeFrame(text.GetObject(), "Box", {Kuan, HMin});
   WenBenUIRT = engine::Ref<engine::ui::RectTransform>(&RectOf(page.GetObject()));
   wenBenBiaoTiText = engine::Ref<engine::ui::Text>(&Label(

@@ -8,11 +8,13 @@
 #include "creatures/Player.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/Widgets.h"
 #include "items/ItemEnums.h"
 #include "player/PlayerManager.h"
@@ -29,6 +31,10 @@ using namespace engine::ui;
 
 namespace {
 constexpr float kBoxWidth = 640.0f;
+constexpr float kRowHeight = 90.0f;
+constexpr float kRowGap = 16.0f;
+constexpr float kScreenMargin = 20.0f;
+constexpr float kBoxRaise = 60.0f;  // the boxes sit a little above the middle
 
 int32_t LeiXing(ItemLeiXing kind) {
   return static_cast<int32_t>(kind);
@@ -51,6 +57,14 @@ void SetLabel(const Ref<Text>& t, const std::string& text) {
   if (Text* label = t.Get()) label->SetText(text);
 }
 
+// The screen's size in the units of the canvas `o` is drawn on (the last layout's).
+engine::Vec2 PingMuSize(const engine::Object& o) {
+  const auto* canvas = o.GetComponentInParent<Canvas>();
+  if (!canvas) return {1920.0f, 1080.0f};
+  const engine::Vec2 s = canvas->Metrics().size;
+  return s.x > 0.0f && s.y > 0.0f ? s : canvas->referenceResolution;
+}
+
 bool OneHandedWeapon(const ItemClass& item) {
   return item.ItemLeiXing() >= 0 && item.ItemLeiXing() <= LeiXing(ItemLeiXing::YouXiaBiaoQiang) &&
          !item.IsShuangShou();
@@ -63,11 +77,9 @@ XiangQingUI& XiangQingUI::Make(engine::Object& parent, BeiBaoUI& bag) {
   page->beiBaoUI = Ref<BeiBaoUI>(&bag);
   page->panel = Ref<Panel>(&p);
   p.onClose = [&bag] { bag.CloseXiangQingUI(); };
-  Image& blocker = w::MakeBlocker(p.GetObject(), 0.35f);
-  Button& outside = *blocker.GetObject().AddComponent<Button>();  // a press beside it closes it
-  outside.onClick.AddListener([&bag] { bag.CloseXiangQingUI(); });
+  w::MakePressBeside(p.GetObject(), 0.35f, [&bag] { bag.CloseXiangQingUI(); });
   engine::Object& frame = w::Node(p.GetObject(), "UIRT", {kBoxWidth * 2 + 30, 600});
-  RectOf(frame).Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {kBoxWidth * 2 + 30, 600});
+  RectOf(frame).Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, kBoxRaise}, {kBoxWidth * 2 + 30, 600});
   page->UIRT = Ref<RectTransform>(&RectOf(frame));
   ItemMiaoShuUI& worn = ItemMiaoShuUI::Make(frame, "ZhuangBeiXinXi", {kBoxWidth, 600});
   RectOf(worn.GetObject()).SetAnchors({0, 0}, {0, 1});
@@ -83,8 +95,8 @@ XiangQingUI& XiangQingUI::Make(engine::Object& parent, BeiBaoUI& bag) {
   page->ZhuangBeiXinXi = Ref<ItemMiaoShuUI>(&worn);
   page->ItemXinXi = Ref<ItemMiaoShuUI>(&own);
 
-  engine::Object& row = w::Node(frame, "AnNius", {kBoxWidth * 2 + 30, 90});
-  RectOf(row).Place({0.5f, 0}, {0.5f, 1}, {0, -16}, {kBoxWidth * 2 + 30, 90});
+  engine::Object& row = w::Node(frame, "AnNius", {kBoxWidth * 2 + 30, kRowHeight});
+  RectOf(row).Place({0.5f, 0}, {0.5f, 1}, {0, -kRowGap}, {kBoxWidth * 2 + 30, kRowHeight});
   auto* layout = row.AddComponent<HorizontalLayoutGroup>();
   layout->spacing = 12;
   layout->childAlignment = TextAnchor::MiddleCenter;
@@ -131,6 +143,22 @@ void XiangQingUI::SetXinXi(const ItemPtr& item, int32_t id, bool isNPC) {
   const bool switchable = OneHandedWeapon(*item) || item->ItemLeiXing() == LeiXing(ItemLeiXing::JieZhi);
   Show(ZhuanHuanButton, switchable && yiZhuangBei != item);
   SetHeight();
+  FocusFirstButton();
+}
+
+void XiangQingUI::FocusFirstButton() {
+  Button* first = AnNiuButton.Get();
+  engine::Object* row = first ? first->GetObject().Parent() : nullptr;
+  if (!row) return;
+  UiSystem& ui = UiSystem::Of(GetRuntime());
+  if (Selectable* f = ui.Focused(); f && f->GetObject().Parent() == row) return;
+  for (engine::Object* o : row->Children()) {
+    if (!o->ActiveSelf()) continue;
+    if (auto* b = o->GetComponent<Button>()) {
+      ui.Focus(b);
+      return;
+    }
+  }
 }
 
 void XiangQingUI::SetOwnButtons(const ItemClass& item) {
@@ -181,7 +209,19 @@ void XiangQingUI::SetHeight() {
     own->SetUI(dangQianItem);
     c = ItemMiaoShuUI::GaoDu(*dangQianItem);
   }
-  if (RectTransform* rt = UIRT.Get()) rt->sizeDelta.y = std::min(std::max(a, c), kGaoDuMax);
+  RectTransform* rt = UIRT.Get();
+  if (!rt) return;
+  // Boxes and buttons within the screen: the page shrinks to the screen's width, and a
+  // taller description is cut (its lines shrink to fit). Sizes below are the page's own.
+  const engine::Vec2 screen = PingMuSize(rt->GetObject());
+  const float s = std::min(1.0f, (screen.x - 2.0f * kScreenMargin) / rt->sizeDelta.x);
+  const float half = (screen.y * 0.5f - kScreenMargin) / s;
+  const float below = kRowGap + kRowHeight;
+  const float h = std::max(0.0f, std::min({std::max(a, c), kGaoDuMax, 2.0f * half - below}));
+  const float y = std::max(std::min(kBoxRaise, half - h * 0.5f), h * 0.5f + below - half);
+  rt->sizeDelta.y = h;
+  rt->SetAnchoredPosition({0, y * s});
+  rt->GetObject().SetLocalScale({s, s});
 }
 
 void XiangQingUI::Done() {

@@ -54,7 +54,10 @@ class XiangQingUI : public engine::Behaviour {
 
  private:
   void SetOwnButtons(const ItemClass& item);
+  /// The boxes as tall as the taller description, within the screen with the buttons below.
   void SetHeight();
+  /// Key and pad focus on the first action shown, unless it is on a shown one already.
+  void FocusFirstButton();
   /// The end of a done action: the inventory redrawn, the page closed.
   void Done();
   /// False (and the error line) for a locked item: "locked, cannot <what>".

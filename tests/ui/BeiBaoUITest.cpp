@@ -326,6 +326,7 @@ TEST_F(BeiBaoUITest, HoveringAnItemShowsItsDescriptionBesideTheWornOne) {
     EXPECT_EQ(bag->XuanTingGO->ActiveSelf(), c.shown != nullptr) << c.cell;
     if (!c.shown) continue;
     EXPECT_EQ(bag->XuanTingItem->DangQianItem(), c.shown) << c.cell;
+    EXPECT_FALSE(bag->XuanTingItem->SuoButton->GetObject().ActiveSelf()) << "the hover box only shows";
     EXPECT_EQ(bag->XuanTingZhuangBei->GetObject().ActiveSelf(), c.compared != nullptr) << c.cell;
     if (c.compared) {
       EXPECT_EQ(bag->XuanTingZhuangBei->DangQianItem(), c.compared);
@@ -363,17 +364,60 @@ TEST_F(BeiBaoUITest, KeyboardFocusWalksTheGridAndThePage) {
   EXPECT_EQ(Page().ItemXinXi->DangQianItem(), sword);
   EXPECT_EQ(bag->XuanTing(), nullptr);
 
-  // Inside the page the focus stays on the page's own buttons; Enter on "equip" wears it.
-  for (int i = 0; i < 8; ++i) {
-    Key(i < 4 ? SDL_SCANCODE_RIGHT : SDL_SCANCODE_LEFT);
+  // The page starts on its first action, "equip"; the focus stays on the page's own widgets,
+  // never on the backdrop whose press closes the page; Enter on "equip" wears it.
+  EXPECT_EQ(Focused(), Page().AnNiuButton.Get());
+  for (SDL_Scancode key : {SDL_SCANCODE_UP, SDL_SCANCODE_UP, SDL_SCANCODE_LEFT, SDL_SCANCODE_DOWN,
+                           SDL_SCANCODE_DOWN, SDL_SCANCODE_RIGHT, SDL_SCANCODE_RIGHT}) {
+    Key(key);
     ASSERT_NE(Focused(), nullptr);
-    EXPECT_TRUE(Focused()->GetObject().IsChildOf(&Page().GetObject())) << i;
-    if (Focused() == Page().AnNiuButton.Get()) break;
+    EXPECT_TRUE(Focused()->GetObject().IsChildOf(&Page().GetObject())) << key;
+    EXPECT_NE(Focused()->GetObject().Name(), "Blocker") << key;
+  }
+  ASSERT_TRUE(bag->IsXiangQingOpen());
+  for (int i = 0; i < 8 && Focused() != Page().AnNiuButton.Get(); ++i) {
+    Key(i < 4 ? SDL_SCANCODE_RIGHT : SDL_SCANCODE_LEFT);
   }
   ASSERT_EQ(Focused(), Page().AnNiuButton.Get());
   Key(SDL_SCANCODE_RETURN);
   EXPECT_EQ(PM().ZhuangBei_Shou_L(), sword);
   EXPECT_FALSE(bag->IsXiangQingOpen());
+}
+
+// With the UI at its largest, a rare sword's hover box and its page (boxes and buttons) end
+// inside the screen; the page's box is cut below what its lines ask for and the page is
+// narrowed to the screen.
+TEST_F(BeiBaoUITest, TallDescriptionsStayInsideTheScreen) {
+  engine::ui::UiSystem& ui = engine::ui::UiSystem::Of(Runtime());
+  ui.SetUiScale(engine::ui::UiSystem::kMaxUiScale);
+  PM().UseItem(Give(kSword), 0);
+  ItemPtr rare = Rolled(kSword, ItemQuality::Rare);
+  for (int i = 0; i < 100; ++i) {  // the longest description of a hundred rolls
+    ItemPtr other = Rolled(kSword, ItemQuality::Rare);
+    if (ItemMiaoShuUI::GaoDu(*other) > ItemMiaoShuUI::GaoDu(*rare)) rare = other;
+  }
+  PM().AddBeiBaoItem(rare);
+  MouseTo({0, 0});
+  StepFrames(Runtime(), 2);
+  ui.EnsureLayout();
+  const float screen = ui.WindowSize().y;
+  auto inside = [&](engine::Object& o) {
+    const engine::ui::Rect& r = engine::ui::RectOf(o).WorldRect();
+    return r.h > 0 && r.y >= -0.5f && r.YMax() <= screen + 0.5f && r.x >= -0.5f &&
+           r.XMax() <= ui.WindowSize().x + 0.5f;
+  };
+  auto layout = [&] { ui.Layout(ui.WindowSize().x, screen); };  // within this frame
+  bag->SetXuanTing(rare);
+  layout();
+  EXPECT_TRUE(inside(bag->XuanTingItem->GetObject()));
+  EXPECT_TRUE(inside(bag->XuanTingZhuangBei->GetObject()));
+
+  bag->OpenXiangQiangUI(rare, false);
+  layout();
+  engine::Object& boxes = Page().UIRT->GetObject();
+  EXPECT_LT(Page().UIRT->sizeDelta.y, ItemMiaoShuUI::GaoDu(*rare)) << "a description this long is cut";
+  EXPECT_TRUE(inside(boxes));
+  EXPECT_TRUE(inside(*boxes.FindChild("AnNius")));
 }
 
 TEST_F(BeiBaoUITest, ATouchOpensTheItemPageWhetherTappedOrHeld) {
@@ -518,6 +562,8 @@ TEST_F(BeiBaoUITest, ThePanelsAreDrawn) {
     StepFrames(Runtime(), 2);
     ASSERT_TRUE(screen->SaveScreenshot(Runtime(), out / name));
   };
+  UI().XiaoHuiDengLu();  // the start screens go as the game's own entry sends them
+  StepFrames(Runtime(), 10);
   PM().UseItem(Give(kBelt), 0);
   PM().UseItem(Give(kSword), 0);
   PM().UseItem(Give(kShield), 0);

@@ -57,8 +57,7 @@ void Dropdown::Show() {
 
   Panel& panel = widgets::MakePanel(root, "DropdownList", false);
   panel.onClose = [this] { Hide(); };
-  Image& blocker = widgets::MakeBlocker(panel.GetObject(), 0.0f);
-  blocker.GetObject().AddComponent<Button>()->onClick.AddListener([this] { Hide(); });
+  widgets::MakePressBeside(panel.GetObject(), 0.0f, [this] { Hide(); });
   Image& frame = widgets::MakeFrame(panel.GetObject(), "Frame", {w, h}, Skin::kPanelDark);
   RectOf(frame.GetObject()).Place({0, 0}, {0, 1}, {at.x, std::max(h, at.y)}, {w, h});
   ScrollRect& list = widgets::MakeScrollList(frame.GetObject(), "List", {w, h}, 4);

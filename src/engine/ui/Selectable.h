@@ -28,6 +28,9 @@ class Selectable : public Behaviour {
   enum class State { Normal, Focused, Pressed, Disabled };
 
   bool interactable = true;
+  /// Whether key and pad focus may land on it; a press catcher over the whole screen (a
+  /// press beside a box closes it) is for the pointer only.
+  bool navigable = true;
   SelectableLooks looks;
   /// The graphic that shows the state; the object's own Graphic when unset.
   Ref<Graphic> targetGraphic;

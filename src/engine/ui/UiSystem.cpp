@@ -287,7 +287,7 @@ std::vector<Selectable*> UiSystem::Candidates() const {
   std::vector<Selectable*> out;
   auto add = [&](Object& root) {
     for (Selectable* s : root.GetComponentsInChildren<Selectable>()) {
-      if (s->IsInteractable()) out.push_back(s);
+      if (s->IsInteractable() && s->navigable) out.push_back(s);
     }
   };
   if (Panel* top = TopPanel())

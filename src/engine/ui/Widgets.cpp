@@ -182,4 +182,12 @@ Image& MakeBlocker(Object& parent, float dim) {
   return img;
 }
 
+Image& MakePressBeside(Object& parent, float dim, std::function<void()> onPress) {
+  Image& img = MakeBlocker(parent, dim);
+  auto* b = img.GetObject().AddComponent<Button>();
+  b->navigable = false;
+  b->onClick.AddListener(std::move(onPress));
+  return img;
+}
+
 }  // namespace engine::ui::widgets

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ ScrollRect& MakeScrollList(Object& parent, const std::string& name, Vec2 size, f
 Panel& MakePanel(Object& parent, const std::string& name, bool modal);
 /// A stretched, dimming backdrop that takes every press under a modal panel.
 Image& MakeBlocker(Object& parent, float dim = 0.55f);
+/// A blocker whose press (beside the panel's box) runs `onPress`, usually a close. Key and
+/// pad focus never land on it, so Enter cannot close the panel by surprise.
+Image& MakePressBeside(Object& parent, float dim, std::function<void()> onPress);
 
 }  // namespace widgets
 }  // namespace engine::ui
