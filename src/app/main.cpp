@@ -191,8 +191,11 @@ int Play(engine::Runtime& runtime, const CommandLine& options, bool drawing) {
     return RunAutoPlay(runtime, options.simSeconds.value_or(3600.0), ExitCode,
                        [] { return stopRequested.load(); }, record.is_open() ? &record : nullptr);
   }
-  return options.simSeconds ? RunSimulated(runtime, *options.simSeconds)
-                            : RunRealTime(runtime, drawing);
+  if (options.simSeconds) return RunSimulated(runtime, *options.simSeconds);
+  const int code = RunRealTime(runtime, drawing);
+  // A player who closes the window keeps what was played since the last autosave.
+  if (GameManager* game = GameManager::Instance()) game->SaveOnQuit();
+  return code;
 }
 
 /// Writes the asked-for screenshot; a run that went well fails when it cannot.

@@ -236,6 +236,12 @@ void GameManager::Autosave() {
   if (backupTime >= backupGameTime) BackUpSave();
 }
 
+void GameManager::SaveOnQuit() {
+  if (!gameIsStart) return;
+  Autosave();
+  engine::Log::Info("saved on quit");
+}
+
 void GameManager::BackUpSave() {
   backupTime = 0.0f;
   try {

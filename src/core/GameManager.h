@@ -52,6 +52,10 @@ class GameManager : public engine::Behaviour, public IMapTravel {
   /// The update button: opens the store page in the browser.
   void GengXinGame();
 
+  /// The save a game makes when the player quits, so nothing since the last autosave is
+  /// lost; nothing before the services are up.
+  void SaveOnQuit();
+
   bool GameIsStart() const { return gameIsStart; }
   float Time() const { return time; }
   int PlayerZuoBiao() const { return playerZuoBiao; }

@@ -1,5 +1,6 @@
 // One game per data folder, tried with the real game: a second game on a folder in use stops
-// at once and says why, and a lock file left behind by a game that is gone blocks nothing.
+// at once and says why, a lock file left behind by a game that is gone blocks nothing, and a
+// game told to stop saves before it goes.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -74,6 +75,8 @@ TEST(DataFolderLock, ASecondGameOnAFolderInUseStopsAndSaysSo) {
 
   kill(first, SIGTERM);
   EXPECT_EQ(Wait(first), 0);
+  // Told to stop, the game saved before it went.
+  EXPECT_NE(testsupport::ReadFile(data / "velmorra.log").find("saved on quit"), std::string::npos);
 }
 
 TEST(DataFolderLock, ALockFileOfAGameThatIsGoneBlocksNothing) {
