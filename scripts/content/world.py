@@ -190,8 +190,11 @@ def build_map_table(weights):
 
 # ---- experience --------------------------------------------------------------------------------
 def kills_for(level):
-    # steep at first, flatter later: kills take longer the deeper the character goes
-    return 7 + 3.2 * level if level <= 12 else 45 + 0.6 * (level - 12)
+    # steep at first, then ever more kills a level: the first ten levels come within the first
+    # hour, the last ones take an hour or more, so the higher bands are played and not crossed
+    if level <= 11:
+        return 7 + 3.2 * level
+    return (45 + 0.6 * (level - 12)) * (1 + 0.12 * (level - 11))
 
 
 def build_classes():
