@@ -59,6 +59,8 @@ constexpr double kHerbPause = 90.0;      // seconds of hunting between two herb 
 constexpr double kStalledAfter = 300.0;  // no kill for this long in a field: go home and back
 constexpr double kErrandGiveUp = 1200.0;  // a quest's field is hunted this long at a stretch
 constexpr double kErrandPause = 1800.0;   // ...and then left alone this long
+constexpr double kTooHardWithin = 600.0;  // a second death on a field this soon after the first
+constexpr double kTooHardFor = 1200.0;    // ...sets the field aside this long
 constexpr double kGatherGiveUp = 60.0;  // a spot not reached (or finished) by then is left  //
                                         // seconds between looks into the bag
 
@@ -186,6 +188,7 @@ void AutoPlay::Update(float dt) {
     nextPopulationCheck = now + kPopulationPeriod;
   }
   if (p->IsDead()) {
+    if (Deaths() != lastDeaths) NoteDeath();
     // Nothing to steer while waiting for the return to town.
     p->SetJoystick(0, 0);
     travelTarget.Reset();
@@ -459,6 +462,21 @@ bool AutoPlay::ChooseTeleport() {
     }
   }
   return best && Travel(best);
+}
+
+// Two deaths on a field within minutes: its band does not fit yet. It is left alone for a
+// while (its gates and its quests), and the easier field below serves meanwhile.
+void AutoPlay::NoteDeath() {
+  const double now = GetRuntime().Time();
+  lastDeaths = Deaths();
+  const ChangJingManager* map = ChangJingManager::Instance();
+  if (!map || map->ChangJingLevel() <= 1) return;  // the first field has none below it
+  auto it = lastDeathOn.find(currentMap);
+  if (it != lastDeathOn.end() && now - it->second < kTooHardWithin) {
+    blockedUntil[currentMap] = now + kTooHardFor;
+    errandPausedUntil[currentMap] = now + kTooHardFor;
+  }
+  lastDeathOn[currentMap] = now;
 }
 
 bool AutoPlay::Travel(ChuanSongDian* point) {

@@ -24,16 +24,17 @@ class Runtime;
 /// The auto-play simulator: a thumb on the joystick that enters the game, switches auto-fight
 /// on and plays. It goes to the field of the lowest unfinished quest it carries (gathering the
 /// spots a gathering quest asks for), else leaves a map through a teleport point when the
-/// character's level allows a harder one (and always leaves the town), walks to the loot lying
-/// near it, and otherwise lets
-/// the character hunt on its own; a character without a weapon picks its fights instead (the
-/// weakest peaceful monster, which the first quest asks for) and gathers when there is none. Every
-/// simulated minute it writes a progress line; Summary tells how the run went. Like a player it
-/// also wears the better things it finds, puts life potions on the belt and spends the attribute
-/// points of each level; in town it takes every quest it may, hands in the ones it finished,
-/// sells what it does not wear, repairs, brews life potions and buys a better weapon when it
-/// can pay, and it walks home from the field when its bag is full, its gear worn out, its
-/// potions gone or a quest done. It lives in the start scene beside the game.
+/// character's level allows a harder one (and always leaves the town; a field that killed it
+/// twice within minutes is left alone for a while), walks to the loot lying near it, and
+/// otherwise lets the character hunt on its own; a character without a weapon picks its fights
+/// instead (the weakest peaceful monster, which the first quest asks for) and gathers when there
+/// is none. Every simulated minute it writes a progress line; Summary tells how the run went.
+/// Like a player it also wears the better things it finds, puts life potions on the belt and
+/// spends the attribute points of each level; in town it takes every quest it may, hands in the
+/// ones it finished, sells what it does not wear, repairs what is worn down, brews life potions
+/// and buys a better weapon when it can pay, and it walks home from the field when its bag is
+/// full, its gear worn out, its potions gone or a quest done. It lives in the start scene beside
+/// the game.
 class AutoPlay : public engine::Behaviour {
  public:
   /// Per map: how many monsters were seen alive on it at the checks, lowest and highest.
@@ -82,6 +83,7 @@ class AutoPlay : public engine::Behaviour {
   void RecordMinute();
   bool ChooseTeleport();
   bool Travel(ChuanSongDian* point);
+  void NoteDeath();
   std::string ErrandMap();
   void Steer();
   void SteerTo(engine::Vec2 target);
@@ -128,6 +130,8 @@ class AutoPlay : public engine::Behaviour {
   std::string errandMap;                            ///< the field of the quest being followed
   double errandSince = 0.0;  ///< the time spent on that field when the errand began
   std::map<std::string, double> errandPausedUntil;  ///< errand fields set aside until then
+  int lastDeaths = 0;
+  std::map<std::string, double> lastDeathOn;  ///< field → time of the last death there
   std::vector<engine::Vec2> way;
   const void* wayKey = nullptr;
   size_t wayIndex = 0;

@@ -105,18 +105,14 @@ void SellJunk(Ledger& ledger) {
 
 void RepairAll(Ledger& ledger) {
   PlayerManager& pm = PlayerManager::Instance();
-  const int32_t price = pm.GetAllXiuLiJiaGe();
-  if (price <= 0) return;
-  if (pm.XiuLiAllZhuangBei()) {
-    ledger.repairSpent += price;
-    return;
-  }
-  // Short of gold for everything: the item page's repair, the weapon first.
+  // A death halves what every worn piece has left, yet at half a piece serves as well as new:
+  // it is mended (the item page's repair, the weapon first) once it is down to two fifths, so
+  // gear that an upgrade replaces meanwhile is never paid for twice.
   for (const ItemPtr* slot : {&pm.ZhuangBei_Shou_L(), &pm.ZhuangBei_YiFu(), &pm.ZhuangBei_Shou_R(),
                               &pm.ZhuangBei_Tou(), &pm.ZhuangBei_XieZi(), &pm.ZhuangBei_ShouTao(),
                               &pm.ZhuangBei_YaoDai()}) {
     const ItemPtr item = *slot;
-    if (!item) continue;
+    if (!item || item->NaiJiuMax() <= 0 || item->NaiJiu() * 5 >= item->NaiJiuMax() * 2) continue;
     const int32_t cost = item->GetXiuLiJiaGe();
     if (cost > 0 && item->HuiFuNaiJiu() == 1) ledger.repairSpent += cost;
   }

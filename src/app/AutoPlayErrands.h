@@ -26,7 +26,7 @@ bool WantsTown();
 /// Sells every piece of equipment in the bag (the item page's sell action, one by one); rings,
 /// amulets, pets, mounts, gems and runes stay.
 void SellJunk(Ledger& ledger);
-/// The shop's repair-all, when the gold covers it.
+/// Repairs each worn piece that is down to two fifths of its durability, while the gold lasts.
 void RepairAll(Ledger& ledger);
 /// Brews life potions at the jeweller while materials and gold last, up to `target` in all:
 /// the bench's craft action on the strongest potion recipe it can pay for.
