@@ -101,7 +101,8 @@ def monster_row(mid, lv, kind, ranged, element, aggressive):
         hp = (6 + 3.0 * L + 0.05 * L * L) * hp_k * f
         if mid == 1 and d == 0:
             hp = 10.0  # the first prey falls even to bare hands
-        dmg = (1.0 + 0.5 * L) * dmg_k * f
+        # past the first bands the blows grow faster than the level, so a deep field stays a threat
+        dmg = (1.0 + 0.5 * L) * (1.0 + 0.04 * max(0, L - 10)) * dmg_k * f
         cols["Level"].append(L)
         cols["EXP"].append(int(monster_exp(L) * exp_k))
         cols["HP"].append({"min": int(hp * 0.85), "max": int(hp * 1.15)})
