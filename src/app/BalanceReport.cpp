@@ -235,19 +235,19 @@ std::string BalanceCsv(const std::vector<BalanceRun>& runs, int hours) {
 
 std::string BalanceSeedTable(const std::vector<BalanceRun>& runs) {
   std::ostringstream o;
-  o << "seed,minute_level_10,final_level,kills,deaths,kills_per_death,gold_earned,upkeep,"
-       "upkeep_share,maps_visited\n";
+  o << "seed,minute_level_10,minute_level_30,final_level,kills,deaths,kills_per_death,"
+       "gold_earned,upkeep,upkeep_share,maps_visited\n";
   for (const BalanceRun& r : runs) {
     if (r.minutes.empty()) {
-      o << r.seed << ",,,,,,,,,\n";
+      o << r.seed << ",,,,,,,,,,\n";
       continue;
     }
     const BalanceRun::Minute& last = r.minutes.back();
     std::map<std::string, int> maps;
     for (const auto& m : r.minutes) ++maps[m.map];
     const long long upkeep = last.repair + last.potions;
-    o << r.seed << ',' << MinuteOfLevel(r, 10) << ',' << last.level << ',' << last.kills << ','
-      << last.deaths << ','
+    o << r.seed << ',' << MinuteOfLevel(r, 10) << ',' << MinuteOfLevel(r, 30) << ','
+      << last.level << ',' << last.kills << ',' << last.deaths << ','
       << Num(last.deaths ? static_cast<double>(last.kills) / last.deaths : last.kills) << ','
       << last.earned << ',' << upkeep << ','
       << Num(last.earned ? 100.0 * static_cast<double>(upkeep) / last.earned : 0) << "%,"

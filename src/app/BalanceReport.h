@@ -46,7 +46,8 @@ BalanceRun ReadBalanceRun(int seed, const std::string& csv);
 /// curves and the deaths per hour.
 std::string BalanceCsv(const std::vector<BalanceRun>& runs, int hours);
 std::string BalanceSvg(const std::vector<BalanceRun>& runs, int hours);
-/// The per-seed lines: minute of level 10, level at the end, deaths per kill, upkeep share.
+/// The per-seed lines: minutes of level 10 and 30 (-1: never), level at the end, deaths per
+/// kill, upkeep share.
 std::string BalanceSeedTable(const std::vector<BalanceRun>& runs);
 
 /// Runs the seeds, prints the tables to `out`, writes `balance.csv`, `seeds.csv` and

@@ -33,8 +33,8 @@ TEST(BalanceReport, SumsEachHourAndEachSeed) {
   EXPECT_NE(csv.find("\n2,8,9.5,11,12.5,14,50,1,250,55,30,5,"), std::string::npos) << csv;
 
   const std::string seeds = BalanceSeedTable({a, b});
-  EXPECT_NE(seeds.find("\n1,60,14,200,4,50,800,120,15%,3\n"), std::string::npos) << seeds;
-  EXPECT_NE(seeds.find("\n2,-1,8,80,8,10,100,100,100%,1\n"), std::string::npos) << seeds;
+  EXPECT_NE(seeds.find("\n1,60,-1,14,200,4,50,800,120,15%,3\n"), std::string::npos) << seeds;
+  EXPECT_NE(seeds.find("\n2,-1,-1,8,80,8,10,100,100,100%,1\n"), std::string::npos) << seeds;
 
   const std::string svg = BalanceSvg({a, b}, 2);
   EXPECT_EQ(svg.rfind("<svg", 0), 0u);
