@@ -243,6 +243,9 @@ SDL_Texture* SdlRenderDevice::Variant(const std::string& path, bool silhouette, 
 
 SDL_Surface* SdlRenderDevice::FrameSurface(bool (*matches)(uint32_t format)) {
   if (!software_ || SDL_GetRenderTarget(renderer_)) return nullptr;
+  // What was queued lands first, on the surface the renderer holds (after a resize it takes
+  // the window's new one).
+  SDL_RenderFlush(renderer_);
   SDL_Surface* frame = headless_ ? surface_ : SDL_GetWindowSurface(window_);
   if (!frame || SDL_MUSTLOCK(frame) || !matches(frame->format->format)) return nullptr;
   SDL_Rect view;
@@ -253,7 +256,6 @@ SDL_Surface* SdlRenderDevice::FrameSurface(bool (*matches)(uint32_t format)) {
       sy != 1) {
     return nullptr;
   }
-  SDL_RenderFlush(renderer_);  // what was queued lands before we draw over it
   return frame;
 }
 
