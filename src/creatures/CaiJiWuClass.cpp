@@ -36,13 +36,18 @@ void CaiJiWuClass::SetCaiJi(CaiJiLeiXing kind, int32_t id) {
   caiJiID = id;
   caiJiLei = kind;
   if (auto* s = kuangShiSR.Get()) s->SetPath("CaiJiWu/CaiJi_" + std::to_string(id));
-  if (auto* label = NameText.Get()) {
-    label->SetText(
-        LanguageDataManager::Instance().GetLanguageText("CaiJiName_" + std::to_string(id)));
-  }
+  SetLanguageTextName();
   t = 0.0f;
   SetJinDu(0.0f);
   GengXinZhuangTai();
+}
+
+void CaiJiWuClass::SetLanguageTextName() {
+  if (caiJiID <= 0) return;  // still in the pool, never placed
+  if (auto* label = NameText.Get()) {
+    label->SetText(
+        LanguageDataManager::Instance().GetLanguageText("CaiJiName_" + std::to_string(caiJiID)));
+  }
 }
 
 void CaiJiWuClass::GengXinZhuangTai() {

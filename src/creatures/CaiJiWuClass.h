@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "creatures/CreatureEnums.h"
+#include "data/LanguageDataManager.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "engine/Runtime.h"
@@ -19,14 +20,16 @@ class ShengWuClass;
 /// A gatherable (ore, herb, fishing spot) placed by the scene manager on a spawn point. The
 /// character standing at it gathers for 5 s (less with the gathering-speed property of its
 /// kind); when done, the loot drops, the quests count it and the spot makes room for a new
-/// one of the same kind elsewhere.
-class CaiJiWuClass : public engine::Behaviour {
+/// one of the same kind elsewhere. Its name follows the language setting.
+class CaiJiWuClass : public engine::Behaviour, public ILanguageLabel {
  public:
   static constexpr const char* kPool = "CaiJiWuPin";
 
   virtual void SetCaiJi(CaiJiLeiXing kind, int32_t id);
   /// Chooses the minimap marker from the quest state.
   virtual void GengXinZhuangTai();
+  /// Shows the kind's name in the current language.
+  void SetLanguageTextName() override;
   /// One physics step of gathering (the character's caiJi state calls it).
   virtual void CaiJi(float step = engine::Runtime::kFixedStep);
   virtual void CaiJiWanCheng();

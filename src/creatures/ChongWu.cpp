@@ -105,6 +105,12 @@ void ChongWu::GengXinZhuangTai() {
   if (auto* label = nameText.Get()) label->SetText(chongWuItem->ItemName());
 }
 
+void ChongWu::SetLanguageTextName() {
+  if (!chongWuItem) return;
+  chongWuItem->GetMiaoShu();  // the name comes with the description
+  if (auto* label = nameText.Get()) label->SetText(chongWuItem->ItemName());
+}
+
 bool ChongWu::IsSearchAreaActive() const {
   const Trigger* area = jianCeFanWei.Get();
   return area && area->GetObject().ActiveSelf();

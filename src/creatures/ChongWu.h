@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "creatures/FSMManager.h"
+#include "data/LanguageDataManager.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "engine/Vec2.h"
@@ -22,8 +23,9 @@ struct PathResult;
 /// The character's pet. It exists while a pet item with durability sits in the pet slot; an
 /// egg hatches by the play time it spends equipped, and a hatched pet walks to the drops near
 /// it (its touch hands them to the character) and otherwise follows the character when it
-/// falls more than 100 units behind. It does not fight and cannot be hurt.
-class ChongWu : public engine::Behaviour {
+/// falls more than 100 units behind. It does not fight and cannot be hurt. Its name follows
+/// the language setting.
+class ChongWu : public engine::Behaviour, public ILanguageLabel {
  public:
   static constexpr float kGenSuiJuLi = 100.0f;  ///< follows beyond this distance
 
@@ -36,6 +38,8 @@ class ChongWu : public engine::Behaviour {
   void SetChongWu();
   /// Hatched or egg: the pick-up touch, the search area, the picture and the name.
   void GengXinZhuangTai();
+  /// Shows the pet item's name in the current language.
+  void SetLanguageTextName() override;
   /// Puts the pet at `position` (beside the character, after a map load).
   void ChuShiHuaZuoBiao(engine::Vec2 position);
   void XieZai();

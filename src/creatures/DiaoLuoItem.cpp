@@ -99,11 +99,21 @@ void DiaoLuoItem::SetItemICon() {
     if (shows) g->SetColor(glow);
   }
   if (auto* icon = ItemIcon.Get()) icon->SetPath(item->ItemSprite());
+  ShowName();
+}
+
+void DiaoLuoItem::ShowName() {
   if (auto* label = ItemName.Get()) {
     label->SetColor(item->ItemColor());
     label->SetText(NameText());
   }
   if (auto* plate = NamePlate.Get()) plate->SetSize(engine::Vec2{PlateWidth(NameText()), 8.0f});
+}
+
+void DiaoLuoItem::SetLanguageTextName() {
+  if (!item) return;
+  item->SetItem();  // the item's own name and affix names are read in the language of the day
+  ShowName();
 }
 
 void DiaoLuoItem::Update(float dt) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "data/LanguageDataManager.h"
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
 #include "engine/Ref.h"
@@ -19,7 +20,8 @@ class SpriteRenderer;
 /// An item lying on the ground, placed by the scene manager. It jumps to where it lands (no
 /// pick-up meanwhile), shows its picture, quality glow and name, and goes back to the pool
 /// "DiaoLuoWu" when the character or the pet touches it and the bag takes it, or after 30 s.
-class DiaoLuoItem : public engine::Behaviour {
+/// The name follows the language setting.
+class DiaoLuoItem : public engine::Behaviour, public ILanguageLabel {
  public:
   static constexpr const char* kPool = "DiaoLuoWu";
   static constexpr float kXiaoShiTime = 30.0f;  ///< seconds on the ground
@@ -36,6 +38,8 @@ class DiaoLuoItem : public engine::Behaviour {
   /// The pick-up: gone when the bag took it (or it holds nothing), left lying otherwise.
   void ShiQuItem();
   void YinCang();
+  /// Reads the item's name again in the current language and shows it.
+  void SetLanguageTextName() override;
 
   void Update(float dt) override;
   void OnTriggerEnter2D(engine::Collider2D& other) override;
@@ -64,6 +68,7 @@ class DiaoLuoItem : public engine::Behaviour {
 
  protected:
   void SetItemICon();
+  void ShowName();
   std::string NameText() const;
 
   ItemPtr item;

@@ -124,9 +124,7 @@ void GuaiWu::SetGuaiWu(int32_t id, int32_t d) {
     return;
   }
   level = c->level;
-  LanguageDataManager& text = LanguageDataManager::Instance();
-  ShengWuName = text.GetLanguageText("Level") + std::to_string(level) + " " +
-                text.GetLanguageText("GName_" + std::to_string(id));
+  SetLanguageTextName();
   if (engine::Sprite* s = Sprite.Get()) s->SetPath("GuaiWuSprites/Guai_" + std::to_string(id));
   isZhuDong = row->IsZhuDong() == 1;
   hpMax = RandomLong(c->hp.min, c->hp.max);
@@ -149,6 +147,14 @@ void GuaiWu::SetGuaiWu(int32_t id, int32_t d) {
   poisonRes = c->res[5];
   Init();
   GengXinMiNiMapIcon();
+}
+
+void GuaiWu::SetLanguageTextName() {
+  if (guaiWuID <= 0) return;  // still in the pool, never placed
+  LanguageDataManager& text = LanguageDataManager::Instance();
+  ShengWuName = text.GetLanguageText("Level") + std::to_string(level) + " " +
+                text.GetLanguageText("GName_" + std::to_string(guaiWuID));
+  if (auto* label = NameText.Get()) label->SetText(ShengWuName);
 }
 
 void GuaiWu::Init() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "creatures/ShengWuClass.h"
+#include "data/LanguageDataManager.h"
 
 /// A monster. The scene manager takes it from the pool "GuaiWu", places it and calls
 /// SetGuaiWu; from then on its eight states drive it: it wanders, notices the player, chases
@@ -14,8 +15,9 @@
 ///
 /// The template puts the detection area "JianCeFanWei" and the attack area "GongJiFanWei"
 /// (each a trigger CircleCollider2D with a Trigger) on children and sets speed, attack
-/// interval, stagger maxima, way point distance and the minimap pictures.
-class GuaiWu : public ShengWuClass {
+/// interval, stagger maxima, way point distance and the minimap pictures. Its name ("Level"
+/// and the kind's name) follows the language setting.
+class GuaiWu : public ShengWuClass, public ILanguageLabel {
  public:
   static constexpr const char* kPool = "GuaiWu";
   /// Attack-area radius of melee and ranged monsters (world units).
@@ -36,6 +38,8 @@ class GuaiWu : public ShengWuClass {
   virtual void SetGuaiWu(int32_t id, int32_t nanDu);
   /// Chooses the minimap marker from the quest state.
   virtual void GengXinMiNiMapIcon();
+  /// Names the monster by its level and kind in the current language.
+  void SetLanguageTextName() override;
 
   void Init() override;
   bool ShouShang(ShengWuClass* SW, int64_t shangHai, AttackRangeEnum jiLi,

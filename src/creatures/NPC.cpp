@@ -113,6 +113,12 @@ void NPC::SetNPC() {
   GengXinZhuangTai();
 }
 
+void NPC::SetLanguageTextName() {
+  if (!npc) return;
+  npc->SetTexts();
+  SetNPC();
+}
+
 int32_t NPC::RenWuIconIndex(const std::vector<int32_t>& states) {
   if (states.empty()) return -1;
   const auto any = [&](QuestZhuangTai z) {

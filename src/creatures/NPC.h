@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "creatures/NPCClass.h"
+#include "data/LanguageDataManager.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "items/ItemClass.h"
@@ -19,8 +20,9 @@ class Sprite;
 
 /// An NPC standing in a map, placed by the map with its NPC id. When it starts it reads its
 /// data (and a blacksmith its stock) and registers with the map's scene manager; it shows a
-/// quest marker over its head and on the minimap, and greets the player who comes near.
-class NPC : public engine::Behaviour {
+/// quest marker over its head and on the minimap, and greets the player who comes near. Its
+/// name, type and lines follow the language setting.
+class NPC : public engine::Behaviour, public ILanguageLabel {
  public:
   int32_t id = 0;
 
@@ -32,6 +34,8 @@ class NPC : public engine::Behaviour {
 
   void GetNPCData();
   void SetNPC();
+  /// Reads the NPC's texts in the current language and shows the name (the stock stays).
+  void SetLanguageTextName() override;
   /// Recomputes the quest marker.
   void GengXinZhuangTai();
   /// After a purchase: the item leaves the stock.

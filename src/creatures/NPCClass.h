@@ -36,6 +36,8 @@ struct NPCHuaTi {
 struct NPCClass {
   /// Builds NPC `id` from the NPC table; false (and nothing built) when the row is missing.
   static std::optional<NPCClass> Make(int32_t id);
+  /// Reads the name, talk, greeting and topics of NPC `NPCID` again in the current language.
+  void SetTexts();
 
   int32_t NPCID = 0;
   std::string NPCName;

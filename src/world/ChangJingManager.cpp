@@ -121,6 +121,15 @@ std::vector<NPC*> ChangJingManager::AllNPC() const {
   return out;
 }
 
+std::string ChangJingManager::MapName() const {
+  return LanguageDataManager::Instance().GetLanguageText("MapName_" + ChangJingID);
+}
+
+void ChangJingManager::SetLanguageTextName() {
+  if (enteredCount == 0) return;  // the HUD names the map once it is entered
+  if (IMapNameHud* hud = IMapNameHud::Instance()) hud->TongBuMiNiMap(MapName());
+}
+
 // ---- entry ----------------------------------------------------------------------------------
 
 engine::Vec2 ChangJingManager::JinRuMap(int weiZhiID) {
@@ -128,9 +137,8 @@ engine::Vec2 ChangJingManager::JinRuMap(int weiZhiID) {
   ShuaGuai();
   SuiJiShuaCao();
   SuiJiShuaKuang();
-  const std::string name =
-      LanguageDataManager::Instance().GetLanguageText("MapName_" + ChangJingID);
-  if (IMapNameHud* hud = IMapNameHud::Instance()) hud->TongBuMiNiMap(name);
+  SetLanguageTextName();
+  const std::string name = MapName();
   const size_t teleports = GetScene().FindComponents<ChuanSongDian>(true).size();
   engine::Log::Info(
       "entered map " + ChangJingID + " (" + name + ", level " + std::to_string(changJingLevel) +

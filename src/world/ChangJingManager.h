@@ -8,6 +8,7 @@
 
 #include "creatures/CreatureMap.h"
 #include "creatures/DamageClass.h"
+#include "data/LanguageDataManager.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "engine/Vec2.h"
@@ -27,8 +28,12 @@ class ShengWuClass;
 /// It keeps the map's spawn points (registered by the map's markers before the map is
 /// entered), builds the spawn tables from the map's row when it starts, fills the map on
 /// entry, and is the one factory of monsters, gatherables, drops and projectiles, all taken
-/// from the object pool and parented under its four layers.
-class ChangJingManager : public engine::Behaviour, public ICreatureMap, public INPCMarkers {
+/// from the object pool and parented under its four layers. The HUD's map name follows the
+/// language setting.
+class ChangJingManager : public engine::Behaviour,
+                         public ICreatureMap,
+                         public INPCMarkers,
+                         public ILanguageLabel {
  public:
   static ChangJingManager* Instance();
 
@@ -52,6 +57,10 @@ class ChangJingManager : public engine::Behaviour, public ICreatureMap, public I
   void Start() override;
   void OnDestroy() override;
   void InitMap();
+  /// The map's name in the current language.
+  std::string MapName() const;
+  /// Shows the entered map's name on the HUD in the current language.
+  void SetLanguageTextName() override;
 
   // ---- registration by the map's own objects ----
   void AddGuaiWuTF(engine::Vec2 point) { ShuaGuaiDianList.push_back(point); }
