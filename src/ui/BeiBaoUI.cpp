@@ -72,6 +72,7 @@ void BeiBaoUI::Build() {
   RectOf(o).Stretch();
   w::MakeBlocker(o, 0.4f);
   Image& frame = w::MakeFrame(o, "Frame", {1860, 1030});
+  RectOf(frame.GetObject()).keepInsideParent = true;
   BuildHeader(frame.GetObject());
   BuildGrid(frame.GetObject());
   BuildSide(frame.GetObject());

@@ -111,6 +111,7 @@ void JiaoHuUI::Build() {
 
   engine::ui::Image& frame = w::MakeFrame(root, "Kuang", kFrameSize);
   RectOf(frame.GetObject()).Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, kFrameSize);
+  RectOf(frame.GetObject()).keepInsideParent = true;
   engine::Object& f = frame.GetObject();
 
   engine::ui::Text& title = w::MakeText(f, "BiaoTiText", "", 48, {760, 80});

@@ -232,6 +232,7 @@ void SheZhiBuild::Build(SheZhiUI& ui) {
   v.panel = Ref<Panel>(&panel);
   w::MakeBlocker(panel.GetObject());
   Image& frame = w::MakeFrame(panel.GetObject(), "Frame", {1500, 960});
+  RectOf(frame.GetObject()).keepInsideParent = true;
   Object& f = frame.GetObject();
   Text& title = Label(f, "Text_SheZhi", 44, {600, 80});
   RectOf(title.GetObject()).Place({0.5f, 1}, {0.5f, 1}, {0, -20}, {600, 80});

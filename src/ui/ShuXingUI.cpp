@@ -227,6 +227,7 @@ void ShuXingUI::Build() {
   engine::ui::Image& frame = w::MakeFrame(root, "Frame", kBox);
   engine::Object& box = frame.GetObject();
   RectOf(box).Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kBox);
+  RectOf(box).keepInsideParent = true;
 
   engine::ui::Text& title = panelparts::YuYanText(box, "Text_ShuXing", 48, {600, 80});
   At(title, {40, -24}, {600, 80}).color = engine::ui::Skin::kTitleColor;

@@ -60,6 +60,7 @@ void Layout::Place(Object& o, const RectTransform& parent) {
   rt.scale_ = parent.scale_.Scaled(o.LocalScale()).Scaled(pose.scale);
   const Vec2 px = rt.size_.Scaled(rt.scale_);
   rt.world_ = {rt.origin_.x - rt.pivot.x * px.x, rt.origin_.y - rt.pivot.y * px.y, px.x, px.y};
+  if (rt.keepInsideParent) rt.KeepInside(parent);
   rt.alpha_ = parent.alpha_ * pose.alpha;
   if (parts.group) rt.alpha_ *= parts.group->alpha;
   rt.clip_ = parent.clip_;

@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
@@ -21,6 +23,23 @@ void RectTransform::Stretch(Insets inset) {
   pivot = {0.5f, 0.5f};
   sizeDelta = {-(inset.left + inset.right), -(inset.top + inset.bottom)};
   SetAnchoredPosition({(inset.left - inset.right) * 0.5f, (inset.bottom - inset.top) * 0.5f});
+}
+
+void RectTransform::KeepInside(const RectTransform& parent) {
+  const Rect& box = parent.world_;
+  if (world_.Empty() || box.Empty()) return;
+  const float f = std::min({1.0f, box.w / world_.w, box.h / world_.h});
+  if (f < 1.0f) {
+    scale_ = scale_ * f;
+    world_ = {origin_.x - pivot.x * world_.w * f, origin_.y - pivot.y * world_.h * f,
+              world_.w * f, world_.h * f};
+  }
+  // Moved by what sticks out on each axis; after shrinking it fits, so one side at most.
+  const Vec2 shift{std::max(0.0f, box.x - world_.x) - std::max(0.0f, world_.XMax() - box.XMax()),
+                   std::max(0.0f, box.y - world_.y) - std::max(0.0f, world_.YMax() - box.YMax())};
+  origin_ = origin_ + shift;
+  world_.x += shift.x;
+  world_.y += shift.y;
 }
 
 const UiParts& RectTransform::Parts() {

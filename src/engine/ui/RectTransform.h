@@ -46,6 +46,10 @@ class RectTransform : public Behaviour, public PoseTarget {
   Vec2 anchorMax{0.5f, 0.5f};
   Vec2 pivot{0.5f, 0.5f};
   Vec2 sizeDelta{100.0f, 100.0f};
+  /// Stays inside the parent's rectangle: when it is larger (a big window at a large UI
+  /// scale on a small screen) it is drawn smaller by its own factor, its layout inside
+  /// unchanged, and moved back in where its position would push it out.
+  bool keepInsideParent = false;
 
   Vec2 AnchoredPosition() const { return GetObject().LocalPosition(); }
   void SetAnchoredPosition(Vec2 p) { GetObject().SetLocalPosition(p); }
@@ -77,6 +81,9 @@ class RectTransform : public Behaviour, public PoseTarget {
 
  private:
   friend class Layout;
+  /// Layout, once this rectangle is placed: shrinks and moves it into `parent`'s.
+  void KeepInside(const RectTransform& parent);
+
   Vec2 size_{100.0f, 100.0f};
   Vec2 origin_;  // the pivot in window pixels
   Rect world_;
