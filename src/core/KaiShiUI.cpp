@@ -39,6 +39,7 @@ engine::Object& KaiShiPanel(engine::Object& root, const std::string& name, bool 
   panel->closeOnEscape = closesOnEscape;
   engine::ui::Image& box = w::MakeFrame(root, "Box", size);
   RectOf(box.GetObject()).Place({0.5f, 0.44f}, {0.5f, 0.5f}, {0, 0}, size);
+  RectOf(box.GetObject()).keepInsideParent = true;
   return box.GetObject();
 }
 
@@ -58,6 +59,7 @@ void KaiShiUI::Awake() {
   sky.color = engine::Color{0.07f, 0.06f, 0.12f, 1.0f};
   engine::ui::Text& title = w::MakeText(root, "Title", "Velmorra", 120, {1400, 170});
   RectOf(title.GetObject()).Place({0.5f, 1}, {0.5f, 1}, {0, -40}, {1400, 170});
+  RectOf(title.GetObject()).keepInsideParent = true;
   title.color = engine::ui::Skin::kTitleColor;
 
   if (!storeLogin) storeLogin = engine::StoreLogin::ForThisDevice();

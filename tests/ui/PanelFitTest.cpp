@@ -1,5 +1,5 @@
-// Every panel the HUD opens stays on the screen at the largest UI scale, on a small, a wide and
-// a full-HD window: in the real town on the real content, with the blacksmith (NPC 2) and
+// Every panel the HUD opens, and the start screens, stay on the screen at the largest UI scale,
+// on a small, a wide and a full-HD window: in the real town on the real content, with the blacksmith (NPC 2) and
 // the jeweller (NPC 4) at hand for the shop and the crafting view.
 #include <gtest/gtest.h>
 
@@ -119,6 +119,11 @@ TEST_F(PanelFitTest, EveryPanelStaysOnScreenAtTheLargestUiScale) {
        [&] {
          UI().OpenCloseSheZhi(true);
          return UI().SheZhiUI();
+       }},
+      {"start screens",
+       [&] {
+         UI().OpenCloseStartUI(true);
+         return UI().KaishiUI();
        }},
   };
   const engine::Vec2 windows[] = {{1280, 720}, {2400, 1080}, {1920, 1080}};
