@@ -4,6 +4,7 @@
 #include "../core/GameFixture.h"
 #include "core/GameManager.h"
 #include "core/LoadSceneManager.h"
+#include "data/LanguageDataManager.h"
 #include "creatures/ChongWu.h"
 #include "creatures/Player.h"
 #include "engine/Collider2D.h"
@@ -88,6 +89,16 @@ TEST_F(ChongWuTest, AHatchedPetFetchesTheDropIntoTheBag) {
   }
   EXPECT_TRUE(fetching);
   EXPECT_EQ(PlayerManager::Instance().InventoryList().size(), bag + 1);
+}
+
+// The name over the pet is the item's, read again on a language switch.
+TEST_F(ChongWuTest, ThePetsNameFollowsALanguageSwitch) {
+  LanguageDataManager& text = LanguageDataManager::Instance();
+  const std::string before = pet->NameText()->Text();
+  ASSERT_EQ(before, text.GetLanguageText("ItemName_5001"));
+  text.SetCurrentLanguageValue(static_cast<int32_t>(Language::English));
+  EXPECT_NE(pet->NameText()->Text(), before);
+  EXPECT_EQ(pet->NameText()->Text(), text.GetLanguageText("ItemName_5001"));
 }
 
 }  // namespace
