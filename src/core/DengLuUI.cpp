@@ -33,8 +33,13 @@ engine::Object& Column(engine::Object& box) {
   return col;
 }
 
-engine::Ref<engine::ui::InputField> Field(engine::Object& col, const std::string& name) {
-  return engine::Ref<engine::ui::InputField>(&w::MakeInputField(col, name, "", kField));
+using Content = engine::ui::InputField::ContentType;
+
+engine::Ref<engine::ui::InputField> Field(engine::Object& col, const std::string& name,
+                                          Content content = Content::Standard) {
+  engine::ui::InputField& field = w::MakeInputField(col, name, "", kField);
+  field.contentType = content;  // a password never shows on screen
+  return engine::Ref<engine::ui::InputField>(&field);
 }
 
 // A row of buttons side by side.
@@ -63,7 +68,7 @@ void DengLuUI::Awake() {
   engine::Object& col = Column(box);
   ZhangHao = Field(col, "ZhangHao");
   panelparts::YuYanPlaceholder(*ZhangHao, "Text_ZhangHao");
-  MiMa = Field(col, "MiMa");
+  MiMa = Field(col, "MiMa", Content::Password);
   panelparts::YuYanPlaceholder(*MiMa, "Text_MiMa");
   engine::Object& row = ButtonRow(col);
   DengLuButton = engine::Ref<engine::ui::Button>(&panelparts::YuYanButton(row, "Text_DengLu", kButton));
@@ -130,9 +135,9 @@ void ZhuCeUI::Awake() {
   engine::Object& col = Column(box);
   ZhangHao = Field(col, "ZhangHao");
   panelparts::YuYanPlaceholder(*ZhangHao, "Text_ZhangHao");
-  MiMa_00 = Field(col, "MiMa_00");
+  MiMa_00 = Field(col, "MiMa_00", Content::Password);
   panelparts::YuYanPlaceholder(*MiMa_00, "Text_MiMa");
-  MiMa_01 = Field(col, "MiMa_01");
+  MiMa_01 = Field(col, "MiMa_01", Content::Password);
   panelparts::YuYanPlaceholder(*MiMa_01, "Text_QueRenMiMa");
   engine::Object& row = ButtonRow(col);
   ZhuCeButton = engine::Ref<engine::ui::Button>(&panelparts::YuYanButton(row, "Text_ZhuCe", kButton));

@@ -12,6 +12,8 @@
 #include "core/GameManager.h"
 #include "core/KaiShiUI.h"
 #include "core/XuanZeJiaoSeUI.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/InputField.h"
 #include "player/PlayerManager.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -118,6 +120,28 @@ TEST_F(KaiShiUITest, ASavedCharacterFillsTheFirstSlotAndIsEntered) {
   EXPECT_FALSE(selection.cunDangUIs[1]->HasCharacter());
   selection.cunDangUIs[1]->myButton->Press();
   EXPECT_EQ(selection.ButtonText->Value(), "创建新角色");
+}
+
+TEST_F(KaiShiUITest, APasswordIsNeverShownAsTyped) {
+  Start();
+  engine::ui::UiSystem& ui = engine::ui::UiSystem::Of(Runtime());
+  for (engine::ui::InputField* field : {screens->DengLuUI()->MiMa.Get(),
+                                        screens->ZhuCeUI()->MiMa_00.Get(),
+                                        screens->ZhuCeUI()->MiMa_01.Get()}) {
+    ASSERT_NE(field, nullptr);
+    if (field == screens->ZhuCeUI()->MiMa_00.Get()) screens->DengLuUI()->ZhuCeButton->Press();
+    ui.BeginEditing(field);
+    ui.Composition("密");
+    ui.TextInput("hunter2");
+    ui.Composition("码");
+    StepFrames(Runtime(), 1);
+    const std::string shown = field->textComponent->Value();
+    EXPECT_EQ(shown.find("hunter2"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("码"), std::string::npos) << "nor the IME's composition";
+    EXPECT_NE(shown.find("*******"), std::string::npos) << shown;
+    EXPECT_EQ(field->Value(), "hunter2");
+    ui.EndEditing();
+  }
 }
 
 TEST_F(KaiShiUITest, ShowingTheLoginAgainInitialisesTheStoreAgain) {

@@ -75,8 +75,14 @@ void InputField::LateUpdate(float dt) {
   blink_ = std::fmod(blink_ + dt, 1.0f);
   const bool editing = IsEditing();
   if (Text* t = textComponent.Get()) {
-    std::string shown = Escaped(text_);
-    if (editing && !composition_.empty())
+    const bool secret = contentType == ContentType::Password;
+    std::string shown;
+    if (secret) {
+      for (int i = Count(text_); i > 0; --i) shown += kMask;
+    } else {
+      shown = Escaped(text_);
+    }
+    if (editing && !secret && !composition_.empty())
       shown += "<color=#9fd0ff>" + Escaped(composition_) + "</color>";
     if (editing && blink_ < 0.5f) shown += "|";
     t->SetText(shown);

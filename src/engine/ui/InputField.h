@@ -12,10 +12,12 @@ class Text;
 /// A line of text the player types (a character name). A press or Enter starts editing:
 /// the platform's text input (and IME) is switched on, typed text and the IME's composition
 /// show in the text, Backspace deletes a character, Enter or Escape ends it. At most
-/// characterLimit characters (0 = no limit); IntegerNumber takes digits only.
+/// characterLimit characters (0 = no limit); IntegerNumber takes digits only; Password shows
+/// one mask character per typed character, and the IME's composition not at all.
 class InputField : public Selectable {
  public:
-  enum class ContentType { Standard, IntegerNumber };
+  enum class ContentType { Standard, IntegerNumber, Password };
+  static constexpr const char* kMask = "*";
   ContentType contentType = ContentType::Standard;
   int characterLimit = 0;
   Ref<Text> textComponent;
