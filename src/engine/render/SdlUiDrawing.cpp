@@ -110,8 +110,12 @@ void SdlRenderDevice::DrawUiImage(const ui::DrawCmd& cmd, int h) {
     float s = cmd.borderScale;
     s = std::min({s, (l + r) > 0 ? dst.w / (l + r) : s, (tp + b) > 0 ? dst.h / (tp + b) : s});
     const float sx[4] = {0, l, tw - r, tw}, sy[4] = {0, tp, th - b, th};
-    const float dx[4] = {dst.x, dst.x + l * s, dst.x + dst.w - r * s, dst.x + dst.w};
-    const float dy[4] = {dst.y, dst.y + tp * s, dst.y + dst.h - b * s, dst.y + dst.h};
+    // Whole-pixel edges shared by neighbouring pieces: rounded apart, a piece's right edge
+    // and the next one's left edge could leave a seam of one pixel between them.
+    const float dx[4] = {std::round(dst.x), std::round(dst.x + l * s),
+                         std::round(dst.x + dst.w - r * s), std::round(dst.x + dst.w)};
+    const float dy[4] = {std::round(dst.y), std::round(dst.y + tp * s),
+                         std::round(dst.y + dst.h - b * s), std::round(dst.y + dst.h)};
     for (int j = 0; j < 3; ++j) {
       for (int i = 0; i < 3; ++i) {
         const SDL_Rect src{static_cast<int>(sx[i]), static_cast<int>(sy[j]),
