@@ -179,8 +179,14 @@ void GameFieldFrame(benchmark::State& state, bool headless, bool hud = true) {
   }
   if (!hud) GameUIManager::Instance()->OpenClosePlayerUI(false);
   int frame = 0;
-  for (auto _ : state) field.Frame(frame++);
+  int64_t minimaps = 0;
+  for (auto _ : state) {
+    field.Frame(frame++);
+    minimaps += field.device->LastStats().targets;
+  }
   Counters(state, *field.device);
+  // The share of frames that drew the minimap's picture again (1: every frame).
+  state.counters["minimap"] = frame ? static_cast<double>(minimaps) / frame : 0.0;
 }
 
 }  // namespace

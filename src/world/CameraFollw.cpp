@@ -117,6 +117,7 @@ void CameraFollw::SetMapBounds(engine::Vec2 size) {
   mapSize = size;
   for (engine::Camera2D* c : GetObject().GetComponentsInChildren<engine::Camera2D>(true)) {
     KeepInMap(*c);
+    c->RequestRefresh();  // a new map: no picture of the last one may stay up
   }
 }
 

@@ -1,6 +1,7 @@
 #include "world/MiNiMapRanderTexture.h"
 
 #include "engine/Object.h"
+#include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/render/Camera2D.h"
 #include "engine/render/ScreenImage.h"
@@ -13,8 +14,17 @@ void MiNiMapRanderTexture::Start() {
     c->SetTargetTexture(kTexture, RT_X, RT_Y);
     c->SetDrawsLights(false);
     c->SetDrawsText(false);
+    c->SetRefreshInterval(RefreshSeconds);
   }
   if (engine::ScreenImage* image = rawImage.Get()) image->path = TexturePath();
+}
+
+void MiNiMapRanderTexture::OnEnable() {
+  if (engine::Camera2D* c = cam.Get()) c->SetEnabled(true);
+}
+
+void MiNiMapRanderTexture::OnDisable() {
+  if (engine::Camera2D* c = cam.Get()) c->SetEnabled(false);
 }
 
 void MiNiMapRanderTexture::MakeCamera() {
@@ -36,7 +46,7 @@ engine::Vec2 MiNiMapRanderTexture::MarkOffset() const {
   const CameraFollw* follow = CameraFollw::Instance();
   const engine::Object* character = follow ? follow->Target.Get() : nullptr;
   const engine::Vec2 at = character ? character->Position() : c->Center();
-  const engine::Vec2 d = at - c->ViewCenter(RT_X, RT_Y);
+  const engine::Vec2 d = at - c->PictureCenter(GetRuntime().UnscaledTime(), RT_X, RT_Y);
   const float z = c->Zoom(RT_Y);
   return {d.x * z / static_cast<float>(RT_X), d.y * z / static_cast<float>(RT_Y)};
 }

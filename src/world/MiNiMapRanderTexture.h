@@ -25,6 +25,9 @@ class MiNiMapRanderTexture : public engine::Behaviour {
   int RT_Y = 192;
   /// Half the height the minimap shows, in world units.
   float ViewSize = 320.0f;
+  /// How often the picture is drawn again, in unscaled seconds: twelve times a second reads
+  /// as live on a map this small and spares drawing the map a second time every frame.
+  double RefreshSeconds = 1.0 / 12.0;
   /// The camera; made (following the main camera controller) when not set.
   engine::Ref<engine::Camera2D> cam;
   /// The picture on screen; made in the top-right corner when not set, unless the HUD shows
@@ -33,11 +36,15 @@ class MiNiMapRanderTexture : public engine::Behaviour {
   bool ownImage = true;
 
   void Start() override;
+  /// Its camera draws only while the minimap is up (a hidden HUD hides it).
+  void OnEnable() override;
+  void OnDisable() override;
   /// Moves its own picture's mark to the character.
   void LateUpdate(float dt) override;
 
-  /// Where the character is in the picture, from its middle, in fractions of the picture's
-  /// size (-0.5 .. 0.5 each way, y up): the mark's place.
+  /// Where the character is in the picture shown this frame, from its middle, in fractions
+  /// of the picture's size (-0.5 .. 0.5 each way, y up): the mark's place. Between refreshes
+  /// the mark moves over the picture as it was last drawn.
   engine::Vec2 MarkOffset() const;
 
  private:

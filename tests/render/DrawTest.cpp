@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "HeadlessScene.h"
@@ -190,6 +191,53 @@ TEST(Draw, AMinimapCameraRendersIntoAPictureShownOnScreen) {
   EXPECT_GT(B(corner), 200);
   EXPECT_LT(G(corner), 40);
   EXPECT_GT(G(s.At(0, 0)), 200) << "the main camera still shows the world";
+}
+
+// A minimap drawn ten times a second keeps its picture in between, and is drawn again at once
+// when asked, given new bounds, or when its view jumps elsewhere.
+TEST(Draw, AMinimapWithARefreshIntervalKeepsItsPictureUntilARefreshIsDue) {
+  HeadlessScene s;
+  engine::Object& mc = s.runtime.StartScene().CreateObject("MiniMapCamera");
+  mc.SetPosition({500, 500});
+  auto* mini = mc.AddComponent<engine::Camera2D>();
+  mini->SetTargetTexture("mini", 32, 32);
+  mini->SetBackground(Color(0, 0, 1));
+  mini->SetDrawsLights(false);
+  mini->SetRefreshInterval(0.1);
+  auto* img = s.runtime.StartScene().CreateObject("MiniMap").AddComponent<engine::ScreenImage>();
+  img->path = "@rt/mini";
+  img->anchor = {1, 0};
+  img->pivot = {1, 0};
+  img->size = {40, 40};
+  engine::SpriteRenderer* square = s.Square({500, 500}, 2000, Color(0, 1, 0));
+  square->SetEnabled(false);
+  const auto seen = [&] {
+    const uint32_t c = s.device->ReadPixel(s.device->Width() - 20, 20);
+    return R(c) > 200 ? 'r' : G(c) > 200 ? 'g' : B(c) > 200 ? 'b' : '?';
+  };
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    char shown;
+    int drawn;
+  } steps[] = {
+      {"the first frame draws it", [] {}, 'b', 1},
+      {"a change shows only at the next refresh", [&] { square->SetEnabled(true); }, 'b', 0},
+      {"half the interval later it is still kept", [&] { s.runtime.Frame(0.05f); }, 'b', 0},
+      {"a whole interval later it is drawn again", [&] { s.runtime.Frame(0.05f); }, 'g', 1},
+      {"asked for, at once", [&] { square->SetColor(Color(1, 0, 0)), mini->RequestRefresh(); },
+       'r', 1},
+      {"new bounds, at once",
+       [&] { square->SetColor(Color(0, 1, 0)), mini->SetBounds({0, 0}, {9000, 9000}); }, 'g', 1},
+      {"the view jumps, at once", [&] { mc.SetPosition({5000, 5000}); }, 'b', 1},
+      {"nothing due, nothing drawn", [] {}, 'b', 0},
+  };
+  for (const auto& step : steps) {
+    step.change();
+    s.Draw();
+    EXPECT_EQ(seen(), step.shown) << step.what;
+    EXPECT_EQ(s.device->LastStats().targets, step.drawn) << step.what;
+  }
 }
 
 // A 320x180 view (160 x 90 units from the middle) over a 400 x 300 map.

@@ -7,6 +7,7 @@
 #include "data/LanguageDataManager.h"
 #include "engine/Scene.h"
 #include "engine/render/Camera2D.h"
+#include "engine/render/SdlRenderDevice.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -241,6 +242,61 @@ TEST_F(HudTest, TheMinimapStopsAtTheMapsEdgeAndItsMarkFollowsTheCharacter) {
     EXPECT_NEAR(mark.x, picture.x + (p.x - (c.x - half)) / (2 * half) * picture.w, 1.5f);
     EXPECT_NEAR(mark.y, picture.y + (p.y - (c.y - half)) / (2 * half) * picture.h, 1.5f);
   }
+}
+
+// Drawn, the minimap's picture is made twelve times a second, not every frame; the mark sits
+// where the character is on the picture as shown; a new map is in the picture at once, and a
+// hidden HUD draws no minimap at all.
+TEST_F(HudTest, TheMinimapIsDrawnTwelveTimesASecondAndAtOnceInANewMap) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_RENDER_DRIVER", "software", 0);
+  engine::SdlRenderDevice::Options o;
+  o.headless = true;
+  auto device = std::make_unique<engine::SdlRenderDevice>(o);
+  engine::SdlRenderDevice* screen = device.get();
+  Runtime().SetRenderDevice(std::move(device));
+  EnterTown();
+  auto* miniMap = hud->GetObject().GetComponentInChildren<MiNiMapRanderTexture>(true);
+  StepFrames(Runtime(), 10);
+  ASSERT_TRUE(miniMap && miniMap->cam.Get());
+  const engine::Camera2D& cam = *miniMap->cam;
+  const engine::Vec2 from = player->GetObject().Position();
+  int drawn = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    const engine::Vec2 at = from + engine::Vec2{static_cast<float>(frame), 0};
+    player->Rbody()->MovePosition(at);
+    player->GetObject().SetPosition(at);
+    StepFrames(Runtime(), 1);
+    const int targets = screen->LastStats().targets;
+    drawn += targets;
+    if (targets) continue;
+    // Over a kept picture the mark moves with the character, against where it was drawn.
+    const engine::Vec2 shown{hud->MiNiMapPlayer->anchorMin.x - 0.5f,
+                             hud->MiNiMapPlayer->anchorMin.y - 0.5f};
+    const engine::Vec2 f = miniMap->MarkOffset();
+    EXPECT_NEAR(shown.x, f.x, 1e-5f) << "frame " << frame;
+    EXPECT_NEAR(shown.y, f.y, 1e-5f) << "frame " << frame;
+  }
+  EXPECT_EQ(drawn, 12) << "one picture in five frames";
+  hud->GetObject().SetActive(false);
+  StepFrames(Runtime(), 10);
+  EXPECT_EQ(screen->LastStats().targets, 0) << "the HUD hidden";
+  hud->GetObject().SetActive(true);
+  StepFrames(Runtime(), 1);
+  EXPECT_EQ(screen->LastStats().targets, 1) << "shown again, at once";
+
+  Game().LoadMap("Map2", 0);
+  const engine::Vec2 townEdge = cam.BoundsMax();
+  bool entered = false;
+  for (int frame = 0; frame < 600 && !entered; ++frame) {
+    StepFrames(Runtime(), 1);
+    // The HUD, and with it the minimap, is hidden while the map loads.
+    entered = cam.Enabled() && cam.BoundsMax() != townEdge;
+    if (entered) {
+      EXPECT_EQ(screen->LastStats().targets, 1) << "the first frame it shows the field";
+    }
+  }
+  EXPECT_TRUE(entered);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ namespace engine {
 /// which ScreenImage and sprites name as "@rt/<name>".
 class Camera2D : public Behaviour {
  public:
+  /// Shown again after a pause, a target picture is drawn afresh.
+  void OnEnable() override { refreshPending_ = true; }
   float OrthographicSize() const { return orthoSize_; }
   void SetOrthographicSize(float halfHeight) {
     orthoSize_ = halfHeight > 0.01f ? halfHeight : 0.01f;
@@ -47,6 +49,21 @@ class Camera2D : public Behaviour {
   int TargetWidth() const { return targetW_; }
   int TargetHeight() const { return targetH_; }
 
+  /// A target picture is drawn again at most every `seconds` of unscaled time (0: every
+  /// frame). Between refreshes it keeps what it showed: a minimap need not cost a second
+  /// world drawing each frame. Entering a map, new bounds, a jump of the view or a request
+  /// redraw it in the next drawn frame.
+  void SetRefreshInterval(double seconds) { refreshInterval_ = seconds > 0 ? seconds : 0; }
+  double RefreshInterval() const { return refreshInterval_; }
+  void RequestRefresh() { refreshPending_ = true; }
+  /// Whether a frame drawn at unscaled time `now` draws the w x h picture again.
+  bool RefreshDue(double now, int w, int h) const;
+  /// The device drew the w x h picture at unscaled time `now`.
+  void Refreshed(double now, int w, int h);
+  /// The view's middle in the picture as it will be shown at unscaled time `now`: where it
+  /// was last drawn unless it is drawn again then.
+  Vec2 PictureCenter(double now, int w, int h) const;
+
   /// Pixels per world unit for a view `viewHeight` pixels high.
   float Zoom(int viewHeight) const;
   /// World point to view pixels (y down) and back, for a view of w x h pixels.
@@ -57,9 +74,11 @@ class Camera2D : public Behaviour {
   /// Keeps the view inside the world box from `min` to `max` (a map's edges), so the picture
   /// stops at the edge instead of showing what lies beyond; along a side where the box is
   /// smaller than the view, the view is centred on the box.
-  void SetBounds(Vec2 min, Vec2 max) { hasBounds_ = true, boundsMin_ = min, boundsMax_ = max; }
-  void ClearBounds() { hasBounds_ = false; }
+  void SetBounds(Vec2 min, Vec2 max);
+  void ClearBounds();
   bool HasBounds() const { return hasBounds_; }
+  Vec2 BoundsMin() const { return boundsMin_; }
+  Vec2 BoundsMax() const { return boundsMax_; }
   /// The middle of a view of w x h pixels: Center() kept inside the bounds. Drawing and the
   /// screen/world conversions use it.
   Vec2 ViewCenter(int w, int h) const;
@@ -76,6 +95,10 @@ class Camera2D : public Behaviour {
   bool hasBounds_ = false;
   Vec2 boundsMin_;
   Vec2 boundsMax_;
+  double refreshInterval_ = 0;
+  bool refreshPending_ = true;
+  double refreshedAt_ = 0;
+  Vec2 refreshedCenter_;
   std::string target_;
   int targetW_ = 0;
   int targetH_ = 0;

@@ -283,7 +283,7 @@ bool SdlRenderDevice::CopyToFrame(const SDL_Surface& picture, int x, int y, uint
   return true;
 }
 
-SDL_Texture* SdlRenderDevice::RenderTarget(const std::string& name, int w, int h) {
+SDL_Texture* SdlRenderDevice::RenderTarget(const std::string& name, int w, int h, bool* made) {
   auto it = targets_.find(name);
   if (it != targets_.end()) {
     int tw = 0, th = 0;
@@ -298,6 +298,7 @@ SDL_Texture* SdlRenderDevice::RenderTarget(const std::string& name, int w, int h
   if (!t) return nullptr;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   targets_[name] = t;
+  if (made) *made = true;
   return t;
 }
 
@@ -313,18 +314,25 @@ void SdlRenderDevice::DrawFrame(Runtime& runtime, bool present) {
   std::vector<Camera2D*> cameras = runtime.FindComponents<Camera2D>();
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Camera2D* a, const Camera2D* b) { return a->Depth() < b->Depth(); });
+  // A new window size may have cost the pictures in targets (some drivers drop them).
+  const bool resized = w != framedW_ || h != framedH_;
+  framedW_ = w, framedH_ = h;
+  const double now = runtime.UnscaledTime();
   const Camera2D* main = nullptr;
-  for (const Camera2D* c : cameras) {
+  for (Camera2D* c : cameras) {
     if (!c->Enabled()) continue;
     if (c->TargetTexture().empty()) {
       main = c;
       continue;
     }
-    if (SDL_Texture* target =
-            RenderTarget(c->TargetTexture(), c->TargetWidth(), c->TargetHeight())) {
-      SDL_SetRenderTarget(renderer_, target);
-      DrawCamera(runtime, *c, c->TargetWidth(), c->TargetHeight());
-    }
+    const int tw = c->TargetWidth(), th = c->TargetHeight();
+    bool made = false;
+    SDL_Texture* target = RenderTarget(c->TargetTexture(), tw, th, &made);
+    if (!target || !(made || resized || c->RefreshDue(now, tw, th))) continue;
+    SDL_SetRenderTarget(renderer_, target);
+    DrawCamera(runtime, *c, tw, th);
+    c->Refreshed(now, tw, th);
+    ++stats_.targets;
   }
   SDL_SetRenderTarget(renderer_, nullptr);
   if (main) {

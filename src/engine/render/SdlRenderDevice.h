@@ -32,8 +32,8 @@ class TextMetrics;
 /// The render device on SDL_Renderer. Windowed: a resizable window, vsync when the driver
 /// has it, the accelerated renderer when there is one. Headless: the software renderer on a
 /// surface in memory (no display needed); render targets and screenshots work the same.
-/// Each frame draws every camera: cameras with a target texture first (the minimap), then
-/// the main camera to the window: tiles, sprites sorted by layer (y within the world layer),
+/// Each frame draws every camera: cameras with a target texture first (the minimap; only
+/// when its refresh is due, a new picture or a new window size), then the main camera to the window: tiles, sprites sorted by layer (y within the world layer),
 /// the darkness mask of the lights, texts, then screen images and the on-screen joystick.
 class SdlRenderDevice : public RenderDevice {
  public:
@@ -91,6 +91,7 @@ class SdlRenderDevice : public RenderDevice {
     int lights = 0;
     int tiles = 0;
     int uiCommands = 0;
+    int targets = 0;  // target pictures drawn again (the rest kept what they showed)
   };
   const Stats& LastStats() const { return stats_; }
 
@@ -186,7 +187,8 @@ class SdlRenderDevice : public RenderDevice {
   void DropTextures();
   /// The picture's tint silhouette and mirrored copies, made when first asked for.
   SDL_Texture* Variant(const std::string& path, bool silhouette, bool mirrored, int scale = 1);
-  SDL_Texture* RenderTarget(const std::string& name, int w, int h);
+  /// The named target picture of w x h pixels; `made` is set when it was made anew (empty).
+  SDL_Texture* RenderTarget(const std::string& name, int w, int h, bool* made = nullptr);
   SDL_Texture* LightTexture(float innerFraction, int radiusPixels);
   SDL_Texture* LightMap(int w, int h);
   void CollectItems(Runtime& runtime, const Camera2D& camera, int w, int h, std::vector<Item>& out);
@@ -213,6 +215,7 @@ class SdlRenderDevice : public RenderDevice {
   std::vector<std::unique_ptr<VeilGradient>> gradients_;  // the most recent first
   std::unique_ptr<VeilGradient> lastMiss_;  // the key of the last veil computed in place
   int lightMapW_ = 0, lightMapH_ = 0;
+  int framedW_ = 0, framedH_ = 0;  // the size of the last frame drawn
   std::vector<float> lightMapKey_;  // what the light map holds now
   std::unique_ptr<TextCache> text_;
   std::shared_ptr<ui::TextMetrics> uiMetrics_;
