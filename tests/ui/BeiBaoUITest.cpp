@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "HeadlessDevice.h"
 #include "core/GameManager.h"
 #include "core/LoadSceneManager.h"
 #include "creatures/NPC.h"
@@ -547,13 +548,7 @@ namespace {
 // The equipment view, an item page with its comparison, the shop and the crafting view as
 // drawn; VELMORRA_SCREENSHOT_DIR keeps the pictures.
 TEST_F(BeiBaoUITest, ThePanelsAreDrawn) {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
-  engine::SdlRenderDevice::Options o;
-  o.headless = true;
-  auto device = std::make_unique<engine::SdlRenderDevice>(o);
-  engine::SdlRenderDevice* screen = device.get();
-  Runtime().SetRenderDevice(std::move(device));
+  engine::SdlRenderDevice* screen = AttachHeadlessDevice(Runtime());
   itemart::InstallItemArt();  // the icons by their kind, as the game draws them
   LanguageDataManager::Instance().SetCurrentLanguageValue(2);
   const char* dir = std::getenv("VELMORRA_SCREENSHOT_DIR");

@@ -2,6 +2,7 @@
 // auto-play switch, the keys of play and the touch controls.
 #include <gtest/gtest.h>
 
+#include "HeadlessDevice.h"
 #include "HudFixture.h"
 #include "creatures/NPC.h"
 #include "data/LanguageDataManager.h"
@@ -248,13 +249,7 @@ TEST_F(HudTest, TheMinimapStopsAtTheMapsEdgeAndItsMarkFollowsTheCharacter) {
 // where the character is on the picture as shown; a new map is in the picture at once, and a
 // hidden HUD draws no minimap at all.
 TEST_F(HudTest, TheMinimapIsDrawnTwelveTimesASecondAndAtOnceInANewMap) {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
-  engine::SdlRenderDevice::Options o;
-  o.headless = true;
-  auto device = std::make_unique<engine::SdlRenderDevice>(o);
-  engine::SdlRenderDevice* screen = device.get();
-  Runtime().SetRenderDevice(std::move(device));
+  engine::SdlRenderDevice* screen = AttachHeadlessDevice(Runtime());
   EnterTown();
   auto* miniMap = hud->GetObject().GetComponentInChildren<MiNiMapRanderTexture>(true);
   StepFrames(Runtime(), 10);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "GameFixture.h"
+#include "HeadlessDevice.h"
 #include "KeyPress.h"
 #include "core/GameManager.h"
 #include "core/MusicManager.h"
@@ -119,13 +120,7 @@ TEST_F(SheZhiTest, ChoicesTakeEffectAtOnceAndComeBackAfterARestart) {
 
 // The panel as drawn; VELMORRA_SCREENSHOT_DIR keeps the pictures.
 TEST_F(SheZhiTest, ThePanelIsDrawn) {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
-  engine::SdlRenderDevice::Options o;
-  o.headless = true;
-  auto device = std::make_unique<engine::SdlRenderDevice>(o);
-  engine::SdlRenderDevice* screen = device.get();
-  Runtime().SetRenderDevice(std::move(device));
+  engine::SdlRenderDevice* screen = AttachHeadlessDevice(Runtime());
   Start();
   Panel().OpenClose(true);
   StepFrames(Runtime(), 2);

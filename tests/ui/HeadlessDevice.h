@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/Runtime.h"
+#include "engine/render/SdlRenderDevice.h"
+
+/// Gives the runtime the software renderer in memory, so its frames are drawn as the game
+/// draws them (no display needed); the runtime owns it.
+inline engine::SdlRenderDevice* AttachHeadlessDevice(engine::Runtime& runtime) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_RENDER_DRIVER", "software", 0);
+  engine::SdlRenderDevice::Options o;
+  o.headless = true;
+  auto device = std::make_unique<engine::SdlRenderDevice>(o);
+  engine::SdlRenderDevice* screen = device.get();
+  runtime.SetRenderDevice(std::move(device));
+  return screen;
+}
