@@ -20,21 +20,6 @@ inline uint32_t Div255(uint32_t v) {
   return (v + (v >> 8)) >> 8;
 }
 
-// A plain copy: the renderer's blend of a picture with per-pixel alpha (the alpha lane counts
-// the picture as opaque, weighted by its alpha).
-inline uint32_t PlainPixel(uint32_t d, uint32_t s) {
-  const uint32_t a = s >> 24;
-  if (a == 0) return d;
-  if (a == 255) return s;
-  const uint32_t src = s | 0xFF000000u;
-  uint32_t out = 0;
-  for (int shift = 0; shift < 32; shift += 8) {
-    const uint32_t sc = (src >> shift) & 255u, dc = (d >> shift) & 255u;
-    out |= (((sc * a) >> 8) + ((dc * (255u - a)) >> 8)) << shift;
-  }
-  return out;
-}
-
 // A tinted copy: tint, fade, premultiply, then over the frame, each step rounded down.
 inline uint32_t TintedPixel(uint32_t d, uint32_t s, Tint t) {
   const uint32_t a = Div255((s >> 24) * t.a);

@@ -32,19 +32,6 @@ inline float RingFactor(int column, float centreX, float dy, float inner, float 
   return 1.0f - a * k;
 }
 
-// One pixel of BlendRow: what SDL's blend of a picture with per-pixel alpha does per channel.
-inline uint32_t BlendPixel(uint32_t d, uint32_t a, uint32_t rgb) {
-  if (a == 0) return d;
-  if (a == 255) return 0xFF000000u | rgb;
-  const uint32_t src = (0xFFu << 24) | rgb;  // the alpha lane multiplies 255 by a
-  uint32_t out = 0;
-  for (int shift = 0; shift < 32; shift += 8) {
-    const uint32_t s = (src >> shift) & 255u, dc = (d >> shift) & 255u;
-    out |= (((s * a) >> 8) + ((dc * (255u - a)) >> 8)) << shift;
-  }
-  return out;
-}
-
 }  // namespace
 
 void RingSpan(float* keep, int from, int to, int left, float centreX, float dy, float inner,
@@ -111,7 +98,9 @@ void BlendRow(uint32_t* dst, const uint8_t* alpha, int n, uint32_t rgb) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), blended);
   }
 #endif
-  for (; x < n; ++x) dst[x] = BlendPixel(dst[x], alpha[x], rgb);
+  // The veil is a picture of that colour with these opacities.
+  for (; x < n; ++x)
+    dst[x] = blend::PlainPixel(dst[x], (static_cast<uint32_t>(alpha[x]) << 24) | rgb);
 }
 
 bool BlendMatchesSdl(uint32_t format) {
