@@ -57,15 +57,16 @@ SDL_Texture* MakeTexture(SDL_Renderer* r, const Image& source, bool silhouette,
   return t;
 }
 
-bool DrawsOnTheCpu(SDL_Renderer* renderer) {
+// The OpenGL renderer's name when it rasterises on the CPU, else "".
+std::string CpuRasteriser(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
-  if (!std::string(info.name).starts_with("opengl")) return false;
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return "";
+  if (!std::string(info.name).starts_with("opengl")) return "";
   const std::string gl = SdlRenderDevice::GlString(0x1F01);  // GL_RENDERER
   for (const char* cpu : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"}) {
-    if (gl.find(cpu) != std::string::npos) return true;
+    if (gl.find(cpu) != std::string::npos) return gl;
   }
-  return false;
+  return "";
 }
 
 SdlRenderDevice::Options::Renderer ChosenRenderer(SdlRenderDevice::Options::Renderer wanted) {
@@ -87,8 +88,8 @@ SDL_Renderer* OpenWindowRenderer(SDL_Window* window, const SdlRenderDevice::Opti
   if (choice != R::Software) {
     SDL_Renderer* r =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
-    if (r && choice == R::Auto && DrawsOnTheCpu(r)) {
-      Log::Info("the accelerated renderer draws on the CPU (" + SdlRenderDevice::GlString(0x1F01) +
+    if (const std::string cpu = r && choice == R::Auto ? CpuRasteriser(r) : ""; !cpu.empty()) {
+      Log::Info("the accelerated renderer draws on the CPU (" + cpu +
                 "): drawing with the software renderer instead (VELMORRA_RENDERER=accelerated "
                 "keeps it)");
       SDL_DestroyRenderer(r);
