@@ -294,4 +294,31 @@ TEST_F(HudTest, TheMinimapIsDrawnTwelveTimesASecondAndAtOnceInANewMap) {
   EXPECT_TRUE(entered);
 }
 
+// On the software renderer most copies skip it and go straight onto the frame's pixels. The
+// picture must be the renderer's own, pixel for pixel: the town with its HUD and people, then
+// the night field with its monsters, lights and floating texts.
+TEST_F(HudTest, TheFrameDrawnStraightOntoItsPixelsIsTheRenderersOwn) {
+  engine::SdlRenderDevice* screen = AttachHeadlessDevice(Runtime());
+  EnterTown();
+  auto compare = [&](const char* where) {
+    // The same moment drawn twice: the game does not move between the two.
+    screen->Render(Runtime());
+    const std::vector<uint32_t> direct = screen->ReadFrame();
+    screen->SetDirectDrawing(false);
+    screen->Render(Runtime());
+    const std::vector<uint32_t> own = screen->ReadFrame();
+    screen->SetDirectDrawing(true);
+    ASSERT_EQ(direct.size(), own.size());
+    ASSERT_FALSE(direct.empty());
+    size_t differ = 0;
+    for (size_t i = 0; i < direct.size(); ++i) differ += (direct[i] ^ own[i]) & 0xFFFFFFu ? 1 : 0;
+    EXPECT_EQ(differ, 0u) << where << ": pixels that differ";
+  };
+  StepFrames(Runtime(), 30);
+  compare("town");
+  ASSERT_TRUE(EnterMap("Map2", 0));
+  StepFrames(Runtime(), 60);
+  compare("field");
+}
+
 }  // namespace

@@ -210,7 +210,9 @@ void SdlRenderDevice::DrawItem(const Item& item, const Camera2D& camera, int w, 
         }
         SDL_SetTextureColorMod(picture, Byte(t->color.r), Byte(t->color.g), Byte(t->color.b));
         SDL_SetTextureAlphaMod(picture, Byte(t->color.a));
-        SDL_RenderCopyF(renderer_, picture, nullptr, &dst);
+        const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y),
+                          static_cast<int>(dst.w), static_cast<int>(dst.h)};
+        if (!BlitToFrame(picture, nullptr, to)) SDL_RenderCopyF(renderer_, picture, nullptr, &dst);
         ++stats_.tiles;
       }
     }
@@ -287,9 +289,9 @@ void SdlRenderDevice::DrawItem(const Item& item, const Camera2D& camera, int w, 
   const double angle = -(o.Rotation() + pose.rotation);
   const bool turned = std::fabs(angle) > 0.01;
   const Color col = s->GetColor();
-  int whole = 1;
+  int whole = 0;  // the whole factor of the picture's size the sprite is drawn at, if any
   auto copy = [&](SDL_Texture* t) {
-    if (whole > 1 && CopyOpaqueBox(t, tex, dst, whole, mirrored)) return;
+    if (whole > 0 && CopyOpaqueBox(t, tex, dst, whole, mirrored)) return;
     // Mirrored pictures are cached copies, so most sprites take the plain copy.
     if (turned) {
       SDL_RenderCopyExF(renderer_, t, nullptr, &dst, angle, &centre, SDL_FLIP_NONE);
@@ -301,13 +303,14 @@ void SdlRenderDevice::DrawItem(const Item& item, const Camera2D& camera, int w, 
   // an enlarged copy: unscaled blending is its fast path.
   if (software_ && !turned) {
     const float k = std::round(dw / std::max(1, tex.w));
-    if (k >= 2 && k <= 8 && std::fabs(dw - k * tex.w) < 0.05f &&
+    if (k >= 1 && k <= 8 && std::fabs(dw - k * tex.w) < 0.05f &&
         std::fabs(dh - k * tex.h) < 0.05f) {
       whole = static_cast<int>(k);
     }
   }
-  SDL_Texture* base =
-      (mirrored || whole > 1) ? Variant(s->Path(), false, mirrored, whole) : tex.texture;
+  SDL_Texture* base = (mirrored || whole > 1)
+                          ? Variant(s->Path(), false, mirrored, std::max(1, whole))
+                          : tex.texture;
   if (!base) return;
   SDL_SetTextureColorMod(base, Byte(col.r), Byte(col.g), Byte(col.b));
   SDL_SetTextureAlphaMod(base, Byte(col.a * pose.alpha));
@@ -322,7 +325,7 @@ void SdlRenderDevice::DrawItem(const Item& item, const Camera2D& camera, int w, 
   copy(base);
   if (s->GetMaterialFloat("_BeAttack") >= 0.5f) {
     const Color tint = s->GetMaterialColor("_Color");
-    if (SDL_Texture* white = Variant(s->Path(), true, mirrored, whole)) {
+    if (SDL_Texture* white = Variant(s->Path(), true, mirrored, std::max(1, whole))) {
       const float k = sr ? sr->TintStrength() : 0.6f;
       SDL_SetTextureColorMod(white, Byte(tint.r), Byte(tint.g), Byte(tint.b));
       SDL_SetTextureAlphaMod(white, Byte(k * tint.a * col.a * pose.alpha));
@@ -343,7 +346,7 @@ bool SdlRenderDevice::CopyOpaqueBox(SDL_Texture* t, const Texture& tex, const SD
   const int bx = mirrored ? tex.w - tex.boxX - tex.boxW : tex.boxX;
   const SDL_Rect from{bx * scale, tex.boxY * scale, tex.boxW * scale, tex.boxH * scale};
   const SDL_Rect to{x + from.x, y + from.y, from.w, from.h};
-  SDL_RenderCopy(renderer_, t, &from, &to);
+  if (!BlitToFrame(t, &from, to)) SDL_RenderCopy(renderer_, t, &from, &to);
   return true;
 }
 

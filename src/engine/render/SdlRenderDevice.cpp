@@ -16,14 +16,17 @@
 #include "engine/render/PictureBlend.h"
 #include "engine/render/Resources.h"
 #include "engine/render/ScreenImage.h"
+#include "engine/render/SpanPicture.h"
 #include "engine/render/TextCache.h"
 
 namespace engine {
 
 namespace {
 
+// `keep`, when given, receives the texture's pixels (ARGB): the software renderer's copies of
+// it can then be blended straight onto the frame.
 SDL_Texture* MakeTexture(SDL_Renderer* r, const Image& source, bool silhouette,
-                         bool mirrored = false, int scale = 1) {
+                         bool mirrored = false, int scale = 1, std::vector<Rgba>* keep = nullptr) {
   Image img = source;
   if (scale > 1) {
     img = Image(source.width * scale, source.height * scale);
@@ -54,6 +57,7 @@ SDL_Texture* MakeTexture(SDL_Renderer* r, const Image& source, bool silhouette,
   // the cost of filling the screen with ground.
   SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  if (keep) *keep = std::move(px);
   return t;
 }
 
@@ -181,7 +185,20 @@ bool SdlRenderDevice::HasFont() const {
   return text_ && text_->HasFont();
 }
 
+SDL_Texture* SdlRenderDevice::NewPicture(const Image& img, bool silhouette, bool mirrored,
+                                         int scale) {
+  std::vector<Rgba> pixels;
+  SDL_Texture* t = MakeTexture(renderer_, img, silhouette, mirrored, scale,
+                               software_ ? &pixels : nullptr);
+  if (t && !pixels.empty()) {
+    kept_[t] = std::make_unique<SpanPicture>(pixels.data(), img.width * std::max(1, scale),
+                                             img.height * std::max(1, scale));
+  }
+  return t;
+}
+
 void SdlRenderDevice::DropTextures() {
+  kept_.clear();
   for (auto& [path, t] : textures_) {
     if (path.starts_with("@rt/")) continue;  // owned by targets_
     for (SDL_Texture* x : {t.texture, t.silhouette, t.mirrored, t.mirroredSilhouette}) {
@@ -210,7 +227,7 @@ const SdlRenderDevice::Texture& SdlRenderDevice::TextureFor(const std::string& p
     return t.texture ? textures_.emplace(path, t).first->second : textures_[""];
   }
   const Image& img = res.Picture(path);
-  t.texture = MakeTexture(renderer_, img, false);
+  t.texture = NewPicture(img, false, false, 1);
   t.w = img.width, t.h = img.height;
   int x0 = img.width, y0 = img.height, x1 = -1, y1 = -1;
   for (int y = 0; y < img.height; ++y) {
@@ -236,14 +253,14 @@ SDL_Texture* SdlRenderDevice::Variant(const std::string& path, bool silhouette, 
     slot = silhouette ? (mirrored ? &t.mirroredSilhouette : &t.silhouette)
                       : (mirrored ? &t.mirrored : &t.texture);
   }
-  if (!*slot)
-    *slot =
-        MakeTexture(renderer_, Resources::Instance().Picture(path), silhouette, mirrored, scale);
+  if (!*slot) {
+    *slot = NewPicture(Resources::Instance().Picture(path), silhouette, mirrored, scale);
+  }
   return *slot;
 }
 
 SDL_Surface* SdlRenderDevice::FrameSurface(bool (*matches)(uint32_t format)) {
-  if (!software_ || SDL_GetRenderTarget(renderer_)) return nullptr;
+  if (!software_ || !direct_ || SDL_GetRenderTarget(renderer_)) return nullptr;
   // What was queued lands first, on the surface the renderer holds (after a resize it takes
   // the window's new one).
   SDL_RenderFlush(renderer_);
@@ -263,14 +280,9 @@ SDL_Surface* SdlRenderDevice::FrameSurface(bool (*matches)(uint32_t format)) {
 bool SdlRenderDevice::CopyToFrame(const SDL_Surface& picture, int x, int y, uint8_t r, uint8_t g,
                                   uint8_t b, uint8_t a) {
   if (picture.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
-  SDL_Surface* frame = FrameSurface(blend::MatchesSdl);
+  SDL_Rect area;
+  SDL_Surface* frame = FrameArea(blend::MatchesSdl, area);
   if (!frame) return false;
-  SDL_Rect area{0, 0, frame->w, frame->h};
-  if (SDL_RenderIsClipEnabled(renderer_)) {
-    SDL_Rect clip;
-    SDL_RenderGetClipRect(renderer_, &clip);
-    if (!SDL_IntersectRect(&area, &clip, &area)) return true;
-  }
   const SDL_Rect at{x, y, picture.w, picture.h};
   SDL_Rect part;
   if (!SDL_IntersectRect(&at, &area, &part)) return true;
@@ -281,6 +293,53 @@ bool SdlRenderDevice::CopyToFrame(const SDL_Surface& picture, int x, int y, uint
                                            row * frame->pitch) + part.x;
     blend::PictureRow(to, from, part.w, blend::Tint{r, g, b, a});
   }
+  return true;
+}
+
+namespace {
+
+// An opaque copy onto the frame is a plain copy of the rows when the frame keeps the
+// picture's channels where the picture has them.
+bool PlainCopyFits(uint32_t format) {
+  return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+}
+
+}  // namespace
+
+SDL_Surface* SdlRenderDevice::FrameArea(bool (*matches)(uint32_t format), SDL_Rect& area) {
+  SDL_Surface* frame = FrameSurface(matches);
+  if (!frame) return nullptr;
+  area = {0, 0, frame->w, frame->h};
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (!SDL_IntersectRect(&area, &clip, &area)) area = {0, 0, 0, 0};
+  }
+  return frame;
+}
+
+bool SdlRenderDevice::BlitToFrame(SDL_Texture* texture, const SDL_Rect* from, const SDL_Rect& to) {
+  auto it = kept_.find(texture);
+  if (it == kept_.end()) return false;
+  const SpanPicture& picture = *it->second;
+  const SDL_Rect part = from ? *from : SDL_Rect{0, 0, picture.Width(), picture.Height()};
+  if (part.x < 0 || part.y < 0 || part.x + part.w > picture.Width() ||
+      part.y + part.h > picture.Height() || part.w != to.w || part.h != to.h) {
+    return false;  // not one to one: the renderer scales
+  }
+  SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
+  blend::Tint tint;
+  SDL_GetTextureBlendMode(texture, &mode);
+  SDL_GetTextureColorMod(texture, &tint.r, &tint.g, &tint.b);
+  SDL_GetTextureAlphaMod(texture, &tint.a);
+  const bool blended = mode == SDL_BLENDMODE_BLEND;
+  if (!blended && !(mode == SDL_BLENDMODE_NONE && tint.None())) return false;
+  SDL_Rect area;
+  SDL_Surface* frame = FrameArea(blended ? blend::MatchesSdl : PlainCopyFits, area);
+  if (!frame) return false;
+  picture.Draw(static_cast<uint32_t*>(frame->pixels), frame->pitch / 4,
+               {part.x, part.y, part.w, part.h}, to.x, to.y, {area.x, area.y, area.w, area.h},
+               tint, blended);
   return true;
 }
 
@@ -385,6 +444,14 @@ uint32_t SdlRenderDevice::ReadPixel(int x, int y) {
   SDL_Rect r{x, y, 1, 1};
   if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, &argb, 4) != 0) return 0;
   return (argb << 8) | (argb >> 24);
+}
+
+std::vector<uint32_t> SdlRenderDevice::ReadFrame() {
+  const int w = Width(), h = Height();
+  std::vector<uint32_t> px(static_cast<size_t>(w) * static_cast<size_t>(h));
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) != 0)
+    px.clear();
+  return px;
 }
 
 void SdlRenderDevice::DrawOverlay(Runtime& runtime, int w, int h) {

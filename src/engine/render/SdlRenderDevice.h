@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Color.h"
@@ -22,6 +23,8 @@ struct SDL_Color;
 namespace engine {
 
 class Camera2D;
+class SpanPicture;
+struct Image;
 class Light2D;
 class TextCache;
 namespace ui {
@@ -64,6 +67,8 @@ class SdlRenderDevice : public RenderDevice {
   bool SaveScreenshot(Runtime& runtime, const std::filesystem::path& file);
   /// RGBA of one pixel of the last drawn frame (tests probe with it), 0xRRGGBBAA.
   uint32_t ReadPixel(int x, int y);
+  /// Every pixel of the last drawn frame, row by row, 0xAARRGGBB (tests compare pictures).
+  std::vector<uint32_t> ReadFrame();
 
   int Width() const;
   int Height() const;
@@ -82,6 +87,10 @@ class SdlRenderDevice : public RenderDevice {
   void RemoveOverlay(int id);
   /// The window full screen (at the desktop's size) or back; nothing headless.
   void SetFullscreen(bool on);
+  /// On the software renderer most copies skip the renderer and go straight onto the frame's
+  /// pixels, with its own arithmetic; off, the renderer draws everything itself (to compare
+  /// the two pictures). Default on.
+  void SetDirectDrawing(bool on) { direct_ = on; }
   /// Draws the on-screen joystick of engine::Input while it is held (default on).
   void SetDrawJoystick(bool on) { drawJoystick_ = on; }
   /// Statistics of the last frame.
@@ -183,6 +192,14 @@ class SdlRenderDevice : public RenderDevice {
   /// renderer clips; false when the frame cannot be drawn on directly.
   bool CopyToFrame(const SDL_Surface& picture, int x, int y, uint8_t r, uint8_t g, uint8_t b,
                    uint8_t a);
+  /// Copies `from` of a picture made here (the whole picture when null) one to one onto the
+  /// frame's `to`, with the texture's blend mode and tint, as the renderer's copy would; false
+  /// when the renderer has to do it (scaled, another blend mode, no frame to draw on).
+  bool BlitToFrame(SDL_Texture* texture, const SDL_Rect* from, const SDL_Rect& to);
+  /// The frame as FrameSurface gives it, and in `area` the part of it the clip rect leaves.
+  SDL_Surface* FrameArea(bool (*matches)(uint32_t format), SDL_Rect& area);
+  /// A texture of the picture; on the software renderer its pixels are kept for BlitToFrame.
+  SDL_Texture* NewPicture(const Image& img, bool silhouette, bool mirrored, int scale);
   const Texture& TextureFor(const std::string& path);
   void DropTextures();
   /// The picture's tint silhouette and mirrored copies, made when first asked for.
@@ -205,8 +222,11 @@ class SdlRenderDevice : public RenderDevice {
   bool vsync_ = false;
   bool software_ = false;
   bool drawJoystick_ = true;
+  bool direct_ = true;
   uint64_t artGeneration_ = 0;
   std::map<std::string, Texture, std::less<>> textures_;
+  // The pixels of the software renderer's textures made from pictures.
+  std::unordered_map<SDL_Texture*, std::unique_ptr<SpanPicture>> kept_;
   std::map<std::string, SDL_Texture*, std::less<>> targets_;
   std::map<std::pair<int, int>, SDL_Texture*> lightTextures_;
   SDL_Texture* lightMap_ = nullptr;
