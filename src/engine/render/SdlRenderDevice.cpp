@@ -296,6 +296,17 @@ bool SdlRenderDevice::CopyToFrame(const SDL_Surface& picture, int x, int y, uint
   return true;
 }
 
+bool SdlRenderDevice::CopyToFrame(const SpanPicture& picture, int x, int y, uint8_t r,
+                                  uint8_t g, uint8_t b, uint8_t a) {
+  SDL_Rect area;
+  SDL_Surface* frame = FrameArea(blend::MatchesSdl, area);
+  if (!frame) return false;
+  picture.Draw(static_cast<uint32_t*>(frame->pixels), frame->pitch / 4,
+               {0, 0, picture.Width(), picture.Height()}, x, y, {area.x, area.y, area.w, area.h},
+               blend::Tint{r, g, b, a}, true);
+  return true;
+}
+
 namespace {
 
 // An opaque copy onto the frame is a plain copy of the rows when the frame keeps the

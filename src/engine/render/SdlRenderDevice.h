@@ -192,6 +192,9 @@ class SdlRenderDevice : public RenderDevice {
   /// renderer clips; false when the frame cannot be drawn on directly.
   bool CopyToFrame(const SDL_Surface& picture, int x, int y, uint8_t r, uint8_t g, uint8_t b,
                    uint8_t a);
+  /// The same for a picture kept in spans (a text's): its clear pixels are skipped.
+  bool CopyToFrame(const SpanPicture& picture, int x, int y, uint8_t r, uint8_t g, uint8_t b,
+                   uint8_t a);
   /// Copies `from` of a picture made here (the whole picture when null) one to one onto the
   /// frame's `to`, with the texture's blend mode and tint, as the renderer's copy would; false
   /// when the renderer has to do it (scaled, another blend mode, no frame to draw on).

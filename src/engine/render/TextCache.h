@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -14,6 +15,8 @@ struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
+
+class SpanPicture;
 
 /// Rasterised text for one renderer: fonts by pixel size and white text pictures by
 /// (text, size, outline), tinted when drawn. Old pictures are dropped past a budget so a
@@ -29,6 +32,8 @@ class TextCache {
     SDL_Texture* texture = nullptr;
     /// The same picture in memory (ARGB8888), for copies made without the renderer.
     SDL_Surface* pixels = nullptr;
+    /// And in spans: a copy skips the clear pixels, most of a text's box.
+    const SpanPicture* spans = nullptr;
     int w = 0, h = 0;
   };
   /// A white picture of `text` at `pixels` high, outlined in black when `outline`; empty
@@ -47,6 +52,7 @@ class TextCache {
   std::map<int, TTF_Font*> fonts_;  // key: pixels * 2 + outline
   struct Entry {
     Glyphs glyphs;
+    std::shared_ptr<const SpanPicture> spans;
     std::list<std::string>::iterator age;
   };
   std::unordered_map<std::string, Entry> entries_;
