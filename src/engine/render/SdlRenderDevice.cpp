@@ -103,6 +103,11 @@ SDL_Renderer* OpenWindowRenderer(SDL_Window* window, const SdlRenderDevice::Opti
     }
     if (choice != R::Auto) return SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
   }
+  // The software renderer draws into the window's surface. SDL would back that surface with
+  // a texture of an accelerated renderer, which on a CPU rasteriser costs more than the whole
+  // frame (under Xvfb 5 ms a frame against 0.4 ms for the system's own shared-memory picture).
+  // An environment variable of the same name still decides.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | vsync);
   return r ? r : SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
 }
