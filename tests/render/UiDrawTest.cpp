@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Skin.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -19,7 +20,70 @@ using engine::Runtime;
 using engine::SdlRenderDevice;
 using namespace engine::ui;
 
+namespace engine {
+// Counts the UI's copies drawn without the renderer.
+struct UiCopiesProbe {
+  static uint64_t Direct(const SdlRenderDevice& d) { return d.uiCopiesDirect_; }
+};
+}  // namespace engine
+
 namespace {
+
+std::vector<uint32_t> Frame(HeadlessScene& s) {
+  s.Draw();
+  return s.device->ReadFrame();
+}
+
+// The same UI drawn with the pictures copied straight onto the frame and by the renderer:
+// nine-slice frames (one poking out of the screen, one cut by a mask), a tinted fading bar, a
+// plain colour strip and a camera's target picture, before and after the camera draws anew.
+TEST(UiDraw, PicturesCopiedWithoutTheRendererAreItsOwnToThePixel) {
+  HeadlessScene scene;
+  scene.Square({0, 0}, 400, Color{0.2f, 0.5f, 0.3f, 1}, engine::sorting::kGround);
+  engine::SpriteRenderer* mark = scene.Square({5, 5}, 20, Color{1, 0.8f, 0.1f, 1});
+  auto* mini = scene.runtime.StartScene().CreateObject("Mini").AddComponent<engine::Camera2D>();
+  mini->SetTargetTexture("mini", 70, 70);
+  mini->SetOrthographicSize(60);
+  mini->SetRefreshInterval(1000);
+  Object& root = widgets::MakeCanvas(scene.runtime.StartScene(), "UI", 0).GetObject();
+  Image& outer = widgets::MakeFrame(root, "Outer", {900, 500});
+  RectOf(outer.GetObject()).Place({0, 1}, {0, 1}, {-170, 90}, {900, 500});
+  Image& inner = widgets::MakeFrame(root, "Inner", {700, 520});
+  RectOf(inner.GetObject()).Place({0.5f, 0.5f}, {0.5f, 0.5f}, {100, 0}, {700, 520});
+  Image& map = widgets::MakeImage(inner.GetObject(), "Map", "@rt/mini", {0, 0});
+  RectOf(map.GetObject()).Stretch({40, 40, 40, 40});
+  Image& bar = widgets::MakeImage(root, "Bar", Skin::kBarFill, {1000, 90});
+  bar.type = ImageType::Filled;
+  bar.SetFillAmount(0.37f);
+  bar.color = Color{1, 0.4f, 0.3f, 0.6f};
+  RectOf(bar.GetObject()).Place({0, 0}, {0, 0}, {40, 40}, {1000, 90});
+  Image& strip = widgets::MakeImage(root, "Strip", Skin::kWhite, {1700, 50});
+  strip.color = Color{0.05f, 0.04f, 0.08f, 0.7f};
+  RectOf(strip.GetObject()).Place({0.5f, 0}, {0.5f, 0}, {0, 150}, {1700, 50});
+  Object& window = widgets::Node(root, "Window", {500, 400});
+  window.AddComponent<RectMask>();
+  RectOf(window).Place({1, 0}, {1, 0}, {-30, 20}, {500, 400});
+  Image& masked = widgets::MakeFrame(window, "Masked", {800, 650});
+  RectOf(masked.GetObject()).Place({0, 0}, {0, 0}, {-130, -90}, {800, 650});
+
+  auto both = [&](const char* when) {
+    SCOPED_TRACE(when);
+    scene.device->SetDirectDrawing(true);
+    const uint64_t before = engine::UiCopiesProbe::Direct(*scene.device);
+    const std::vector<uint32_t> direct = Frame(scene), kept = Frame(scene);
+    EXPECT_GE(engine::UiCopiesProbe::Direct(*scene.device) - before, 2u * 20u);
+    scene.device->SetDirectDrawing(false);
+    const std::vector<uint32_t> renderer = Frame(scene);
+    EXPECT_TRUE(direct == renderer) << "the copies made this frame";
+    EXPECT_TRUE(kept == renderer) << "the copies kept from the last frame";
+  };
+  both("first frames");
+  mark->GetObject().SetPosition({-25, 10});
+  mini->RequestRefresh();
+  outer.color = Color{0.6f, 0.9f, 1, 0.8f};
+  both("the target drawn again, the frame tinted");
+  Input::ResetInstance();
+}
 
 // The 320x180 headless window: a canvas of 1920x1080 units, six units a pixel.
 TEST(UiDraw, PicturesFillsMasksAndTextLandWhereTheLayoutSays) {

@@ -20,16 +20,27 @@ inline uint32_t Div255(uint32_t v) {
   return (v + (v >> 8)) >> 8;
 }
 
-// A tinted copy: tint, fade, premultiply, then over the frame, each step rounded down.
-inline uint32_t TintedPixel(uint32_t d, uint32_t s, Tint t) {
+// Tinted, faded and premultiplied, each step rounded down: the alpha lane holds the
+// picture's weight, the colour lanes what it adds.
+inline uint32_t PremultipliedPixel(uint32_t s, Tint t) {
   const uint32_t a = Div255((s >> 24) * t.a);
   const uint32_t tint[3] = {t.b, t.g, t.r};
-  uint32_t out = (Div255((255u - a) * (d >> 24)) + a) << 24;
-  for (int c = 0; c < 3; ++c) {
-    const uint32_t sc = Div255(Div255(((s >> (8 * c)) & 255u) * tint[c]) * a);
-    out |= (Div255((255u - a) * ((d >> (8 * c)) & 255u)) + sc) << (8 * c);
-  }
+  uint32_t out = a << 24;
+  for (int c = 0; c < 3; ++c) out |= Div255(Div255(((s >> (8 * c)) & 255u) * tint[c]) * a) << (8 * c);
   return out;
+}
+
+// A premultiplied pixel over the frame's, rounded down.
+inline uint32_t OverPixel(uint32_t d, uint32_t p) {
+  const uint32_t keep = 255u - (p >> 24);
+  uint32_t out = 0;
+  for (int c = 0; c < 32; c += 8) out |= (Div255(keep * ((d >> c) & 255u)) + ((p >> c) & 255u)) << c;
+  return out;
+}
+
+// A tinted copy: tint, fade, premultiply, then over the frame.
+inline uint32_t TintedPixel(uint32_t d, uint32_t s, Tint t) {
+  return OverPixel(d, PremultipliedPixel(s, t));
 }
 
 #if defined(__SSE2__)
@@ -61,6 +72,29 @@ void TintedRowSse(uint32_t* dst, const uint32_t* src, int& x, int n, Tint t) {
     const __m128i lo = mix(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
     const __m128i hi = mix(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_packus_epi16(lo, hi));
+  }
+}
+
+void OverRowSse(uint32_t* dst, const uint32_t* src, int& x, int n) {
+  const __m128i zero = _mm_setzero_si128(), max16 = _mm_set1_epi16(255);
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  auto mix = [&](__m128i s16, __m128i d16) {
+    const __m128i keep = _mm_sub_epi16(max16, AlphaLanes(s16));
+    return _mm_add_epi16(Div255x8(_mm_mullo_epi16(keep, d16)), s16);
+  };
+  for (; x + 3 < n; x += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+    const __m128i alpha = _mm_and_si128(s, opaque);
+    const int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero));
+    if (clear == 0xFFFF) continue;  // nothing of the picture here
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, opaque)) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), s);  // all of it
+      continue;
+    }
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x),
+                     _mm_packus_epi16(mix(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                      mix(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero))));
   }
 }
 
@@ -101,10 +135,27 @@ void PictureRow(uint32_t* dst, const uint32_t* src, int n, Tint tint) {
     for (; x < n; ++x) dst[x] = PlainPixel(dst[x], src[x]);
     return;
   }
+  ScaledRow(dst, src, n, tint);
+}
+
+void ScaledRow(uint32_t* dst, const uint32_t* src, int n, Tint tint) {
+  int x = 0;
 #if defined(__SSE2__)
   TintedRowSse(dst, src, x, n, tint);
 #endif
   for (; x < n; ++x) dst[x] = TintedPixel(dst[x], src[x], tint);
+}
+
+void Premultiply(uint32_t* px, size_t n, Tint tint) {
+  for (size_t i = 0; i < n; ++i) px[i] = PremultipliedPixel(px[i], tint);
+}
+
+void OverRow(uint32_t* dst, const uint32_t* src, int n) {
+  int x = 0;
+#if defined(__SSE2__)
+  OverRowSse(dst, src, x, n);
+#endif
+  for (; x < n; ++x) dst[x] = OverPixel(dst[x], src[x]);
 }
 
 bool SamePixels(const uint32_t* a, const uint32_t* b, size_t n, const SDL_PixelFormat& format) {

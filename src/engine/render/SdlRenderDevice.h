@@ -218,6 +218,21 @@ class SdlRenderDevice : public RenderDevice {
   bool CopyOpaqueBox(SDL_Texture* t, const Texture& tex, const SDL_FRect& dst, int scale,
                      bool mirrored);
 
+  // The UI's pictures copied straight onto the frame (SdlUiDrawing.cpp): their copies scaled
+  // once and kept, blended one to one each frame, while a start-up check finds that exactly
+  // what the software renderer draws for the frame's format.
+  struct UiCopies;
+  /// One copy of `src` (nullptr = all) of the UI picture `path` into `dst`, tinted.
+  void UiCopy(const std::string& path, const Texture& t, const SDL_Rect* src, const SDL_FRect& dst,
+              const SDL_Color& tint);
+  /// The same without the renderer; false when it must draw this copy.
+  bool UiCopyToFrame(const std::string& path, const Texture& t, const SDL_Rect* src,
+                     const SDL_FRect& dst, const SDL_Color& tint);
+  std::shared_ptr<UiCopies> uiCopies_;
+  uint64_t targetDraws_ = 0;  // frames that drew target pictures: a new count, new pixels
+  uint64_t uiCopiesDirect_ = 0;  // copies drawn without the renderer
+  friend struct UiCopiesProbe;   // tests count them
+
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // headless target

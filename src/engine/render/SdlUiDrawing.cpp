@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "engine/Runtime.h"
+#include "engine/render/Resources.h"
+#include "engine/render/ScaledCopy.h"
 #include "engine/render/SdlRenderDevice.h"
+#include "engine/render/SpanPicture.h"
 #include "engine/render/TextCache.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/TextMetrics.h"
@@ -49,11 +52,38 @@ SDL_FRect Flip(const ui::Rect& r, int h) {
   return {r.x, static_cast<float>(h) - r.y - r.h, r.w, r.h};
 }
 
+bool UiCopiesMatch(uint32_t format) {
+  return blend::ScaledMatchesSdl(format);
+}
+
 }  // namespace
 
+// The UI's pictures as ARGB pixels (a target's read back when it was drawn again) and their
+// scaled copies.
+struct SdlRenderDevice::UiCopies {
+  struct Picture {
+    SDL_Texture* texture = nullptr;
+    uint64_t id = 0;     // names these pixels among the scaled copies
+    uint64_t drawn = 0;  // a target's: targetDraws_ when read back
+    std::vector<uint32_t> px;  // a target's, read back
+  };
+  std::unordered_map<std::string, Picture> pictures;
+  blend::ScaledCopies scaled;
+  uint64_t generation = ~0ull;
+  uint64_t nextId = 1;
+};
+
 void SdlRenderDevice::DrawUi(Runtime& runtime, int w, int h) {
+  if (stats_.targets > 0) ++targetDraws_;
   auto* ui = runtime.FindService<ui::UiSystem>();
   if (!ui) return;
+  if (!uiCopies_) uiCopies_ = std::make_shared<UiCopies>();
+  if (uiCopies_->generation != Resources::Instance().Generation()) {
+    uiCopies_->pictures.clear();
+    uiCopies_->scaled.Clear();
+    uiCopies_->generation = Resources::Instance().Generation();
+  }
+  uiCopies_->scaled.NextFrame();
   if (!uiMetrics_ && text_ && text_->HasFont()) uiMetrics_ = std::make_shared<FontMetrics>(*text_);
   if (uiMetrics_) ui->SetMetrics(uiMetrics_);
   // After everything this frame changed (and for a screenshot taken between frames).
@@ -95,12 +125,68 @@ void SdlRenderDevice::DrawUiText(const ui::DrawCmd& cmd, int h) {
   ++stats_.texts;
 }
 
+void SdlRenderDevice::UiCopy(const std::string& path, const Texture& t, const SDL_Rect* src,
+                             const SDL_FRect& dst, const SDL_Color& tint) {
+  if (UiCopyToFrame(path, t, src, dst, tint)) {
+    ++uiCopiesDirect_;
+    return;
+  }
+  SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(t.texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(t.texture, tint.a);
+  SDL_RenderCopyF(renderer_, t.texture, src, &dst);
+}
+
+bool SdlRenderDevice::UiCopyToFrame(const std::string& path, const Texture& t, const SDL_Rect* src,
+                                    const SDL_FRect& dst, const SDL_Color& tint) {
+  if (!uiCopies_) return false;
+  SDL_Surface* frame = FrameSurface(UiCopiesMatch);
+  if (!frame) return false;
+  SDL_Rect clip;
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+  const blend::CopyPlan plan =
+      blend::PlanCopy(t.w, t.h, src, dst, frame->w, frame->h, clipped ? &clip : nullptr);
+  if (plan.way == blend::CopyPlan::Way::Nothing) return true;
+  if (plan.way == blend::CopyPlan::Way::Renderer) return false;
+  UiCopies::Picture& pic = uiCopies_->pictures[path];
+  const bool target = path.starts_with("@rt/");
+  if (pic.texture != t.texture || (target && pic.drawn != targetDraws_)) {
+    // New pixels: the picture's own, or what its camera drew into the target.
+    bool read = true;
+    if (target) {
+      pic.px.assign(static_cast<size_t>(t.w) * t.h, 0);
+      SDL_SetRenderTarget(renderer_, t.texture);
+      read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pic.px.data(),
+                                  t.w * 4) == 0;
+      SDL_SetRenderTarget(renderer_, nullptr);
+      if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
+      frame = FrameSurface(UiCopiesMatch);
+    }
+    if (pic.id) uiCopies_->scaled.Forget(pic.id);
+    pic.texture = read ? t.texture : nullptr;
+    pic.id = uiCopies_->nextId++;
+    pic.drawn = targetDraws_;
+    if (!read || !frame) return false;
+  }
+  const uint32_t* pixels = pic.px.data();
+  if (!target) {
+    // The device keeps the pixels of the textures it makes from pictures.
+    auto it = kept_.find(t.texture);
+    if (it == kept_.end() || it->second->Width() != t.w || it->second->Height() != t.h)
+      return false;
+    pixels = it->second->Row(0);
+  }
+  blend::DrawPlanned({static_cast<uint32_t*>(frame->pixels), frame->pitch / 4}, plan, pixels,
+                     t.w, pic.id, {tint.r, tint.g, tint.b, tint.a},
+                     uiCopies_->scaled);
+  return true;
+}
+
 void SdlRenderDevice::DrawUiImage(const ui::DrawCmd& cmd, int h) {
   const Texture& t = TextureFor(cmd.path);
   if (!t.texture) return;
-  SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureColorMod(t.texture, Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b));
-  SDL_SetTextureAlphaMod(t.texture, Byte(cmd.color.a));
+  const SDL_Color tint{Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b), Byte(cmd.color.a)};
   const SDL_FRect dst = Flip(cmd.rect, h);
   const float tw = static_cast<float>(t.w), th = static_cast<float>(t.h);
   if (cmd.type == ui::ImageType::Sliced) {
@@ -122,8 +208,7 @@ void SdlRenderDevice::DrawUiImage(const ui::DrawCmd& cmd, int h) {
                            static_cast<int>(sx[i + 1] - sx[i]),
                            static_cast<int>(sy[j + 1] - sy[j])};
         const SDL_FRect d{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
-        if (src.w > 0 && src.h > 0 && d.w > 0 && d.h > 0)
-          SDL_RenderCopyF(renderer_, t.texture, &src, &d);
+        if (src.w > 0 && src.h > 0 && d.w > 0 && d.h > 0) UiCopy(cmd.path, t, &src, d, tint);
       }
     }
     return;
@@ -133,9 +218,10 @@ void SdlRenderDevice::DrawUiImage(const ui::DrawCmd& cmd, int h) {
     if (cmd.fill == ui::FillMethod::Radial360) {
       const float start =
           std::array<float, 4>{-90.0f, 0.0f, 90.0f, 180.0f}[std::clamp(cmd.fillOrigin, 0, 3)];
-      const SDL_Color col{Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b),
-                          Byte(cmd.color.a)};
-      RadialSweep(t.texture, dst, f, start, col);
+      SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureColorMod(t.texture, tint.r, tint.g, tint.b);
+      SDL_SetTextureAlphaMod(t.texture, tint.a);
+      RadialSweep(t.texture, dst, f, start, tint);
       return;
     }
     SDL_FRect d = dst;
@@ -149,10 +235,10 @@ void SdlRenderDevice::DrawUiImage(const ui::DrawCmd& cmd, int h) {
       src.h = std::max(1, static_cast<int>(std::lround(th * f)));
       if (cmd.fillOrigin != 1) d.y = dst.y + dst.h - d.h, src.y = t.h - src.h;
     }
-    SDL_RenderCopyF(renderer_, t.texture, &src, &d);
+    UiCopy(cmd.path, t, &src, d, tint);
     return;
   }
-  SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
+  UiCopy(cmd.path, t, nullptr, dst, tint);
 }
 
 void SdlRenderDevice::RadialSweep(SDL_Texture* texture, const SDL_FRect& dst, float fill,
