@@ -7,8 +7,10 @@ namespace engine {
 SpanPicture::SpanPicture(const uint32_t* pixels, int width, int height)
     : w_(width), h_(height), px_(pixels, pixels + static_cast<size_t>(width) * height) {
   rowSpans_.reserve(static_cast<size_t>(height) + 1);
+  rowRuns_.reserve(static_cast<size_t>(height) + 1);
   for (int y = 0; y < h_; ++y) {
     rowSpans_.push_back(static_cast<uint32_t>(spans_.size()));
+    rowRuns_.push_back(static_cast<uint32_t>(runs_.size()));
     const uint32_t* row = Row(y);
     for (int x = 0; x < w_;) {
       const uint32_t a = row[x] >> 24;
@@ -20,10 +22,16 @@ SpanPicture::SpanPicture(const uint32_t* pixels, int width, int height)
       int end = x + 1;
       while (end < w_ && (row[end] >> 24) != 0 && ((row[end] >> 24) == 255) == opaque) ++end;
       spans_.push_back({x, end - x, opaque});
+      if (runs_.size() > rowRuns_.back() && runs_.back().x + runs_.back().n == x) {
+        runs_.back().n += end - x;
+      } else {
+        runs_.push_back({x, end - x, false});
+      }
       x = end;
     }
   }
   rowSpans_.push_back(static_cast<uint32_t>(spans_.size()));
+  rowRuns_.push_back(static_cast<uint32_t>(runs_.size()));
 }
 
 void SpanPicture::Draw(uint32_t* frame, int pitch, const Box& from, int x, int y, const Box& area,
@@ -42,11 +50,13 @@ void SpanPicture::Draw(uint32_t* frame, int pitch, const Box& from, int x, int y
       std::copy(src + sx0, src + sx1, dst + sx0 + shift);
       continue;
     }
-    for (uint32_t i = rowSpans_[sy]; i < rowSpans_[sy + 1]; ++i) {
-      const Span& s = spans_[i];
+    const std::vector<Span>& list = plain ? spans_ : runs_;
+    const std::vector<uint32_t>& rows = plain ? rowSpans_ : rowRuns_;
+    for (uint32_t i = rows[sy]; i < rows[sy + 1]; ++i) {
+      const Span& s = list[i];
       const int a = std::max(s.x, sx0), b = std::min(s.x + s.n, sx1);
       if (a >= b) continue;
-      if (s.opaque && plain) {
+      if (s.opaque) {
         std::copy(src + a, src + b, dst + a + shift);
       } else {
         blend::PictureRow(dst + a + shift, src + a, b - a, tint);

@@ -36,8 +36,11 @@ class SpanPicture {
   };
   int w_ = 0, h_ = 0;
   std::vector<uint32_t> px_;
-  std::vector<Span> spans_;
-  std::vector<uint32_t> rowSpans_;  // the first span of each row, and one past the last row
+  // Per row, two lists: the spans of pixels that are not clear, opaque and translucent apart
+  // (a plain copy copies the opaque ones), and the same pixels as runs as long as they go (a
+  // tinted copy blends them all, and long runs blend fastest).
+  std::vector<Span> spans_, runs_;
+  std::vector<uint32_t> rowSpans_, rowRuns_;  // the first of each row, and one past the last
 };
 
 }  // namespace engine
