@@ -152,10 +152,15 @@ void SdlRenderDevice::DrawCamera(Runtime& runtime, const Camera2D& camera, int w
   std::vector<Item> items;
   CollectItems(runtime, camera, w, h, items);
   size_t i = 0;
+  // The pictures' copies onto the frame are gathered and drawn together, band by band.
+  GatherCopies(true);
   for (; i < items.size() && items[i].layer < sorting::kText; ++i) DrawItem(items[i], camera, w, h);
+  GatherCopies(false);
   // Texts come after the darkness so damage numbers stay readable at the edge of the light.
   if (camera.DrawsLights()) DrawLights(runtime, camera, w, h);
+  GatherCopies(true);
   for (; i < items.size(); ++i) DrawItem(items[i], camera, w, h);
+  GatherCopies(false);
   if (camera.DrawsText()) {
     for (TextRenderer* t : runtime.FindComponents<TextRenderer>()) {
       if (!t->ScreenSpace() || !t->Enabled() || t->Text().empty()) continue;
@@ -212,7 +217,10 @@ void SdlRenderDevice::DrawItem(const Item& item, const Camera2D& camera, int w, 
         SDL_SetTextureAlphaMod(picture, Byte(t->color.a));
         const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y),
                           static_cast<int>(dst.w), static_cast<int>(dst.h)};
-        if (!BlitToFrame(picture, nullptr, to)) SDL_RenderCopyF(renderer_, picture, nullptr, &dst);
+        if (!BlitToFrame(picture, nullptr, to)) {
+          DrawGathered();
+          SDL_RenderCopyF(renderer_, picture, nullptr, &dst);
+        }
         ++stats_.tiles;
       }
     }
@@ -253,11 +261,12 @@ void SdlRenderDevice::DrawItem(const Item& item, const Camera2D& camera, int w, 
       const Color c = runs[k].color;
       const Uint8 r = Byte(c.r), g = Byte(c.g), b = Byte(c.b), a = Byte(c.a * pose.alpha);
       const bool direct =
-          glyphs[k].spans ? CopyToFrame(*glyphs[k].spans, static_cast<int>(x),
+          glyphs[k].spans ? CopyToFrame(glyphs[k].spans, static_cast<int>(x),
                                         static_cast<int>(y), r, g, b, a)
                           : CopyToFrame(*glyphs[k].pixels, static_cast<int>(x),
                                         static_cast<int>(y), r, g, b, a);
       if (!direct) {
+        DrawGathered();
         SDL_SetTextureColorMod(glyphs[k].texture, r, g, b);
         SDL_SetTextureAlphaMod(glyphs[k].texture, a);
         const SDL_FRect dst{x, y, static_cast<float>(glyphs[k].w),
@@ -297,6 +306,7 @@ void SdlRenderDevice::DrawItem(const Item& item, const Camera2D& camera, int w, 
   int whole = 0;  // the whole factor of the picture's size the sprite is drawn at, if any
   auto copy = [&](SDL_Texture* t) {
     if (whole > 0 && CopyOpaqueBox(t, tex, dst, whole, mirrored)) return;
+    DrawGathered();
     // Mirrored pictures are cached copies, so most sprites take the plain copy.
     if (turned) {
       SDL_RenderCopyExF(renderer_, t, nullptr, &dst, angle, &centre, SDL_FLIP_NONE);
@@ -321,6 +331,7 @@ void SdlRenderDevice::DrawItem(const Item& item, const Camera2D& camera, int w, 
   SDL_SetTextureAlphaMod(base, Byte(col.a * pose.alpha));
   if (sr && sr->RadialFill() < 1.0f) {
     if (sr->RadialFill() > 0.0f) {
+      DrawGathered();
       const SDL_Color c{Byte(col.r), Byte(col.g), Byte(col.b), Byte(col.a * pose.alpha)};
       RadialSweep(tex.texture, dst, sr->RadialFill(), 90.0f, c);
       ++stats_.sprites;
@@ -351,7 +362,10 @@ bool SdlRenderDevice::CopyOpaqueBox(SDL_Texture* t, const Texture& tex, const SD
   const int bx = mirrored ? tex.w - tex.boxX - tex.boxW : tex.boxX;
   const SDL_Rect from{bx * scale, tex.boxY * scale, tex.boxW * scale, tex.boxH * scale};
   const SDL_Rect to{x + from.x, y + from.y, from.w, from.h};
-  if (!BlitToFrame(t, &from, to)) SDL_RenderCopy(renderer_, t, &from, &to);
+  if (!BlitToFrame(t, &from, to)) {
+    DrawGathered();
+    SDL_RenderCopy(renderer_, t, &from, &to);
+  }
   return true;
 }
 

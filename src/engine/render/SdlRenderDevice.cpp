@@ -196,7 +196,7 @@ SDL_Texture* SdlRenderDevice::NewPicture(const Image& img, bool silhouette, bool
   SDL_Texture* t = MakeTexture(renderer_, img, silhouette, mirrored, scale,
                                software_ ? &pixels : nullptr);
   if (t && !pixels.empty()) {
-    kept_[t] = std::make_unique<SpanPicture>(pixels.data(), img.width * std::max(1, scale),
+    kept_[t] = std::make_shared<const SpanPicture>(pixels.data(), img.width * std::max(1, scale),
                                              img.height * std::max(1, scale));
   }
   return t;
@@ -285,6 +285,7 @@ SDL_Surface* SdlRenderDevice::FrameSurface(bool (*matches)(uint32_t format)) {
 bool SdlRenderDevice::CopyToFrame(const SDL_Surface& picture, int x, int y, uint8_t r, uint8_t g,
                                   uint8_t b, uint8_t a) {
   if (picture.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  DrawGathered();
   SDL_Rect area;
   SDL_Surface* frame = FrameArea(blend::MatchesSdl, area);
   if (!frame) return false;
@@ -301,15 +302,63 @@ bool SdlRenderDevice::CopyToFrame(const SDL_Surface& picture, int x, int y, uint
   return true;
 }
 
-bool SdlRenderDevice::CopyToFrame(const SpanPicture& picture, int x, int y, uint8_t r,
-                                  uint8_t g, uint8_t b, uint8_t a) {
+bool SdlRenderDevice::CopyToFrame(std::shared_ptr<const SpanPicture> picture, int x, int y,
+                                  uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
   SDL_Rect area;
   SDL_Surface* frame = FrameArea(blend::MatchesSdl, area);
   if (!frame) return false;
-  picture.Draw(static_cast<uint32_t*>(frame->pixels), frame->pitch / 4,
-               {0, 0, picture.Width(), picture.Height()}, x, y, {area.x, area.y, area.w, area.h},
-               blend::Tint{r, g, b, a}, true);
+  const SDL_Rect whole{0, 0, picture->Width(), picture->Height()};
+  DrawSpans(std::move(picture), whole, x, y, *frame, area, blend::Tint{r, g, b, a}, true);
   return true;
+}
+
+struct SdlRenderDevice::Gathered {
+  std::shared_ptr<const SpanPicture> picture;
+  SpanPicture::Box from;
+  int x, y;
+  SpanPicture::Box area;
+  blend::Tint tint;
+  bool blended;
+};
+
+void SdlRenderDevice::DrawSpans(std::shared_ptr<const SpanPicture> picture, const SDL_Rect& from,
+                                int x, int y, const SDL_Surface& frame, const SDL_Rect& area,
+                                blend::Tint tint, bool blended) {
+  if (gathering_) {
+    if (!gathered_.empty() && gatheredFrame_ != &frame) DrawGathered();
+    gatheredFrame_ = const_cast<SDL_Surface*>(&frame);
+    gathered_.push_back({std::move(picture), {from.x, from.y, from.w, from.h}, x, y,
+                         {area.x, area.y, area.w, area.h}, tint, blended});
+    return;
+  }
+  picture->Draw(static_cast<uint32_t*>(frame.pixels), frame.pitch / 4,
+                {from.x, from.y, from.w, from.h}, x, y, {area.x, area.y, area.w, area.h}, tint,
+                blended);
+}
+
+void SdlRenderDevice::GatherCopies(bool on) {
+  if (!on) DrawGathered();
+  gathering_ = on;
+}
+
+void SdlRenderDevice::DrawGathered() {
+  if (gathered_.empty()) return;
+  SDL_Surface& frame = *gatheredFrame_;
+  auto* pixels = static_cast<uint32_t*>(frame.pixels);
+  const int pitch = frame.pitch / 4;
+  // Each band of rows takes every copy in order, clipped to the band: the same pixels as one
+  // copy after the other over the whole frame.
+  const int bands = 1;
+  for (int band = 0; band < bands; ++band) {
+    const int y0 = frame.h * band / bands, y1 = frame.h * (band + 1) / bands;
+    for (const Gathered& g : gathered_) {
+      const int top = std::max(g.area.y, y0), bottom = std::min(g.area.y + g.area.h, y1);
+      if (top >= bottom) continue;
+      g.picture->Draw(pixels, pitch, g.from, g.x, g.y, {g.area.x, top, g.area.w, bottom - top},
+                      g.tint, g.blended);
+    }
+  }
+  gathered_.clear();
 }
 
 namespace {
@@ -353,9 +402,7 @@ bool SdlRenderDevice::BlitToFrame(SDL_Texture* texture, const SDL_Rect* from, co
   SDL_Rect area;
   SDL_Surface* frame = FrameArea(blended ? blend::MatchesSdl : PlainCopyFits, area);
   if (!frame) return false;
-  picture.Draw(static_cast<uint32_t*>(frame->pixels), frame->pitch / 4,
-               {part.x, part.y, part.w, part.h}, to.x, to.y, {area.x, area.y, area.w, area.h},
-               tint, blended);
+  DrawSpans(it->second, part, to.x, to.y, *frame, area, tint, blended);
   return true;
 }
 

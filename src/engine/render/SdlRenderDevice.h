@@ -11,6 +11,7 @@
 #include "engine/Color.h"
 #include "engine/RenderDevice.h"
 #include "engine/Vec2.h"
+#include "engine/render/PictureBlend.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -193,12 +194,22 @@ class SdlRenderDevice : public RenderDevice {
   bool CopyToFrame(const SDL_Surface& picture, int x, int y, uint8_t r, uint8_t g, uint8_t b,
                    uint8_t a);
   /// The same for a picture kept in spans (a text's): its clear pixels are skipped.
-  bool CopyToFrame(const SpanPicture& picture, int x, int y, uint8_t r, uint8_t g, uint8_t b,
-                   uint8_t a);
+  bool CopyToFrame(std::shared_ptr<const SpanPicture> picture, int x, int y, uint8_t r,
+                   uint8_t g, uint8_t b, uint8_t a);
   /// Copies `from` of a picture made here (the whole picture when null) one to one onto the
   /// frame's `to`, with the texture's blend mode and tint, as the renderer's copy would; false
   /// when the renderer has to do it (scaled, another blend mode, no frame to draw on).
   bool BlitToFrame(SDL_Texture* texture, const SDL_Rect* from, const SDL_Rect& to);
+  /// Draws the part of a span picture onto the frame (see SpanPicture::Draw), or, while the
+  /// world's pictures are gathered, keeps it for DrawGathered.
+  void DrawSpans(std::shared_ptr<const SpanPicture> picture, const SDL_Rect& from, int x, int y,
+                 const SDL_Surface& frame, const SDL_Rect& area, blend::Tint tint, bool blended);
+  /// On: from now on copies onto the frame are gathered, not drawn; off: draws what was
+  /// gathered and draws copies at once again.
+  void GatherCopies(bool on);
+  /// Draws what was gathered, in order, band by band of the frame's rows. Whatever draws
+  /// through the renderer while copies are gathered must call it first.
+  void DrawGathered();
   /// The frame as FrameSurface gives it, and in `area` the part of it the clip rect leaves.
   SDL_Surface* FrameArea(bool (*matches)(uint32_t format), SDL_Rect& area);
   /// A texture of the picture; on the software renderer its pixels are kept for BlitToFrame.
@@ -244,7 +255,11 @@ class SdlRenderDevice : public RenderDevice {
   uint64_t artGeneration_ = 0;
   std::map<std::string, Texture, std::less<>> textures_;
   // The pixels of the software renderer's textures made from pictures.
-  std::unordered_map<SDL_Texture*, std::unique_ptr<SpanPicture>> kept_;
+  std::unordered_map<SDL_Texture*, std::shared_ptr<const SpanPicture>> kept_;
+  struct Gathered;  // a copy of a span picture waiting for DrawGathered
+  bool gathering_ = false;
+  std::vector<Gathered> gathered_;
+  SDL_Surface* gatheredFrame_ = nullptr;
   std::map<std::string, SDL_Texture*, std::less<>> targets_;
   std::map<std::pair<int, int>, SDL_Texture*> lightTextures_;
   SDL_Texture* lightMap_ = nullptr;

@@ -118,13 +118,10 @@ TextCache::Glyphs TextCache::Get(const std::string& text, int pixels, bool outli
   }
   g.pixels = s;
   SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
-  std::shared_ptr<const SpanPicture> spans;
-  if (s->pitch == s->w * 4) {
-    spans = std::make_shared<SpanPicture>(static_cast<const uint32_t*>(s->pixels), s->w, s->h);
-    g.spans = spans.get();
-  }
+  if (s->pitch == s->w * 4)
+    g.spans = std::make_shared<SpanPicture>(static_cast<const uint32_t*>(s->pixels), s->w, s->h);
   ages_.push_front(key);
-  entries_[key] = Entry{g, std::move(spans), ages_.begin()};
+  entries_[key] = Entry{g, ages_.begin()};
   while (entries_.size() > kBudget) {
     auto old = entries_.find(ages_.back());
     SDL_DestroyTexture(old->second.glyphs.texture);

@@ -33,7 +33,7 @@ class TextCache {
     /// The same picture in memory (ARGB8888), for copies made without the renderer.
     SDL_Surface* pixels = nullptr;
     /// And in spans: a copy skips the clear pixels, most of a text's box.
-    const SpanPicture* spans = nullptr;
+    std::shared_ptr<const SpanPicture> spans;
     int w = 0, h = 0;
   };
   /// A white picture of `text` at `pixels` high, outlined in black when `outline`; empty
@@ -52,7 +52,6 @@ class TextCache {
   std::map<int, TTF_Font*> fonts_;  // key: pixels * 2 + outline
   struct Entry {
     Glyphs glyphs;
-    std::shared_ptr<const SpanPicture> spans;
     std::list<std::string>::iterator age;
   };
   std::unordered_map<std::string, Entry> entries_;
