@@ -9,6 +9,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 namespace engine::blend {
 
@@ -66,8 +69,11 @@ void TintedRowSse(uint32_t* dst, const uint32_t* src, int& x, int n, Tint t) {
     const __m128i src = _mm_or_si128(_mm_and_si128(alphaLane, s16), _mm_andnot_si128(alphaLane, pre));
     return _mm_add_epi16(Div255x8(_mm_mullo_epi16(_mm_sub_epi16(max16, a16), d16)), src);
   };
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
   for (; x + 3 < n; x += 4) {
     const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+    // Clear pixels leave the frame's as they are, whatever the tint.
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, opaque), zero)) == 0xFFFF) continue;
     const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
     const __m128i lo = mix(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
     const __m128i hi = mix(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
@@ -124,25 +130,149 @@ void PlainRowSse(uint32_t* dst, const uint32_t* src, int& x, int n) {
 }
 #endif
 
+#if defined(__x86_64__) || defined(__i386__)
+// The same rows eight pixels at a time, for processors that have AVX2 (asked at run time).
+#define VELMORRA_AVX2 __attribute__((target("avx2")))
+
+VELMORRA_AVX2 inline __m256i Div255x16(__m256i v) {
+  v = _mm256_add_epi16(v, _mm256_set1_epi16(1));
+  return _mm256_srli_epi16(_mm256_add_epi16(v, _mm256_srli_epi16(v, 8)), 8);
+}
+
+VELMORRA_AVX2 inline __m256i AlphaLanes16(__m256i p16) {
+  return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(p16, _MM_SHUFFLE(3, 3, 3, 3)),
+                                _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+VELMORRA_AVX2 inline __m256i AlphaMask() {
+  return _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+}
+
+VELMORRA_AVX2 inline bool AllClear(__m256i s) {
+  return _mm256_testz_si256(s, AlphaMask());
+}
+
+VELMORRA_AVX2 inline bool AllOpaque(__m256i s) {
+  const __m256i mask = AlphaMask();
+  return _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(s, mask), mask)) == -1;
+}
+
+VELMORRA_AVX2 inline __m256i TintedMix16(__m256i s16, __m256i d16, __m256i tint) {
+  const __m256i alphaLane = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+  s16 = Div255x16(_mm256_mullo_epi16(s16, tint));
+  const __m256i a16 = AlphaLanes16(s16);
+  const __m256i pre = Div255x16(_mm256_mullo_epi16(s16, a16));
+  const __m256i src = _mm256_blendv_epi8(pre, s16, alphaLane);
+  const __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(255), a16);
+  return _mm256_add_epi16(Div255x16(_mm256_mullo_epi16(keep, d16)), src);
+}
+
+VELMORRA_AVX2 void TintedRowAvx2(uint32_t* dst, const uint32_t* src, int& x, int n, Tint t) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i tint = _mm256_set_epi16(t.a, t.r, t.g, t.b, t.a, t.r, t.g, t.b, t.a, t.r, t.g,
+                                        t.b, t.a, t.r, t.g, t.b);
+  for (; x + 7 < n; x += 8) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + x));
+    if (AllClear(s)) continue;
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + x));
+    const __m256i lo = TintedMix16(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), tint);
+    const __m256i hi = TintedMix16(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), tint);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), _mm256_packus_epi16(lo, hi));
+  }
+}
+
+VELMORRA_AVX2 inline __m256i OverMix16(__m256i s16, __m256i d16) {
+  const __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(255), AlphaLanes16(s16));
+  return _mm256_add_epi16(Div255x16(_mm256_mullo_epi16(keep, d16)), s16);
+}
+
+VELMORRA_AVX2 void OverRowAvx2(uint32_t* dst, const uint32_t* src, int& x, int n) {
+  const __m256i zero = _mm256_setzero_si256();
+  for (; x + 7 < n; x += 8) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + x));
+    if (AllClear(s)) continue;
+    if (AllOpaque(s)) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), s);
+      continue;
+    }
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + x));
+    const __m256i lo = OverMix16(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
+    const __m256i hi = OverMix16(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), _mm256_packus_epi16(lo, hi));
+  }
+}
+
+VELMORRA_AVX2 inline __m256i PlainMix16(__m256i s16, __m256i d16) {
+  const __m256i a16 = AlphaLanes16(s16);
+  const __m256i full = _mm256_or_si256(
+      s16, _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0));
+  const __m256i sp = _mm256_srli_epi16(_mm256_mullo_epi16(full, a16), 8);
+  const __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(255), a16);
+  return _mm256_add_epi16(sp, _mm256_srli_epi16(_mm256_mullo_epi16(d16, keep), 8));
+}
+
+VELMORRA_AVX2 void PlainRowAvx2(uint32_t* dst, const uint32_t* src, int& x, int n) {
+  const __m256i zero = _mm256_setzero_si256(), mask = AlphaMask();
+  for (; x + 7 < n; x += 8) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + x));
+    if (AllClear(s)) continue;
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + x));
+    __m256i out = _mm256_packus_epi16(PlainMix16(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero)),
+                                      PlainMix16(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero)));
+    // Alpha 0 keeps the frame's pixel, 255 takes the picture's: the blend's own shortcuts.
+    const __m256i alpha = _mm256_and_si256(s, mask);
+    out = _mm256_blendv_epi8(out, d, _mm256_cmpeq_epi32(alpha, zero));
+    out = _mm256_blendv_epi8(out, s, _mm256_cmpeq_epi32(alpha, mask));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), out);
+  }
+}
+
+bool Avx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#else
+bool Avx2() {
+  return false;
+}
+#endif
+
 }  // namespace
 
-void PictureRow(uint32_t* dst, const uint32_t* src, int n, Tint tint) {
+bool HasAvx2() {
+  return Avx2();
+}
+
+// The rows end pixel by pixel; before that the widest lanes asked for that the build and the
+// processor have.
+#if defined(__x86_64__) || defined(__i386__)
+#define VELMORRA_WIDE(lanes, call) \
+  if ((lanes) == Lanes::Best && Avx2()) call
+#else
+#define VELMORRA_WIDE(lanes, call)
+#endif
+#if defined(__SSE2__)
+#define VELMORRA_SSE2(lanes, call) \
+  if ((lanes) != Lanes::Scalar) call
+#else
+#define VELMORRA_SSE2(lanes, call)
+#endif
+
+void PictureRow(uint32_t* dst, const uint32_t* src, int n, Tint tint, Lanes lanes) {
   int x = 0;
   if (tint.None()) {
-#if defined(__SSE2__)
-    PlainRowSse(dst, src, x, n);
-#endif
+    VELMORRA_WIDE(lanes, PlainRowAvx2(dst, src, x, n));
+    VELMORRA_SSE2(lanes, PlainRowSse(dst, src, x, n));
     for (; x < n; ++x) dst[x] = PlainPixel(dst[x], src[x]);
     return;
   }
-  ScaledRow(dst, src, n, tint);
+  ScaledRow(dst, src, n, tint, lanes);
 }
 
-void ScaledRow(uint32_t* dst, const uint32_t* src, int n, Tint tint) {
+void ScaledRow(uint32_t* dst, const uint32_t* src, int n, Tint tint, Lanes lanes) {
   int x = 0;
-#if defined(__SSE2__)
-  TintedRowSse(dst, src, x, n, tint);
-#endif
+  VELMORRA_WIDE(lanes, TintedRowAvx2(dst, src, x, n, tint));
+  VELMORRA_SSE2(lanes, TintedRowSse(dst, src, x, n, tint));
   for (; x < n; ++x) dst[x] = TintedPixel(dst[x], src[x], tint);
 }
 
@@ -150,11 +280,10 @@ void Premultiply(uint32_t* px, size_t n, Tint tint) {
   for (size_t i = 0; i < n; ++i) px[i] = PremultipliedPixel(px[i], tint);
 }
 
-void OverRow(uint32_t* dst, const uint32_t* src, int n) {
+void OverRow(uint32_t* dst, const uint32_t* src, int n, Lanes lanes) {
   int x = 0;
-#if defined(__SSE2__)
-  OverRowSse(dst, src, x, n);
-#endif
+  VELMORRA_WIDE(lanes, OverRowAvx2(dst, src, x, n));
+  VELMORRA_SSE2(lanes, OverRowSse(dst, src, x, n));
   for (; x < n; ++x) dst[x] = OverPixel(dst[x], src[x]);
 }
 

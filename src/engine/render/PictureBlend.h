@@ -32,13 +32,18 @@ inline uint32_t PlainPixel(uint32_t d, uint32_t s) {
   return out;
 }
 
+/// The lanes the rows below work in: the widest the processor has (AVX2, asked at run time),
+/// or narrower ones (the machine that runs the game may lack the widest; tests compare them).
+enum class Lanes { Best, Sse2, Scalar };
+bool HasAvx2();
+
 /// Blends n source pixels over n frame pixels as the renderer's unscaled blit does: untinted
 /// with its per-pixel alpha blend (rounded by shifts), tinted as ScaledRow.
-void PictureRow(uint32_t* dst, const uint32_t* src, int n, Tint tint);
+void PictureRow(uint32_t* dst, const uint32_t* src, int n, Tint tint, Lanes lanes = Lanes::Best);
 
 /// Blends n source pixels over n frame pixels as the renderer's scaled blit does, tinted or
 /// not: tint, fade, premultiply, then over the frame, each step divided by 255 rounded down.
-void ScaledRow(uint32_t* dst, const uint32_t* src, int n, Tint tint);
+void ScaledRow(uint32_t* dst, const uint32_t* src, int n, Tint tint, Lanes lanes = Lanes::Best);
 
 /// A picture made ready for ScaledRow with one tint: tinted, faded and premultiplied, as the
 /// scaled blit does it to each pixel before the blend.
@@ -46,7 +51,7 @@ void Premultiply(uint32_t* px, size_t n, Tint tint);
 
 /// ScaledRow of a premultiplied picture: the frame's pixel weighted by what the picture leaves
 /// of it, plus the picture's.
-void OverRow(uint32_t* dst, const uint32_t* src, int n);
+void OverRow(uint32_t* dst, const uint32_t* src, int n, Lanes lanes = Lanes::Best);
 
 /// Whether the n pixels agree in every channel a frame of `format` keeps.
 bool SamePixels(const uint32_t* a, const uint32_t* b, size_t n, const SDL_PixelFormat& format);
