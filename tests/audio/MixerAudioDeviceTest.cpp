@@ -26,29 +26,34 @@ class DiskAudio : public ::testing::Test {
   std::string Raw() const { return (dir.Path() / "out.raw").string(); }
 
   /// Plays what `play` starts for 0.4 s of sound, closes the device and returns the loudest
-  /// sample written (16-bit stereo) and which side was louder.
+  /// sample written after `play` returned (16-bit stereo) and which side was louder. A clip
+  /// made on the first play (music is synthesised when no file is found) takes a while on a
+  /// slow build, and the driver writes silence meanwhile.
   struct Heard {
     int peak = 0;
     long long left = 0, right = 0;
   };
   template <class Play>
   Heard Record(Play play, std::filesystem::path audioRoot = {}) {
+    uintmax_t from = 0;
     {
       audio::MixerAudioDevice::Options o;
       o.audioRoot = audioRoot;
       audio::MixerAudioDevice device(o);
       EXPECT_EQ(device.DriverName(), "disk");
       play(device);
+      std::error_code error;
+      from = std::filesystem::file_size(Raw(), error) / 4 * 4;
+      if (error) from = 0;
       // Until 0.4 s of sound is written, however long a busy machine keeps the mixer waiting.
       constexpr uintmax_t kBytes = 44100 * 4 * 4 / 10;
-      std::error_code error;
-      while (std::filesystem::file_size(Raw(), error) < kBytes || error) {
+      while (std::filesystem::file_size(Raw(), error) < from + kBytes || error) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
       }
     }
     const std::string bytes = testsupport::ReadFile(Raw());
     Heard heard;
-    for (size_t i = 0; i + 3 < bytes.size(); i += 4) {
+    for (size_t i = from; i + 3 < bytes.size(); i += 4) {
       int16_t l, r;
       std::memcpy(&l, bytes.data() + i, 2);
       std::memcpy(&r, bytes.data() + i + 2, 2);
