@@ -146,6 +146,7 @@ TEST(Draw, TheBlendsThatSkipTheRendererAreItsOwn) {
   for (uint32_t format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
     SCOPED_TRACE(SDL_GetPixelFormatName(format));
     EXPECT_TRUE(engine::veil::BlendMatchesSdl(format));
+    EXPECT_TRUE(engine::veil::FillMatchesSdl(format));
     EXPECT_TRUE(engine::blend::MatchesSdl(format));
   }
 }

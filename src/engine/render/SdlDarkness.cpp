@@ -7,13 +7,14 @@
 // The game's lights sit on the camera, so their veil is the same picture frame after frame:
 // it is made once per radii, ambient colour and pixel phase and placed, and only lights that
 // move on the screen (or lights apart, whose veils multiply) have theirs computed in place
-// each frame: four pixels at a time, blended straight onto the frame's pixels with the
-// renderer's own arithmetic (VeilKernels).
+// each frame: blended straight onto the frame's pixels with the renderer's own arithmetic,
+// the fill around them too, rows shared out to a few worker threads (FrameVeil).
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/FrameVeil.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/render/VeilKernels.h"
@@ -27,49 +28,8 @@ Uint8 Byte(float v) {
   return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
-struct VeilLight {
-  Vec2 centre;  // pixels, in the coordinates of the row being computed
-  float inner, outer, k;
-};
-
 float Strength(const Light2D& l) {
   return std::min(1.0f, l.Intensity()) * l.GetColor().a;
-}
-
-// How much darkness stays on each pixel of one row [x0, x0 + width) whose rows pair at the
-// height py (the veil is smooth: each value serves two rows).
-void VeilRow(const std::vector<VeilLight>& lights, int x0Row, int width, float py,
-             std::vector<float>& keep) {
-  std::fill(keep.begin(), keep.end(), 1.0f);
-  for (const VeilLight& l : lights) {
-    const float dy = py - l.centre.y;
-    if (dy * dy >= l.outer * l.outer) continue;
-    const float k = l.k;
-    const float half = std::sqrt(l.outer * l.outer - dy * dy);
-    const float innerHalf =
-        dy * dy < l.inner * l.inner ? std::sqrt(l.inner * l.inner - dy * dy) : -1.0f;
-    const int x0 = std::max(0, static_cast<int>(std::floor(l.centre.x - half)) - x0Row);
-    const int x1 = std::min(width - 1, static_cast<int>(std::ceil(l.centre.x + half)) - x0Row);
-    // Inside the inner radius the light is full: no distances needed there.
-    const int i0 =
-        innerHalf < 0
-            ? x1 + 1
-            : std::max(x0, static_cast<int>(std::ceil(l.centre.x - innerHalf - 0.5f)) - x0Row);
-    const int i1 =
-        innerHalf < 0
-            ? x1
-            : std::min(x1, static_cast<int>(std::floor(l.centre.x + innerHalf - 0.5f)) - x0Row);
-    auto ring = [&](int from, int to) {
-      veil::RingSpan(keep.data(), from, to, x0Row, l.centre.x, dy, l.inner, l.outer, k);
-    };
-    if (i0 <= i1) {
-      ring(x0, i0 - 1);
-      for (int x = i0; x <= i1; ++x) keep[static_cast<size_t>(x)] *= 1.0f - k;
-      ring(i1 + 1, x1);
-    } else {
-      ring(x0, x1);
-    }
-  }
 }
 
 constexpr int kBandRows = 16;
@@ -103,24 +63,6 @@ void PackRow(const std::vector<float>& keep, float darkness, uint32_t rgb, uint3
   }
 }
 
-// The same opacities as the veil picture, blended straight onto the frame: no picture to fill
-// and copy, and each row's opacities serve the pair of rows.
-void BlendVeil(SDL_Surface& frame, const std::vector<VeilLight>& lights, const SDL_Rect& box,
-               float darkness, uint32_t rgb) {
-  std::vector<float> keep(static_cast<size_t>(box.w));
-  std::vector<uint8_t> alpha(static_cast<size_t>(box.w));
-  auto* base = static_cast<uint8_t*>(frame.pixels) + static_cast<ptrdiff_t>(box.y) * frame.pitch +
-               static_cast<ptrdiff_t>(box.x) * 4;
-  for (int y = 0; y < box.h; y += 2) {
-    VeilRow(lights, box.x, box.w, box.y + y + 1.0f, keep);
-    veil::OpacityRow(keep.data(), box.w, darkness * 255.0f, alpha.data());
-    for (int row = y; row < std::min(box.h, y + 2); ++row) {
-      auto* px = reinterpret_cast<uint32_t*>(base + static_cast<ptrdiff_t>(row) * frame.pitch);
-      veil::BlendRow(px, alpha.data(), box.w, rgb);
-    }
-  }
-}
-
 }  // namespace
 
 SdlRenderDevice::VeilGradient::~VeilGradient() {
@@ -136,20 +78,32 @@ void SdlRenderDevice::DrawDarknessOverlay(const std::vector<ScreenLight>& lit, c
               vb = Byte(amb.b * tintScale * ambLum);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, vr, vg, vb, Byte(darkness));
-  FillAround(box, w, h);
-  if (box.w == 0) return;
-  if (const VeilGradient* g = GradientFor(lit, box, amb)) {
-    const int ox = static_cast<int>(std::floor(lit.front().centre.x)) - g->radius;
-    const int oy = static_cast<int>(std::floor(lit.front().centre.y)) - g->radius;
-    PlaceGradient(*g, box, ox, oy);
+  const uint32_t rgb = (static_cast<uint32_t>(vr) << 16) | (static_cast<uint32_t>(vg) << 8) | vb;
+  const VeilGradient* g = box.w == 0 ? nullptr : GradientFor(lit, box, amb);
+  auto place = [this](const VeilGradient& made, const std::vector<ScreenLight>& at,
+                      const SDL_Rect& in) {
+    PlaceGradient(made, in, static_cast<int>(std::floor(at.front().centre.x)) - made.radius,
+                  static_cast<int>(std::floor(at.front().centre.y)) - made.radius);
+  };
+  std::vector<veil::Light> lights;
+  if (box.w > 0 && !g) {
+    for (const ScreenLight& l : lit)
+      lights.push_back({l.centre, l.inner, l.outer, Strength(*l.light)});
+  }
+  SDL_Surface* frame =
+      SDL_RenderIsClipEnabled(renderer_) ? nullptr : FrameSurface(veil::FrameMatchesSdl);
+  if (frame && frame->w >= w && frame->h >= h) {
+    if (!veilWorkers_) veilWorkers_ = std::make_unique<WorkerPool>(WorkerPool::DefaultWorkers());
+    const veil::Veil v{std::move(lights), {box.x, box.y, box.w, box.h}, darkness, rgb,
+                       (static_cast<uint32_t>(Byte(darkness)) << 24) | rgb};
+    veil::DrawOnFrame({frame->pixels, frame->pitch, w, h}, v, *veilWorkers_);
+    if (g) place(*g, lit, box);
     return;
   }
-  std::vector<VeilLight> lights;
-  for (const ScreenLight& l : lit)
-    lights.push_back({l.centre, l.inner, l.outer, Strength(*l.light)});
-  const uint32_t rgb = (static_cast<uint32_t>(vr) << 16) | (static_cast<uint32_t>(vg) << 8) | vb;
-  if (SDL_Surface* frame = FrameSurface(veil::BlendMatchesSdl)) {
-    BlendVeil(*frame, lights, box, darkness, rgb);
+  FillAround(box, w, h);
+  if (box.w == 0) return;
+  if (g) {
+    place(*g, lit, box);
     return;
   }
   if (!veil_ || veilW_ != w || veilH_ != h) {
@@ -165,7 +119,7 @@ void SdlRenderDevice::DrawDarknessOverlay(const std::vector<ScreenLight>& lit, c
   if (SDL_LockTexture(veil_, &box, &pixels, &pitch) != 0) return;
   std::vector<float> keep(static_cast<size_t>(box.w));
   for (int y = 0; y < box.h; y += 2) {
-    VeilRow(lights, box.x, box.w, box.y + y + 1.0f, keep);
+    veil::KeepRow(lights, box.x, box.w, box.y + y + 1.0f, keep);
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) +
                                             static_cast<ptrdiff_t>(y) * pitch);
     PackRow(keep, darkness, rgb, row);
@@ -177,8 +131,6 @@ void SdlRenderDevice::DrawDarknessOverlay(const std::vector<ScreenLight>& lit, c
   SDL_UnlockTexture(veil_);
   SDL_RenderCopy(renderer_, veil_, &box, &box);
 }
-
-
 
 void SdlRenderDevice::FindClearBands(VeilGradient& g, const std::vector<uint32_t>& px) {
   g.bands.clear();
@@ -250,7 +202,7 @@ const SdlRenderDevice::VeilGradient* SdlRenderDevice::GradientFor(
     return nullptr;
   }
   // Computed in the square's own coordinates, exactly as in place on the screen.
-  std::vector<VeilLight> lights;
+  std::vector<veil::Light> lights;
   const Vec2 local{key->radius + key->phaseX, key->radius + key->phaseY};
   for (const VeilGradient::Ring& r : key->rings)
     lights.push_back({local, r.inner, r.outer, r.strength});
@@ -264,7 +216,7 @@ const SdlRenderDevice::VeilGradient* SdlRenderDevice::GradientFor(
       continue;
     }
     const int start = pairStart ? y : y - 1;
-    VeilRow(lights, 0, n, start + 1.0f, keep);
+    veil::KeepRow(lights, 0, n, start + 1.0f, keep);
     PackRow(keep, key->darkness, key->rgb, &px[static_cast<size_t>(y) * n]);
   }
   FindClearBands(*key, px);

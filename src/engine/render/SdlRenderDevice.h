@@ -10,6 +10,7 @@
 
 #include "engine/Color.h"
 #include "engine/RenderDevice.h"
+#include "engine/WorkerPool.h"
 #include "engine/Vec2.h"
 #include "engine/render/PictureBlend.h"
 
@@ -267,6 +268,7 @@ class SdlRenderDevice : public RenderDevice {
   int veilW_ = 0, veilH_ = 0;
   std::vector<std::unique_ptr<VeilGradient>> gradients_;  // the most recent first
   std::unique_ptr<VeilGradient> lastMiss_;  // the key of the last veil computed in place
+  std::unique_ptr<WorkerPool> veilWorkers_;  // share out the rows of a veil drawn on the frame
   int lightMapW_ = 0, lightMapH_ = 0;
   int framedW_ = 0, framedH_ = 0;  // the size of the last frame drawn
   std::vector<float> lightMapKey_;  // what the light map holds now
