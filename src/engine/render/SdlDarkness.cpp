@@ -93,10 +93,9 @@ void SdlRenderDevice::DrawDarknessOverlay(const std::vector<ScreenLight>& lit, c
   SDL_Surface* frame =
       SDL_RenderIsClipEnabled(renderer_) ? nullptr : FrameSurface(veil::FrameMatchesSdl);
   if (frame && frame->w >= w && frame->h >= h) {
-    if (!veilWorkers_) veilWorkers_ = std::make_unique<WorkerPool>(WorkerPool::DefaultWorkers());
     const veil::Veil v{std::move(lights), {box.x, box.y, box.w, box.h}, darkness, rgb,
                        (static_cast<uint32_t>(Byte(darkness)) << 24) | rgb};
-    veil::DrawOnFrame({frame->pixels, frame->pitch, w, h}, v, *veilWorkers_);
+    veil::DrawOnFrame({frame->pixels, frame->pitch, w, h}, v, Workers());
     if (g) place(*g, lit, box);
     return;
   }

@@ -336,6 +336,11 @@ void SdlRenderDevice::DrawSpans(std::shared_ptr<const SpanPicture> picture, cons
                 blended);
 }
 
+WorkerPool& SdlRenderDevice::Workers() {
+  if (!workers_) workers_ = std::make_unique<WorkerPool>(WorkerPool::DefaultWorkers());
+  return *workers_;
+}
+
 void SdlRenderDevice::GatherCopies(bool on) {
   if (!on) DrawGathered();
   gathering_ = on;
@@ -347,9 +352,11 @@ void SdlRenderDevice::DrawGathered() {
   auto* pixels = static_cast<uint32_t*>(frame.pixels);
   const int pitch = frame.pitch / 4;
   // Each band of rows takes every copy in order, clipped to the band: the same pixels as one
-  // copy after the other over the whole frame.
-  const int bands = 1;
-  for (int band = 0; band < bands; ++band) {
+  // copy after the other over the whole frame, whichever thread draws a band. Bands are
+  // narrower than a share, so threads that finish early take more.
+  WorkerPool& pool = Workers();
+  const int bands = pool.Slots() > 1 ? std::min(frame.h, pool.Slots() * 6) : 1;
+  pool.Run(bands, [&](int band, int) {
     const int y0 = frame.h * band / bands, y1 = frame.h * (band + 1) / bands;
     for (const Gathered& g : gathered_) {
       const int top = std::max(g.area.y, y0), bottom = std::min(g.area.y + g.area.h, y1);
@@ -357,7 +364,7 @@ void SdlRenderDevice::DrawGathered() {
       g.picture->Draw(pixels, pitch, g.from, g.x, g.y, {g.area.x, top, g.area.w, bottom - top},
                       g.tint, g.blended);
     }
-  }
+  });
   gathered_.clear();
 }
 

@@ -211,6 +211,8 @@ class SdlRenderDevice : public RenderDevice {
   /// Draws what was gathered, in order, band by band of the frame's rows. Whatever draws
   /// through the renderer while copies are gathered must call it first.
   void DrawGathered();
+  /// The threads that share out work on the frame's rows, made when first asked for.
+  WorkerPool& Workers();
   /// The frame as FrameSurface gives it, and in `area` the part of it the clip rect leaves.
   SDL_Surface* FrameArea(bool (*matches)(uint32_t format), SDL_Rect& area);
   /// A texture of the picture; on the software renderer its pixels are kept for BlitToFrame.
@@ -268,7 +270,7 @@ class SdlRenderDevice : public RenderDevice {
   int veilW_ = 0, veilH_ = 0;
   std::vector<std::unique_ptr<VeilGradient>> gradients_;  // the most recent first
   std::unique_ptr<VeilGradient> lastMiss_;  // the key of the last veil computed in place
-  std::unique_ptr<WorkerPool> veilWorkers_;  // share out the rows of a veil drawn on the frame
+  std::unique_ptr<WorkerPool> workers_;  // share out the rows of the frame: veil, copies
   int lightMapW_ = 0, lightMapH_ = 0;
   int framedW_ = 0, framedH_ = 0;  // the size of the last frame drawn
   std::vector<float> lightMapKey_;  // what the light map holds now
