@@ -61,3 +61,28 @@ TEST(ScaledCopy, PlannedCopiesAreTheRenderersOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A copy is made once and kept while it is drawn; copies left undrawn for a while, and every
+// copy of a picture whose pixels changed, are dropped.
+TEST(ScaledCopy, CopiesAreKeptWhileUsedAndDroppedAfter) {
+  const std::vector<uint32_t> picture = {0xFF112233u, 0x80445566u, 0x00778899u, 0xFFAABBCCu};
+  engine::blend::ScaledCopies copies;
+  const engine::blend::ScaledCopies::Key bar{1, {0, 0, 2, 2}, 5, 3, true, {}};
+  const engine::blend::ScaledCopies::Key icon{2, {1, 0, 1, 2}, 4, 4, false, {}};
+  const uint32_t* first = copies.Get(bar, picture.data(), 2);
+  copies.Get(icon, picture.data(), 2);
+  for (uint64_t f = 0; f < 3 * engine::blend::ScaledCopies::kKeepFrames; ++f) {
+    copies.NextFrame();
+    EXPECT_EQ(copies.Get(bar, picture.data(), 2), first);
+  }
+  EXPECT_EQ(copies.Made(), 2u);
+  EXPECT_EQ(copies.Count(), 1u) << "the icon, undrawn for long, is gone";
+  EXPECT_EQ(copies.Bytes(), 5u * 3u * 4u);
+  copies.Forget(1);
+  EXPECT_EQ(copies.Count(), 0u);
+  EXPECT_EQ(copies.Bytes(), 0u);
+}
+
+}  // namespace
