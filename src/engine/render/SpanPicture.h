@@ -8,9 +8,9 @@
 namespace engine {
 
 /// A picture of 32-bit pixels (alpha in the top byte) kept for the software renderer's copies
-/// onto the frame, its rows split into spans: clear pixels are skipped, opaque ones copied and
-/// only the translucent ones blended. Sprites are mostly clear or opaque, so a copy costs a
-/// fraction of blending every pixel, and gives the same pixels.
+/// onto the frame, its rows split into runs: clear pixels are skipped, runs that are opaque
+/// throughout copied and the rest blended. Sprites are mostly clear or opaque, so a copy costs
+/// a fraction of blending every pixel, and gives the same pixels.
 class SpanPicture {
  public:
   SpanPicture(const uint32_t* pixels, int width, int height);
@@ -36,11 +36,11 @@ class SpanPicture {
   };
   int w_ = 0, h_ = 0;
   std::vector<uint32_t> px_;
-  // Per row, two lists: the spans of pixels that are not clear, opaque and translucent apart
-  // (a plain copy copies the opaque ones), and the same pixels as runs as long as they go (a
-  // tinted copy blends them all, and long runs blend fastest).
-  std::vector<Span> spans_, runs_;
-  std::vector<uint32_t> rowSpans_, rowRuns_;  // the first of each row, and one past the last
+  // Per row, the runs of pixels that are not clear, and whether a run is opaque throughout
+  // (a plain copy copies those; the rest is blended, the blend itself taking opaque pixels as
+  // they are: fewer and longer calls than opaque and translucent pieces apart).
+  std::vector<Span> runs_;
+  std::vector<uint32_t> rowRuns_;  // the first run of each row, and one past the last row
 };
 
 }  // namespace engine
