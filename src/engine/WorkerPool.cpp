@@ -1,6 +1,11 @@
 #include "engine/WorkerPool.h"
 
 #include <algorithm>
+#include <cstdlib>
+
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 namespace engine {
 
@@ -21,7 +26,21 @@ int WorkerPool::WorkersFor(unsigned cores) {
   return cores <= 2 ? 0 : static_cast<int>(std::min(4u, cores - 1));
 }
 
-int WorkerPool::DefaultWorkers() { return WorkersFor(std::thread::hardware_concurrency()); }
+int WorkerPool::DefaultWorkers() {
+  // VELMORRA_WORKERS sets the number (0: draw on one thread), else the cores this process may
+  // run on (a container or taskset may allow fewer than the machine has).
+  if (const char* env = std::getenv("VELMORRA_WORKERS"); env && *env) {
+    char* end = nullptr;
+    const long n = std::strtol(env, &end, 10);
+    if (end && *end == '\0' && n >= 0) return static_cast<int>(std::min(n, 8L));
+  }
+  unsigned cores = std::thread::hardware_concurrency();
+#if defined(__linux__)
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0) cores = CPU_COUNT(&allowed);
+#endif
+  return WorkersFor(cores);
+}
 
 void WorkerPool::Run(int parts, const std::function<void(int, int)>& job) {
   if (threads_.empty() || parts <= 1) {

@@ -25,7 +25,8 @@ class WorkerPool {
   /// What a machine of `cores` hardware threads spares: min(4, cores - 1), none on one or
   /// two cores (the caller's thread would only be taken from the rest of the game).
   static int WorkersFor(unsigned cores);
-  /// WorkersFor this machine.
+  /// WorkersFor the cores this process may use, or the environment variable VELMORRA_WORKERS
+  /// (0 to 8) when set.
   static int DefaultWorkers();
 
   /// Threads that run parts: the workers and the caller.
