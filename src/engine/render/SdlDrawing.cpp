@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
@@ -29,6 +30,7 @@ struct SdlRenderDevice::Item {
   int order = 0;
   int seq = 0;
   const Behaviour* source = nullptr;
+  bool renderer = false;  // the source is a SpriteRenderer or a TextRenderer
   Vec2 position;  // world position to draw at (interpolated)
 };
 
@@ -40,7 +42,9 @@ Uint8 Byte(float v) {
   return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
-// Per frame: the sort group and the interpolation offset of each object, found once.
+// Per frame: the sort group and the interpolation offset of each object, found once. The
+// objects that carry a sort group or an interpolation come from the runtime's kept queries,
+// so walking up the parents asks a table instead of casting every component.
 struct Anchors {
   struct Found {
     const Object* group;
@@ -48,21 +52,27 @@ struct Anchors {
   };
   float alpha = 1.0f;
   bool interpolate = false;
+  std::unordered_set<const Object*> groups;
+  std::unordered_map<const Object*, const Interpolated*> moving;  // the first on each object
   std::unordered_map<const Object*, Found> cache;
+
+  explicit Anchors(const Runtime& runtime) {
+    for (const SortGroup* g : runtime.FindComponents<SortGroup>(true)) groups.insert(&g->GetObject());
+    for (const Interpolated* ip : runtime.FindComponents<Interpolated>(true)) {
+      if (ip->IsActiveAndEnabled()) moving.emplace(&ip->GetObject(), ip);
+    }
+  }
 
   Found Of(const Object* o) {
     if (auto it = cache.find(o); it != cache.end()) return it->second;
     Found f{nullptr, {}};
-    bool haveOffset = false;
-    for (const Object* a = o; a; a = a->Parent()) {
-      for (const auto& c : a->Components()) {
-        if (!f.group && dynamic_cast<const SortGroup*>(c.get())) f.group = a;
-        if (!haveOffset && interpolate) {
-          if (auto* ip = dynamic_cast<const Interpolated*>(c.get());
-              ip && ip->IsActiveAndEnabled()) {
-            f.offset = ip->RenderPosition(alpha) - a->Position();
-            haveOffset = true;
-          }
+    bool haveOffset = !interpolate;
+    for (const Object* a = o; a && (!f.group || !haveOffset); a = a->Parent()) {
+      if (!f.group && groups.contains(a)) f.group = a;
+      if (!haveOffset) {
+        if (auto it = moving.find(a); it != moving.end()) {
+          f.offset = it->second->RenderPosition(alpha) - a->Position();
+          haveOffset = true;
         }
       }
     }
@@ -79,7 +89,7 @@ bool YSorted(int layer) {
 
 void SdlRenderDevice::CollectItems(Runtime& runtime, const Camera2D& camera, int w, int h,
                                    std::vector<Item>& out) {
-  Anchors anchors;
+  Anchors anchors(runtime);
   if (auto* ip = runtime.FindService<Interpolation>()) {
     anchors.interpolate = true;
     anchors.alpha = ip->Alpha();
@@ -89,15 +99,23 @@ void SdlRenderDevice::CollectItems(Runtime& runtime, const Camera2D& camera, int
   const float halfW = w * 0.5f / zoom + 64.0f,
               halfH = h * 0.5f / zoom + 64.0f;  // margin: big props
   int seq = 0;
+  // Which sprites and labels are renderers, from the kept queries: no cast per item.
+  std::unordered_set<const Behaviour*> renderers;
+  for (const SpriteRenderer* r : runtime.FindComponents<SpriteRenderer>()) renderers.insert(r);
+  if (camera.DrawsText()) {
+    for (const TextRenderer* r : runtime.FindComponents<TextRenderer>()) renderers.insert(r);
+  }
   for (Sprite* s : runtime.FindComponents<Sprite>()) {
     if (!s->Enabled() || !s->Visible() || s->Path().empty()) continue;
     if (!camera.Sees(s->GetObject().Layer())) continue;
     const Anchors::Found f = anchors.Of(&s->GetObject());
     const Vec2 p = s->GetObject().Position() + f.offset;
     if (std::fabs(p.x - c.x) > halfW || std::fabs(p.y - c.y) > halfH) continue;
-    auto* sr = dynamic_cast<SpriteRenderer*>(s);
+    const bool isRenderer = renderers.contains(s);
+    auto* sr = isRenderer ? static_cast<SpriteRenderer*>(s) : nullptr;
     Item item;
     item.kind = Item::Kind::Sprite;
+    item.renderer = isRenderer;
     item.layer = sr ? sr->SortingLayer() : sorting::kWorld;
     const float groupY = f.group ? f.group->Position().y + f.offset.y : p.y;
     item.yKey = YSorted(item.layer) ? -groupY : 0.0f;
@@ -111,12 +129,14 @@ void SdlRenderDevice::CollectItems(Runtime& runtime, const Camera2D& camera, int
   if (camera.DrawsText()) {
     for (Label* l : runtime.FindComponents<Label>()) {
       if (!l->Enabled() || l->Text().empty()) continue;
-      auto* tr = dynamic_cast<TextRenderer*>(l);
+      const bool isRenderer = renderers.contains(l);
+      auto* tr = isRenderer ? static_cast<TextRenderer*>(l) : nullptr;
       if (tr && tr->ScreenSpace()) continue;
       const Vec2 p = l->GetObject().Position() + anchors.Of(&l->GetObject()).offset;
       if (std::fabs(p.x - c.x) > halfW || std::fabs(p.y - c.y) > halfH) continue;
       Item item;
       item.kind = Item::Kind::Text;
+      item.renderer = isRenderer;
       item.layer = tr ? tr->SortingLayer() : sorting::kText;
       item.order = tr ? tr->SortingOrder() : 0;
       item.seq = seq++;
@@ -167,6 +187,7 @@ void SdlRenderDevice::DrawCamera(Runtime& runtime, const Camera2D& camera, int w
       Item item;
       item.kind = Item::Kind::Text;
       item.source = t;
+      item.renderer = true;
       DrawItem(item, camera, w, h);
     }
   }
@@ -228,7 +249,7 @@ void SdlRenderDevice::DrawItem(const Item& item, const Camera2D& camera, int w, 
   }
   if (item.kind == Item::Kind::Text) {
     const auto* label = static_cast<const Label*>(item.source);
-    const auto* tr = dynamic_cast<const TextRenderer*>(label);
+    const auto* tr = item.renderer ? static_cast<const TextRenderer*>(label) : nullptr;
     const RenderPose pose = tr ? tr->Pose() : RenderPose{};
     const float size = tr ? tr->FontSize() : 6.0f;
     Vec2 at;
@@ -279,7 +300,7 @@ void SdlRenderDevice::DrawItem(const Item& item, const Camera2D& camera, int w, 
     return;
   }
   const auto* s = static_cast<const Sprite*>(item.source);
-  const auto* sr = dynamic_cast<const SpriteRenderer*>(s);
+  const auto* sr = item.renderer ? static_cast<const SpriteRenderer*>(s) : nullptr;
   const Texture& tex = TextureFor(s->Path());
   if (!tex.texture) return;
   const RenderPose pose = sr ? sr->Pose() : RenderPose{};
