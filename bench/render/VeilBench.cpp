@@ -89,26 +89,33 @@ void BM_VeilOnFrame(benchmark::State& state) {
   engine::WorkerPool pool(static_cast<int>(state.range(1)));
   const auto idle = std::chrono::microseconds(state.range(2));
   const veil::Veil v = FieldVeil();
+  veil::LeadCache cache;
   for (auto _ : state) {
     if (idle.count() > 0) std::this_thread::sleep_for(idle);
     const auto start = std::chrono::steady_clock::now();
-    veil::DrawOnFrame({frame.data(), kW * 4, kW, kH}, v, pool, level);
+    veil::DrawOnFrame({frame.data(), kW * 4, kW, kH}, v, pool, state.range(3) ? &cache : nullptr,
+                      level);
     benchmark::DoNotOptimize(frame.data());
     state.SetIterationTime(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
 }
-// Args: the loops' level (0 plain, 1 SSE2, 2 AVX2), worker threads, idle microseconds.
+// Args: the loops' level (0 plain, 1 SSE2, 2 AVX2), worker threads, idle microseconds, and
+// whether the camera's lights are kept from frame to frame (a LeadCache).
 BENCHMARK(BM_VeilOnFrame)
-    ->Args({0, 0, 0})
-    ->Args({1, 0, 0})
-    ->Args({2, 0, 0})
-    ->Args({0, 4, 0})
-    ->Args({1, 4, 0})
-    ->Args({2, 4, 0})
-    ->Args({2, 1, 3000})
-    ->Args({2, 2, 3000})
-    ->Args({2, 4, 3000})
+    ->Args({0, 0, 0, 0})
+    ->Args({1, 0, 0, 0})
+    ->Args({2, 0, 0, 0})
+    ->Args({0, 4, 0, 0})
+    ->Args({1, 4, 0, 0})
+    ->Args({2, 4, 0, 0})
+    ->Args({2, 1, 3000, 0})
+    ->Args({2, 2, 3000, 0})
+    ->Args({2, 4, 3000, 0})
+    ->Args({1, 0, 0, 1})
+    ->Args({2, 0, 0, 1})
+    ->Args({2, 4, 0, 1})
+    ->Args({2, 4, 3000, 1})
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime();
 

@@ -89,51 +89,65 @@ TEST(Veil, EveryWidthOfEveryLoopGivesThePlainLoopsBits) {
 }
 
 // The veil drawn onto the frame (spans skipped where a full light clears it or no light
-// reaches, rows shared out to threads) against the plain loops over every pixel: each pair of
-// rows' opacities from KeepRow, blended by the plain loop, the plain fill around the box.
-TEST(Veil, TheVeilOnTheFrameIsThePlainLoopsWhateverTheThreads) {
+// reaches, rows shared out to threads, the camera's lights kept from frame to frame) against
+// the plain loops over every pixel: each pair of rows' opacities from KeepRow, blended by the
+// plain loop, the plain fill around the box.
+TEST(Veil, TheVeilOnTheFrameIsThePlainLoopsWhateverTheThreadsAndTheCache) {
   constexpr int kW = 320, kH = 181;
   std::mt19937 rng(3);
   const std::vector<uint32_t> start = Pixels(static_cast<size_t>(kW) * kH, rng);
-  struct Case {
+  struct Frame {
     const char* what;
     std::vector<veil::Light> lights;
     veil::Box box;
   };
-  const std::vector<Case> cases = {
+  const veil::Light ring{{150.4f, 90.6f}, 60, 90, 1.0f}, halo{{150.4f, 90.6f}, 0, 90, 0.3f};
+  // Frames in a row, as the game draws them: what the cache kept must never show.
+  const std::vector<Frame> frames = {
       // The camera's ring (full inside) with its halo and a gate's light apart, overlapping.
-      {"ring, halo, gate", {{{150.4f, 90.6f}, 60, 90, 1.0f}, {{150.4f, 90.6f}, 0, 90, 0.3f}, {{262.0f, 40.0f}, 10, 46, 0.8f}},
-       {59, 0, 250, 181}},
+      {"ring, halo, gate", {ring, halo, {{262.0f, 40.0f}, 10, 46, 0.8f}}, {59, 0, 250, 181}},
+      {"the gate moved", {ring, halo, {{290.5f, 120.0f}, 10, 46, 0.8f}}, {59, 0, 261, 181}},
+      {"rows paired the other way", {ring, halo, {{200.0f, 60.0f}, 10, 46, 0.8f}}, {59, 1, 183, 180}},
+      {"the camera moved", {{{140.0f, 95.0f}, 60, 90, 1.0f}, halo, {{200.0f, 60.0f}, 10, 46, 0.8f}}, {49, 0, 213, 181}},
       // Two full lights overlapping, one cut by the box's edges; a weak one inside them.
       {"full lights", {{{20.5f, 30.5f}, 25, 40, 1.0f}, {{55.0f, 50.0f}, 20, 30, 1.0f}, {{40.0f, 40.0f}, 5, 60, 0.5f}},
        {0, 0, 101, 101}},
       {"no full light", {{{200.0f, 100.0f}, 10, 50, 0.9f}}, {149, 49, 103, 103}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const veil::Veil v{c.lights, c.box, 0.63f, 0x141326u, 0xA0141326u};
-    std::vector<uint32_t> expect = start;
-    std::vector<float> keep(static_cast<size_t>(c.box.w));
+  auto plain = [&](const veil::Veil& v) {
+    const veil::Box& b = v.box;
+    std::vector<uint32_t> px = start;
+    std::vector<float> keep(static_cast<size_t>(b.w));
     std::vector<uint8_t> alpha(keep.size());
     for (int y = 0; y < kH; ++y) {
-      uint32_t* row = &expect[static_cast<size_t>(y) * kW];
-      const bool inBox = y >= c.box.y && y < c.box.y + c.box.h;
-      veil::FillRow(row, inBox ? c.box.x : kW, v.fill, Level::Scalar);
+      uint32_t* row = &px[static_cast<size_t>(y) * kW];
+      const bool inBox = y >= b.y && y < b.y + b.h;
+      veil::FillRow(row, inBox ? b.x : kW, v.fill, Level::Scalar);
       if (!inBox) continue;
-      veil::FillRow(row + c.box.x + c.box.w, kW - c.box.x - c.box.w, v.fill, Level::Scalar);
-      const int pairStart = y - ((y - c.box.y) & 1);
-      veil::KeepRow(c.lights, c.box.x, c.box.w, pairStart + 1.0f, keep, Level::Scalar);
-      veil::OpacityRow(keep.data(), c.box.w, v.darkness * 255.0f, alpha.data(), Level::Scalar);
-      veil::BlendRow(row + c.box.x, alpha.data(), c.box.w, v.rgb, Level::Scalar);
+      veil::FillRow(row + b.x + b.w, kW - b.x - b.w, v.fill, Level::Scalar);
+      const int pairStart = y - ((y - b.y) & 1);
+      veil::KeepRow(v.lights, b.x, b.w, pairStart + 1.0f, keep, Level::Scalar);
+      veil::OpacityRow(keep.data(), b.w, v.darkness * 255.0f, alpha.data(), Level::Scalar);
+      veil::BlendRow(row + b.x, alpha.data(), b.w, v.rgb, Level::Scalar);
     }
-    std::vector<Level> levels = WideLevels();
-    levels.push_back(Level::Scalar);
-    for (Level level : levels) {
-      for (int workers : {0, 3}) {
-        engine::WorkerPool pool(workers);
-        std::vector<uint32_t> px = start;
-        veil::DrawOnFrame({px.data(), kW * 4, kW, kH}, v, pool, level);
-        EXPECT_EQ(expect, px) << Name(level) << ", " << workers << " workers";
+    return px;
+  };
+  std::vector<Level> levels = WideLevels();
+  levels.push_back(Level::Scalar);
+  for (Level level : levels) {
+    for (int workers : {0, 3}) {
+      engine::WorkerPool pool(workers);
+      veil::LeadCache cache;
+      for (const Frame& f : frames) {
+        SCOPED_TRACE(f.what);
+        const veil::Veil v{f.lights, f.box, 0.63f, 0x141326u, 0xA0141326u};
+        const std::vector<uint32_t> expect = plain(v);
+        for (veil::LeadCache* kept : {static_cast<veil::LeadCache*>(nullptr), &cache, &cache}) {
+          std::vector<uint32_t> px = start;
+          veil::DrawOnFrame({px.data(), kW * 4, kW, kH}, v, pool, kept, level);
+          EXPECT_EQ(expect, px) << Name(level) << ", " << workers << " workers, "
+                                << (kept ? "cache" : "no cache");
+        }
       }
     }
   }

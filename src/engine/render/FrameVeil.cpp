@@ -93,14 +93,25 @@ void ApplyLight(const RowLight& r, int x0Row, const std::vector<Span>& skip, flo
 // Drawn straight onto the frame: the same opacities as the veil picture and the renderer's
 // own fill around the box, rows shared out to the worker threads. Each row's pixels depend
 // on that row alone, so the picture is the same whatever thread draws which row.
+// The leading lights' product of one pair of rows, over the frame's width (1 where none of
+// them reaches): their own cleared columns are left out, as they are cleared on the frame too.
+struct Lead {
+  const std::vector<Light>* lights = nullptr;  // nullptr: no cache
+  size_t count = 0;    // veil.lights[0, count) are the leading lights
+  float* keep = nullptr;     // w per pair, the pair starting at row `parity` + 2 i at i
+  uint8_t* made = nullptr;
+  int parity = 0;
+};
+
 struct Ctx {
   const Frame& frame;
   const Veil& veil;
   Level level;
+  Lead lead;
 };
 
-// A thread's own buffers for the rows it draws.
-struct VeilScratch {
+// A thread's own buffers for the rows it draws (a cache line of its own: the threads write them).
+struct alignas(64) VeilScratch {
   std::vector<float> keep;
   std::vector<uint8_t> alpha;
   std::vector<RowLight> reach;
@@ -129,14 +140,46 @@ void PlanRows(const Veil& veil, int y, VeilScratch& s) {
   Merge(s.clear);
 }
 
+// The leading lights' product for the pair of rows starting at frame row `row`, made when
+// first asked for.
+const float* LeadRow(const Ctx& v, int row) {
+  const Lead& lead = v.lead;
+  const auto pair = static_cast<size_t>((row - lead.parity) / 2);
+  float* keep = lead.keep + pair * static_cast<size_t>(v.frame.w);
+  if (lead.made[pair]) return keep;
+  std::fill(keep, keep + v.frame.w, 1.0f);
+  std::vector<RowLight> reach;
+  std::vector<Span> clear;
+  RowLight r;
+  for (size_t i = 0; i < lead.count; ++i) {
+    const Light& l = (*lead.lights)[i];
+    if (!Cover(l, 0, v.frame.w, row + 1.0f, r) || r.x0 > r.x1) continue;
+    reach.push_back(r);
+    if (r.i0 <= r.i1 && 1.0f - l.k == 0.0f) clear.push_back({r.i0, r.i1});
+  }
+  Merge(clear);
+  for (const RowLight& each : reach) ApplyLight(each, 0, clear, keep, v.level);
+  lead.made[pair] = 1;
+  return keep;
+}
+
 // The pair of box rows from `y` on: the opacities once, blended on both rows. Where no light
 // reaches, the darkness is whole: one opacity.
 void VeilRows(const Ctx& v, int y, VeilScratch& s) {
   const Box& box = v.veil.box;
   PlanRows(v.veil, y, s);
   float* keep = s.keep.data();
-  for (const Span& l : s.lit) std::fill(keep + l.from, keep + l.to + 1, 1.0f);
-  for (const RowLight& r : s.reach) ApplyLight(r, box.x, s.clear, keep, v.level);
+  if (v.lead.lights) {
+    const float* lead = LeadRow(v, box.y + y) + box.x;
+    for (const Span& l : s.lit) std::copy(lead + l.from, lead + l.to + 1, keep + l.from);
+    for (const RowLight& r : s.reach) {
+      if (static_cast<size_t>(r.light - v.veil.lights.data()) >= v.lead.count)
+        ApplyLight(r, box.x, s.clear, keep, v.level);
+    }
+  } else {
+    for (const Span& l : s.lit) std::fill(keep + l.from, keep + l.to + 1, 1.0f);
+    for (const RowLight& r : s.reach) ApplyLight(r, box.x, s.clear, keep, v.level);
+  }
   const float scale = v.veil.darkness * 255.0f;
   const auto unlit = static_cast<uint8_t>(static_cast<uint32_t>(scale + 0.5f));
   const int rows = std::min(2, box.h - y);
@@ -187,9 +230,25 @@ void KeepRow(const std::vector<Light>& lights, int x0Row, int width, float py,
 
 // Part p fills rows [16p, 16p + 16) around the box and draws the veil's pairs of rows that
 // start there.
-void DrawOnFrame(const Frame& frame, const Veil& veil, WorkerPool& pool, Level level) {
-  const Ctx v{frame, veil, level};
+void DrawOnFrame(const Frame& frame, const Veil& veil, WorkerPool& pool, LeadCache* cache,
+                 Level level) {
   const Box& box = veil.box;
+  Lead lead;
+  if (cache && !veil.lights.empty() && box.w > 0) {
+    size_t count = 1;
+    while (count < veil.lights.size() && veil.lights[count].centre == veil.lights[0].centre) ++count;
+    const std::vector<Light> leading(veil.lights.begin(), veil.lights.begin() + static_cast<ptrdiff_t>(count));
+    LeadCache& c = *cache;
+    if (leading != c.lead_ || frame.w != c.w_ || frame.h != c.h_ || (box.y & 1) != c.parity_) {
+      c.lead_ = leading;
+      c.w_ = frame.w, c.h_ = frame.h, c.parity_ = box.y & 1;
+      const size_t pairs = static_cast<size_t>(frame.h / 2 + 1);
+      c.keep_.resize(pairs * static_cast<size_t>(frame.w));
+      c.made_.assign(pairs, 0);
+    }
+    lead = {&veil.lights, count, c.keep_.data(), c.made_.data(), c.parity_};
+  }
+  const Ctx v{frame, veil, level, lead};
   std::vector<VeilScratch> scratch(static_cast<size_t>(pool.Slots()));
   for (VeilScratch& s : scratch) {
     s.keep.resize(static_cast<size_t>(box.w));

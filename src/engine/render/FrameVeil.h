@@ -18,6 +18,7 @@ namespace engine::veil {
 struct Light {
   Vec2 centre;  // pixels, in the coordinates of the row being computed
   float inner, outer, k;  // radii in pixels; k the light's weight (1: full inside `inner`)
+  bool operator==(const Light&) const = default;
 };
 
 /// How much darkness stays on each pixel of one row [x0Row, x0Row + width) whose rows pair at
@@ -46,9 +47,27 @@ struct Veil {
   uint32_t rgb, fill;
 };
 
+/// What the leading lights of a veil that share one centre (the camera's ring and halo) leave
+/// on each pixel, kept from frame to frame: while they stay put on the screen, only the lights
+/// after them (a gate's light apart) are computed again. The product is the same: the leading
+/// lights' factors come first either way.
+class LeadCache {
+ public:
+  LeadCache() = default;
+
+ private:
+  friend void DrawOnFrame(const Frame&, const Veil&, WorkerPool&, LeadCache*, Level);
+  std::vector<Light> lead_;    // the lights it holds
+  int w_ = 0, h_ = 0, parity_ = 0;  // the frame, and which rows start a pair of rows
+  std::vector<float> keep_;    // w_ per pair of rows
+  std::vector<uint8_t> made_;  // per pair of rows: its values are there
+};
+
 /// Fills around the box and blends the veil's opacities inside it: what the renderer gives
 /// for the fill and for the veil as a picture of pairs of KeepRow rows, to the bit. The rows
-/// are shared out to the pool; the pixels do not depend on how (nor on the loops' level).
-void DrawOnFrame(const Frame& frame, const Veil& veil, WorkerPool& pool, Level level = BestLevel());
+/// are shared out to the pool; the pixels do not depend on how (nor on the loops' level, nor
+/// on what the cache held).
+void DrawOnFrame(const Frame& frame, const Veil& veil, WorkerPool& pool,
+                 LeadCache* cache = nullptr, Level level = BestLevel());
 
 }  // namespace engine::veil

@@ -95,7 +95,7 @@ void SdlRenderDevice::DrawDarknessOverlay(const std::vector<ScreenLight>& lit, c
   if (frame && frame->w >= w && frame->h >= h) {
     const veil::Veil v{std::move(lights), {box.x, box.y, box.w, box.h}, darkness, rgb,
                        (static_cast<uint32_t>(Byte(darkness)) << 24) | rgb};
-    veil::DrawOnFrame({frame->pixels, frame->pitch, w, h}, v, Workers());
+    veil::DrawOnFrame({frame->pixels, frame->pitch, w, h}, v, Workers(), &veilLead_);
     if (g) place(*g, lit, box);
     return;
   }

@@ -12,6 +12,7 @@
 #include "engine/RenderDevice.h"
 #include "engine/WorkerPool.h"
 #include "engine/Vec2.h"
+#include "engine/render/FrameVeil.h"
 #include "engine/render/PictureBlend.h"
 
 struct SDL_Window;
@@ -271,6 +272,7 @@ class SdlRenderDevice : public RenderDevice {
   std::vector<std::unique_ptr<VeilGradient>> gradients_;  // the most recent first
   std::unique_ptr<VeilGradient> lastMiss_;  // the key of the last veil computed in place
   std::unique_ptr<WorkerPool> workers_;  // share out the rows of the frame: veil, copies
+  veil::LeadCache veilLead_;  // the camera's lights' share of a veil drawn on the frame
   int lightMapW_ = 0, lightMapH_ = 0;
   int framedW_ = 0, framedH_ = 0;  // the size of the last frame drawn
   std::vector<float> lightMapKey_;  // what the light map holds now
