@@ -277,7 +277,11 @@ void ScaledRow(uint32_t* dst, const uint32_t* src, int n, Tint tint, Lanes lanes
 }
 
 void Premultiply(uint32_t* px, size_t n, Tint tint) {
-  for (size_t i = 0; i < n; ++i) px[i] = PremultipliedPixel(px[i], tint);
+  const bool plain = tint.None();
+  for (size_t i = 0; i < n; ++i) {
+    // Untinted opaque pixels (most of a map picture) stay as they are.
+    if (!(plain && (px[i] >> 24) == 255u)) px[i] = PremultipliedPixel(px[i], tint);
+  }
 }
 
 void OverRow(uint32_t* dst, const uint32_t* src, int n, Lanes lanes) {
