@@ -281,12 +281,7 @@ void SdlRenderDevice::DrawItem(const Item& item, const Camera2D& camera, int w, 
       if (!glyphs[k].texture) continue;
       const Color c = runs[k].color;
       const Uint8 r = Byte(c.r), g = Byte(c.g), b = Byte(c.b), a = Byte(c.a * pose.alpha);
-      const bool direct =
-          glyphs[k].spans ? CopyToFrame(glyphs[k].spans, static_cast<int>(x),
-                                        static_cast<int>(y), r, g, b, a)
-                          : CopyToFrame(*glyphs[k].pixels, static_cast<int>(x),
-                                        static_cast<int>(y), r, g, b, a);
-      if (!direct) {
+      if (!CopyToFrame(glyphs[k].spans, static_cast<int>(x), static_cast<int>(y), r, g, b, a)) {
         DrawGathered();
         SDL_SetTextureColorMod(glyphs[k].texture, r, g, b);
         SDL_SetTextureAlphaMod(glyphs[k].texture, a);

@@ -282,28 +282,9 @@ SDL_Surface* SdlRenderDevice::FrameSurface(bool (*matches)(uint32_t format)) {
   return frame;
 }
 
-bool SdlRenderDevice::CopyToFrame(const SDL_Surface& picture, int x, int y, uint8_t r, uint8_t g,
-                                  uint8_t b, uint8_t a) {
-  if (picture.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
-  DrawGathered();
-  SDL_Rect area;
-  SDL_Surface* frame = FrameArea(blend::MatchesSdl, area);
-  if (!frame) return false;
-  const SDL_Rect at{x, y, picture.w, picture.h};
-  SDL_Rect part;
-  if (!SDL_IntersectRect(&at, &area, &part)) return true;
-  for (int row = part.y; row < part.y + part.h; ++row) {
-    const auto* from = reinterpret_cast<const uint32_t*>(
-        static_cast<const uint8_t*>(picture.pixels) + (row - y) * picture.pitch) + (part.x - x);
-    auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(frame->pixels) +
-                                           row * frame->pitch) + part.x;
-    blend::PictureRow(to, from, part.w, blend::Tint{r, g, b, a});
-  }
-  return true;
-}
-
 bool SdlRenderDevice::CopyToFrame(std::shared_ptr<const SpanPicture> picture, int x, int y,
                                   uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+  if (!picture) return false;
   SDL_Rect area;
   SDL_Surface* frame = FrameArea(blend::MatchesSdl, area);
   if (!frame) return false;

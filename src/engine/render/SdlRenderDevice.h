@@ -191,11 +191,8 @@ class SdlRenderDevice : public RenderDevice {
   /// to its window or surface unscaled, and `matches` says our blend is its own for the
   /// frame's format), after flushing what is queued; else nullptr.
   SDL_Surface* FrameSurface(bool (*matches)(uint32_t format));
-  /// Blends a text picture onto the frame at (x, y) without the renderer, clipped as the
-  /// renderer clips; false when the frame cannot be drawn on directly.
-  bool CopyToFrame(const SDL_Surface& picture, int x, int y, uint8_t r, uint8_t g, uint8_t b,
-                   uint8_t a);
-  /// The same for a picture kept in spans (a text's): its clear pixels are skipped.
+  /// Blends a text picture onto the frame at (x, y) without the renderer, tinted, clipped as
+  /// the renderer clips; false when the frame cannot be drawn on directly.
   bool CopyToFrame(std::shared_ptr<const SpanPicture> picture, int x, int y, uint8_t r,
                    uint8_t g, uint8_t b, uint8_t a);
   /// Copies `from` of a picture made here (the whole picture when null) one to one onto the

@@ -117,7 +117,7 @@ void SdlRenderDevice::DrawUiText(const ui::DrawCmd& cmd, int h) {
   const SDL_FRect box = Flip(cmd.rect, h);
   const SDL_FRect dst{std::round(box.x), std::round(box.y + (box.h - g.h) * 0.5f),
                       static_cast<float>(g.w), static_cast<float>(g.h)};
-  if (!CopyToFrame(*g.pixels, static_cast<int>(dst.x), static_cast<int>(dst.y), r, gr, b, a)) {
+  if (!CopyToFrame(g.spans, static_cast<int>(dst.x), static_cast<int>(dst.y), r, gr, b, a)) {
     SDL_SetTextureColorMod(g.texture, r, gr, b);
     SDL_SetTextureAlphaMod(g.texture, a);
     SDL_RenderCopyF(renderer_, g.texture, nullptr, &dst);

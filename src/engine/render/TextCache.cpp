@@ -38,7 +38,6 @@ TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path font)
 TextCache::~TextCache() {
   for (auto& [key, e] : entries_) {
     SDL_DestroyTexture(e.glyphs.texture);
-    SDL_FreeSurface(e.glyphs.pixels);
   }
   for (auto& [key, f] : fonts_) TTF_CloseFont(f);
 }
@@ -116,16 +115,20 @@ TextCache::Glyphs TextCache::Get(const std::string& text, int pixels, bool outli
     SDL_FreeSurface(s);
     return {};
   }
-  g.pixels = s;
   SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
-  if (s->pitch == s->w * 4)
-    g.spans = std::make_shared<SpanPicture>(static_cast<const uint32_t*>(s->pixels), s->w, s->h);
+  std::vector<uint32_t> px(static_cast<size_t>(s->w) * static_cast<size_t>(s->h));
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                        static_cast<ptrdiff_t>(y) * s->pitch);
+    std::copy_n(row, s->w, px.data() + static_cast<size_t>(y) * s->w);
+  }
+  SDL_FreeSurface(s);
+  g.spans = std::make_shared<SpanPicture>(px.data(), g.w, g.h);
   ages_.push_front(key);
   entries_[key] = Entry{g, ages_.begin()};
   while (entries_.size() > kBudget) {
     auto old = entries_.find(ages_.back());
     SDL_DestroyTexture(old->second.glyphs.texture);
-    SDL_FreeSurface(old->second.glyphs.pixels);
     entries_.erase(old);
     ages_.pop_back();
   }

@@ -10,7 +10,6 @@
 #include "engine/Color.h"
 
 struct SDL_Renderer;
-struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
@@ -30,9 +29,8 @@ class TextCache {
 
   struct Glyphs {
     SDL_Texture* texture = nullptr;
-    /// The same picture in memory (ARGB8888), for copies made without the renderer.
-    SDL_Surface* pixels = nullptr;
-    /// And in spans: a copy skips the clear pixels, most of a text's box.
+    /// The same picture in memory (ARGB), for copies made without the renderer: in runs, so
+    /// a copy skips the clear pixels, most of a text's box.
     std::shared_ptr<const SpanPicture> spans;
     int w = 0, h = 0;
   };
