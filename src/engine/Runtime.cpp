@@ -157,7 +157,7 @@ void Runtime::Advance(double seconds, float frameDt) {
 void Runtime::Tick() {
   const auto now = std::chrono::steady_clock::now();
   float dt = 0.0f;
-  if (hasLastTick_) dt = std::chrono::duration<float>(now - lastTick_).count();
+  if (hasLastTick_) dt = std::min(kMaxTick, std::chrono::duration<float>(now - lastTick_).count());
   lastTick_ = now;
   hasLastTick_ = true;
   Frame(dt);

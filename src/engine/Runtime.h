@@ -67,8 +67,12 @@ class Runtime {
   void Frame(float dt);
   /// Runs frames of `frameDt` until `seconds` have passed (the last frame may be shorter).
   void Advance(double seconds, float frameDt = 1.0f / 60.0f);
-  /// One frame measured on the wall clock since the previous Tick (or ResetClock).
+  /// One frame measured on the wall clock since the previous Tick (or ResetClock), counted as
+  /// at most kMaxTick: after a stall (a load, a dragged window, a busy machine) animations,
+  /// fades and timers go on from where they were instead of jumping ahead, as the fixed
+  /// steps drop such a stall too.
   void Tick();
+  static constexpr float kMaxTick = 1.0f / 3.0f;
   /// Forgets the time since the last frame and the fixed-step remainder, so a long load is
   /// not caught up afterwards.
   void ResetClock();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "EngineTest.h"
@@ -87,6 +89,21 @@ TEST_F(RuntimeTest, ResetClockForgetsTheFixedStepRemainder) {
     rt.Frame(0.015f);
     EXPECT_EQ(rt.FixedStepCount(), reset ? 0u : 1u);
   }
+}
+
+// A tween started just before a stall (the music's fade-in, begun in a frame that then took
+// long) moves on by at most a third of a second, not by the whole stall.
+TEST_F(RuntimeTest, ATickAfterAStallCountsAtMostAThirdOfASecond) {
+  Runtime rt;
+  float level = 0.0f;
+  rt.GetTweens().Float(0.0f, 1.0f, 3.0f, [&](float v) { level = v; }).SetUnscaled();
+  rt.Tick();
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  rt.Tick();
+  EXPECT_FLOAT_EQ(rt.UnscaledDeltaTime(), Runtime::kMaxTick);
+  EXPECT_NEAR(level, 1.0f / 9.0f, 0.02f) << "a ninth of the three-second fade";
+  rt.Tick();
+  EXPECT_LT(rt.UnscaledDeltaTime(), 0.2f) << "the next frame is measured as usual";
 }
 
 std::vector<std::string> gOrder;
