@@ -52,6 +52,20 @@ void GameFixture::Boot() {
 engine::Runtime& GameFixture::Runtime() {
   return engine::Runtime::Instance();
 }
+::testing::AssertionResult GameFixture::BootToStart() {
+  Boot();
+  if (!RunUntil([&] { return Game().GameIsStart(); }))
+    return ::testing::AssertionFailure() << "the game did not start";
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult GameFixture::StartIn(const std::string& map, int spawn) {
+  if (auto started = BootToStart(); !started) return started;
+  if (!EnterMap(map, spawn))
+    return ::testing::AssertionFailure() << map << " did not load with the character in it";
+  return ::testing::AssertionSuccess();
+}
+
 bool GameFixture::EnterMap(const std::string& map, int spawn) {
   Game().LoadMap(map, spawn);
   return RunUntil([] {

@@ -32,6 +32,10 @@ class GameFixture : public ::testing::Test {
   /// Loads `map` at spawn point `spawn` and runs until it has loaded and the character has
   /// been placed in it.
   bool EnterMap(const std::string& map, int spawn);
+  /// Boot(), then runs until the version check has let the game start.
+  ::testing::AssertionResult BootToStart();
+  /// BootToStart(), then EnterMap(map, spawn): the character in that map.
+  ::testing::AssertionResult StartIn(const std::string& map, int spawn);
 
   engine::Runtime& Runtime();
   GameManager& Game();

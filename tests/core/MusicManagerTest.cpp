@@ -126,8 +126,7 @@ TEST_F(MusicTest, TheErrorLineAndButtonPressesAreHeard) {
 
 // A fight and a pick-up in the real game: the sounds come from where they happen.
 TEST_F(MusicTest, FightsAndPickUpsAreHeard) {
-  Boot();
-  ASSERT_TRUE(RunUntil([&] { return Game().GameIsStart(); }));
+  ASSERT_TRUE(BootToStart());
   Game().LoadMap("Map1", 1);
   ASSERT_TRUE(RunUntil([] {
     return ChangJingManager::Instance() && ChangJingManager::Instance()->EnteredCount() == 1;

@@ -23,9 +23,7 @@ class AtHandTest : public GameFixture {
  protected:
   void SetUp() override {
     config.contentDir = testsupport::RealContent();
-    Boot();
-    ASSERT_TRUE(RunUntil([&] { return Game().GameIsStart(); }));
-    ASSERT_TRUE(EnterMap("Map0", 0));
+    ASSERT_TRUE(StartIn("Map0", 0));
     player = Player::Instance();
     hud = PlayerUIXinXi::Instance();
     ASSERT_NE(hud, nullptr);

@@ -22,9 +22,7 @@ class ChongWuTest : public GameFixture {
  protected:
   void SetUp() override {
     config.contentDir = testsupport::RealContent();
-    Boot();
-    ASSERT_TRUE(RunUntil([&] { return Game().GameIsStart(); }));
-    ASSERT_TRUE(EnterMap("Map0", 0));
+    ASSERT_TRUE(StartIn("Map0", 0));
     egg = std::make_shared<ItemClass>(5001, 1, 1);
     PlayerManager& pm = PlayerManager::Instance();
     ASSERT_TRUE(pm.AddBeiBaoItem(egg));

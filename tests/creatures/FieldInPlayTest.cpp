@@ -33,9 +33,7 @@ class FieldInPlayTest : public GameFixture {
  protected:
   void SetUp() override {
     config.contentDir = testsupport::RealContent();
-    Boot();
-    ASSERT_TRUE(RunUntil([&] { return Game().GameIsStart(); }));
-    ASSERT_TRUE(EnterMap("Map1", 0));
+    ASSERT_TRUE(StartIn("Map1", 0));
     player = Player::Instance();
   }
 

@@ -49,9 +49,7 @@ class Dummy : public ShengWuClass {
 class PlayerTest : public GameFixture {
  protected:
   void SetUp() override {
-    Boot();
-    ASSERT_TRUE(RunUntil([&] { return Game().GameIsStart(); }));
-    ASSERT_TRUE(EnterMap("Map0", 0));
+    ASSERT_TRUE(StartIn("Map0", 0));
     player = Player::Instance();
     player->SetHitSpeed(0.6f);
   }

@@ -19,9 +19,7 @@ class XingXiangTest : public GameFixture {
  protected:
   void SetUp() override {
     config.contentDir = testsupport::RealContent();
-    Boot();
-    ASSERT_TRUE(RunUntil([&] { return Game().GameIsStart(); }));
-    ASSERT_TRUE(EnterMap("Map0", 0));
+    ASSERT_TRUE(StartIn("Map0", 0));
     PlayerManager::Instance().GetPlayerDate().SetPlayerLevel(10);
     look = Player::Instance()->XingXiang();
   }

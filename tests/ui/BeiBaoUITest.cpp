@@ -56,9 +56,7 @@ class BeiBaoUITest : public GameFixture {
  protected:
   void SetUp() override {
     config.contentDir = testsupport::RealContent();
-    Boot();
-    ASSERT_TRUE(RunUntil([&] { return Game().GameIsStart(); }));
-    ASSERT_TRUE(EnterMap("Map0", 0));
+    ASSERT_TRUE(StartIn("Map0", 0));
     bag = BeiBaoUI::Instance();
     ASSERT_NE(bag, nullptr);
     PM().RemoveAllItem();

@@ -26,8 +26,7 @@ class HudFixture : public GameFixture {
   ~HudFixture() override { engine::Input::ResetInstance(); }
 
   void EnterTown() {
-    Boot();
-    ASSERT_TRUE(RunUntil([&] { return Game().GameIsStart(); }));
+    ASSERT_TRUE(BootToStart());
     Game().JinRuGame();
     ASSERT_TRUE(RunUntil([&] {
       return !LoadSceneManager::Instance()->IsLoading() && Player::Instance()->InitCount() > 0;

@@ -59,8 +59,7 @@ class KaiShiUITest : public GameFixture {
     if (subscription == 0) subscription = engine::Log::Subscribe([this](engine::LogLevel, std::string_view line) {
       log.emplace_back(line);
     });
-    Boot();
-    ASSERT_TRUE(RunUntil([&] { return Game().GameIsStart(); }));
+    ASSERT_TRUE(BootToStart());
     screens = KaiShiUI::Instance();
     ASSERT_NE(screens, nullptr);
   }

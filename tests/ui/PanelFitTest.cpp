@@ -31,9 +31,7 @@ class PanelFitTest : public GameFixture {
  protected:
   void SetUp() override {
     config.contentDir = testsupport::RealContent();
-    Boot();
-    ASSERT_TRUE(RunUntil([&] { return Game().GameIsStart(); }));
-    ASSERT_TRUE(EnterMap("Map0", 0));
+    ASSERT_TRUE(StartIn("Map0", 0));
   }
 
   engine::ui::UiSystem& Ui() { return engine::ui::UiSystem::Of(Runtime()); }

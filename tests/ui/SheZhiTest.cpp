@@ -33,8 +33,7 @@ class SheZhiTest : public GameFixture {
   ~SheZhiTest() override { engine::Input::ResetInstance(); }
 
   void Start() {
-    Boot();
-    ASSERT_TRUE(RunUntil([&] { return Game().GameIsStart(); }));
+    ASSERT_TRUE(BootToStart());
   }
   void Restart() {
     Reset();

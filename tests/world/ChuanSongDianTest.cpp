@@ -21,8 +21,7 @@ namespace {
 class ChuanSongDianTest : public GameFixture {
  protected:
   void SetUp() override {
-    Boot();
-    ASSERT_TRUE(RunUntil([&] { return Game().GameIsStart(); }));
+    ASSERT_TRUE(BootToStart());
     Game().LoadMap("Map0", 0);
     ASSERT_TRUE(RunUntil([&] { return !LoadSceneManager::Instance()->IsLoading(); }));
     auto points = ChangJingManager::Instance()->GetScene().FindComponents<ChuanSongDian>();

@@ -23,8 +23,7 @@ TEST_F(MapEntryTest, LoadMapEntersTheTownAndReportsWhatItRegistered) {
   const int sub = engine::Log::Subscribe([&](engine::LogLevel, std::string_view line) {
     if (line.find("entered map") != std::string_view::npos) lines.emplace_back(line);
   });
-  Boot();
-  ASSERT_TRUE(RunUntil([&] { return Game().GameIsStart(); }));
+  ASSERT_TRUE(BootToStart());
   Game().LoadMap("Map0", 1);
   ASSERT_TRUE(RunUntil([] {
     return ChangJingManager::Instance() && ChangJingManager::Instance()->EnteredCount() == 1;

@@ -41,8 +41,7 @@ class WorldLabelsLanguageTest : public GameFixture {
  protected:
   void SetUp() override {
     config.contentDir = testsupport::RealContent();
-    Boot();
-    ASSERT_TRUE(RunUntil([&] { return Game().GameIsStart(); }));
+    ASSERT_TRUE(BootToStart());
   }
 
   // A magic weapon with a prefix, dropped beside the character; the drop once it has landed.
