@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Prefs.h"
+#include "engine/prefs/Prefs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   engine::Prefs prefs;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/ContentError.h"
-#include "engine/TiledMap.h"
+#include "engine/tiled/TiledMap.h"
 #include "world/MapFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Presentation.h"
+#include "app/presentation/Presentation.h"
 #include "core/GameConfig.h"
 #include "core/GameManager.h"
 #include "core/LoadSceneManager.h"
@@ -15,22 +15,22 @@
 #include "core/StartScene.h"
 #include "creatures/Player.h"
 #include "creatures/TX_TextPool.h"
-#include "engine/Http.h"
+#include "engine/http/Http.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
-#include "engine/Prefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/Runtime.h"
 #include "engine/Templates.h"
-#include "engine/render/Input.h"
+#include "engine/input/Input.h"
 #include "engine/render/Interpolation.h"
-#include "engine/render/SdlRenderDevice.h"
+#include "engine/render/sdl/SdlRenderDevice.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiSystem.h"
 #include "quests/QuestClass.h"
 #include "quests/QuestDataManager.h"
 #include "ui/GameUIManager.h"
-#include "ui/PlayerUIXinXi.h"
-#include "world/PoolManager.h"
+#include "hud/PlayerUIXinXi.h"
+#include "pool/PoolManager.h"
 
 // The game's own field frame at 1280x720, built as the game builds it: the real start scene
 // on the shipped content, entered through the town into the field map "Map2" with the HUD up

@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "FieldScene.h"
-#include "engine/render/Resources.h"
-#include "engine/render/SdlRenderDevice.h"
+#include "engine/render/sdl/Resources.h"
+#include "engine/render/sdl/SdlRenderDevice.h"
 
 // One frame of the field map at 1280x720 with 200 monsters, their floating numbers and the
 // darkness mask: the runtime's frame and the drawing, CPU side.

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/WorkerPool.h"
-#include "engine/render/FrameVeil.h"
-#include "engine/render/VeilKernels.h"
+#include "engine/render/sdl/FrameVeil.h"
+#include "engine/render/sdl/VeilKernels.h"
 
 // The darkness veil alone on a 1280 x 720 frame, lit as the game's field at night: the
 // camera's ring (full inside 350 pixels, dark from 500) and its halo at the centre, a gate's

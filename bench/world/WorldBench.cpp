@@ -12,13 +12,13 @@
 #include "creatures/GuaiWu.h"
 #include "creatures/Trigger.h"
 #include "data/ExcelDataManager.h"
-#include "engine/Collider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/Log.h"
-#include "engine/NavGrid.h"
+#include "engine/pathfinding/NavGrid.h"
 #include "engine/Object.h"
-#include "engine/PathFinder.h"
+#include "engine/pathfinding/PathFinder.h"
 #include "engine/Random.h"
-#include "engine/Rigidbody2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/Runtime.h"
 #include "engine/SceneLoader.h"
 #include "engine/Sprite.h"
@@ -27,7 +27,7 @@
 #include "world/ChangJingManager.h"
 #include "world/MapFile.h"
 #include "world/MapScenes.h"
-#include "world/PoolManager.h"
+#include "pool/PoolManager.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "data/TableLoader.h"
 #include "data/TextJoin.h"
 #include "data/rows/Map.h"
-#include "engine/Http.h"
+#include "engine/http/Http.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Platform.h"

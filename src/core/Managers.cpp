@@ -1,7 +1,7 @@
 #include "core/Managers.h"
 
 #include "core/LoadSceneManager.h"
-#include "core/MusicManager.h"
+#include "sound/MusicManager.h"
 #include "core/NPCManager.h"
 #include "data/ExcelDataManager.h"
 #include "data/LanguageDataManager.h"
@@ -12,7 +12,7 @@
 #include "quests/QuestDataManager.h"
 #include "save/DataManager.h"
 #include "save/SaveManager.h"
-#include "world/PoolManager.h"
+#include "pool/PoolManager.h"
 
 bool Managers::filled = false;
 ManagerSlot<ExcelDataManager> Managers::m_Excel;

@@ -4,7 +4,7 @@
 
 #include "creatures/BuffIcon.h"
 #include "engine/Object.h"
-#include "world/PoolManager.h"
+#include "pool/PoolManager.h"
 
 void BuffController::Awake() {
   FuJi = &GetObject();

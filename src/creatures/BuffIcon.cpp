@@ -8,7 +8,7 @@
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "world/PoolManager.h"
+#include "pool/PoolManager.h"
 
 void BuffIcon::SetBuff(ShengWuClass* creature, const BuffClass& buff, bool hidden) {
   duiXiang = engine::Ref<ShengWuClass>(creature);

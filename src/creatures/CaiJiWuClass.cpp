@@ -4,14 +4,14 @@
 #include "creatures/Player.h"
 #include "creatures/ShengWuClass.h"
 #include "data/LanguageDataManager.h"
-#include "engine/Collider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/Object.h"
 #include "engine/Sprite.h"
 #include "items/MagicClass.h"
 #include "player/PlayerManager.h"
 #include "quests/QuestDataManager.h"
 #include "quests/QuestEnums.h"
-#include "world/PoolManager.h"
+#include "pool/PoolManager.h"
 
 namespace {
 

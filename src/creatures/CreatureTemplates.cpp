@@ -14,11 +14,11 @@
 #include "creatures/TX_TextPool.h"
 #include "creatures/TeXiao.h"
 #include "creatures/Trigger.h"
-#include "engine/Collider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/Object.h"
-#include "engine/Physics2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/Random.h"
-#include "engine/Rigidbody2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -26,7 +26,7 @@
 #include "engine/Tweens.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
-#include "world/PoolManager.h"
+#include "pool/PoolManager.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 #include "creatures/DiaoLuoItem.h"
 
-#include "core/MusicManager.h"
-#include "core/SoundPaths.h"
+#include "sound/MusicManager.h"
+#include "sound/SoundPaths.h"
 #include "creatures/Player.h"
-#include "engine/Collider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
 #include "engine/Tweens.h"
 #include "engine/render/SpriteRenderer.h"
-#include "world/PoolManager.h"
+#include "pool/PoolManager.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "creatures/CreatureViews.h"
 #include "creatures/DuiBai.h"
 #include "data/LanguageDataManager.h"
-#include "engine/Collider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"

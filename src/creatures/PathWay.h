@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/PathFinder.h"
+#include "engine/pathfinding/PathFinder.h"
 #include "engine/Vec2.h"
 
 /// Walking a computed way point by way point, shared by the creatures and the pet. The caller

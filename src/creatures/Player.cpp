@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/MusicManager.h"
-#include "core/SoundPaths.h"
+#include "sound/MusicManager.h"
+#include "sound/SoundPaths.h"
 #include "creatures/BuffController.h"
 #include "creatures/CaiJiWuClass.h"
 #include "creatures/ChongWu.h"
@@ -14,10 +14,10 @@
 #include "creatures/Trigger.h"
 #include "data/LanguageDataManager.h"
 #include "data/TextJoin.h"
-#include "engine/Collider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
-#include "engine/Rigidbody2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/render/TextRenderer.h"
@@ -26,7 +26,7 @@
 #include "items/ItemManager.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerXingXiang.h"
-#include "player/PlayerXingXiangView.h"
+#include "player/view/PlayerXingXiangView.h"
 #include "ui/TiShiManager.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "creatures/FSMManager.h"
 #include "creatures/Player.h"
 #include "engine/Object.h"
-#include "engine/Physics2D.h"
-#include "engine/Rigidbody2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/Runtime.h"
 
 namespace {

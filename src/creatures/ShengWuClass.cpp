@@ -2,21 +2,21 @@
 
 #include <cmath>
 
-#include "core/MusicManager.h"
-#include "core/SoundPaths.h"
+#include "sound/MusicManager.h"
+#include "sound/SoundPaths.h"
 #include "creatures/BuffController.h"
 #include "creatures/CreatureViews.h"
 #include "creatures/TX_TextPool.h"
 #include "creatures/TeXiao.h"
 #include "data/LanguageDataManager.h"
-#include "engine/Collider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
-#include "engine/Rigidbody2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
 #include "engine/Tweens.h"
-#include "world/PoolManager.h"
+#include "pool/PoolManager.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "creatures/FSMManager.h"
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
-#include "engine/Physics2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/Ref.h"
 #include "engine/Tween.h"
 #include "engine/Vec2.h"

@@ -3,10 +3,10 @@
 
 #include "creatures/PathWay.h"
 #include "creatures/ShengWuClass.h"
-#include "engine/Collider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/Object.h"
-#include "engine/PathFinder.h"
-#include "engine/Rigidbody2D.h"
+#include "engine/pathfinding/PathFinder.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
 #include "engine/Tweens.h"

@@ -4,7 +4,7 @@
 #include "creatures/ShengWuClass.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
-#include "world/PoolManager.h"
+#include "pool/PoolManager.h"
 
 namespace {
 TX_TextPool* instance = nullptr;

@@ -2,7 +2,7 @@
 
 #include "engine/Object.h"
 #include "engine/render/Animator.h"
-#include "world/PoolManager.h"
+#include "pool/PoolManager.h"
 
 void TeXiao::SetTX() {
   ++playCount;

@@ -13,7 +13,7 @@
 #include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
-#include "world/PoolManager.h"
+#include "pool/PoolManager.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "creatures/CaiJiWuClass.h"
 #include "creatures/DiaoLuoItem.h"
 #include "creatures/ShengWuClass.h"
-#include "engine/Collider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/Object.h"
 
 void Trigger::SetJianCeLeiXing(std::string tag, TriggerCallBack add, TriggerCallBack remove) {

@@ -1,6 +1,6 @@
 #include "creatures/ZhiBei.h"
 
-#include "engine/Collider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"

@@ -7,7 +7,7 @@
 #include "data/ExcelDataManager.h"
 #include "engine/Behaviour.h"
 #include "engine/Log.h"
-#include "engine/Prefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/Runtime.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/MusicManager.h"
-#include "core/SoundPaths.h"
+#include "sound/MusicManager.h"
+#include "sound/SoundPaths.h"
 #include "engine/Random.h"
 #include "player/PlayerLinks.h"
 #include "player/PlayerManager.h"

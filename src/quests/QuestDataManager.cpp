@@ -4,7 +4,7 @@
 #include <cassert>
 #include <memory>
 
-#include "core/SoundPaths.h"
+#include "sound/SoundPaths.h"
 #include "data/ExcelDataManager.h"
 #include "data/rows/Quest.h"
 #include "engine/Log.h"

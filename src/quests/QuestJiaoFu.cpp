@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/SoundPaths.h"
+#include "sound/SoundPaths.h"
 #include "data/LanguageDataManager.h"
 #include "engine/Log.h"
 #include "items/ItemEnums.h"

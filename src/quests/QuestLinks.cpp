@@ -1,6 +1,6 @@
 #include "quests/QuestLinks.h"
 
-#include "core/MusicManager.h"
+#include "sound/MusicManager.h"
 #include "player/PlayerLinks.h"
 #include "player/PlayerManager.h"
 #include "quests/RenWuTiShiUI.h"

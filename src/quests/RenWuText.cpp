@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
-#include "world/PoolManager.h"
+#include "pool/PoolManager.h"
 
 void RenWuText::RegisterTemplate() {
   engine::Templates& t = engine::Templates::Instance();

@@ -1,7 +1,7 @@
 #include "ui/GameUIManager.h"
 
-#include "core/MusicManager.h"
-#include "core/SoundPaths.h"
+#include "sound/MusicManager.h"
+#include "sound/SoundPaths.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Platform.h"

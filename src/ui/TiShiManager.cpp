@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/MusicManager.h"
-#include "core/SoundPaths.h"
+#include "sound/MusicManager.h"
+#include "sound/SoundPaths.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Platform.h"

@@ -11,7 +11,7 @@
 #include "data/ExcelDataManager.h"
 #include "data/LanguageDataManager.h"
 #include "data/rows/Map.h"
-#include "engine/Collider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
@@ -20,7 +20,7 @@
 #include "items/ItemManager.h"
 #include "world/ChuaXinDian.h"
 #include "world/WorldViews.h"
-#include "world/PoolManager.h"
+#include "pool/PoolManager.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "data/rows/Map.h"
 #include "data/rows/NPC.h"
 #include "data/rows/Quest.h"
-#include "engine/TiledMap.h"
+#include "engine/tiled/TiledMap.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/AppPaths.h"
+#include "app/cli/AppPaths.h"
 
 namespace {
 

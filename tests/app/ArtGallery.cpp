@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/Presentation.h"
+#include "app/presentation/Presentation.h"
 #include "data/ExcelDataManager.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/AutoPlay.h"
-#include "app/BalanceReport.h"
+#include "app/autoplay/AutoPlay.h"
+#include "app/balance/BalanceReport.h"
 
 namespace {
 

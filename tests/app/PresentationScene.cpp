@@ -6,13 +6,13 @@
 #include <iostream>
 #include <string>
 
-#include "app/Presentation.h"
+#include "app/presentation/Presentation.h"
 #include "data/ContentError.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "engine/render/CharacterRig.h"
 #include "engine/render/Interpolation.h"
-#include "engine/render/SdlRenderDevice.h"
+#include "engine/render/sdl/SdlRenderDevice.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "world/CameraFollw.h"

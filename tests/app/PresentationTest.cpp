@@ -5,9 +5,9 @@
 #include <set>
 #include <string>
 
-#include "app/Presentation.h"
+#include "app/presentation/Presentation.h"
 #include "engine/render/Image.h"
-#include "engine/render/Resources.h"
+#include "engine/render/sdl/Resources.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -7,18 +7,18 @@
 #include <iostream>
 #include <string>
 
-#include "app/Presentation.h"
+#include "app/presentation/Presentation.h"
 #include "core/GameConfig.h"
 #include "core/GameManager.h"
 #include "core/Managers.h"
 #include "core/StartScene.h"
 #include "creatures/Player.h"
-#include "engine/Http.h"
+#include "engine/http/Http.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
-#include "engine/Prefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/Runtime.h"
-#include "engine/render/Input.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <thread>
 
-#include "engine/audio/MixerAudioDevice.h"
+#include "engine/audio/mixer/MixerAudioDevice.h"
 #include "support/TestSupport.h"
 
 namespace audio = engine::audio;

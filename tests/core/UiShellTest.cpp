@@ -4,7 +4,7 @@
 #include "core/GameManager.h"
 #include "data/LanguageDataManager.h"
 #include "engine/Object.h"
-#include "engine/Prefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"

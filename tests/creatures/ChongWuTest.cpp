@@ -7,7 +7,7 @@
 #include "data/LanguageDataManager.h"
 #include "creatures/ChongWu.h"
 #include "creatures/Player.h"
-#include "engine/Collider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"

@@ -7,7 +7,7 @@
 #include "engine/Object.h"
 #include "engine/Random.h"
 #include "engine/Sprite.h"
-#include "world/PoolManager.h"
+#include "pool/PoolManager.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <map>
 #include <set>
 
-#include "creatures/CreatureArt.h"
+#include "creatures/art/CreatureArt.h"
 #include "data/ExcelDataManager.h"
-#include "engine/render/Resources.h"
+#include "engine/render/sdl/Resources.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -6,16 +6,16 @@
 #include "creatures/TX_TextPool.h"
 #include "data/ExcelDataManager.h"
 #include "data/LanguageDataManager.h"
-#include "engine/Collider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
-#include "engine/Prefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/Random.h"
-#include "engine/Rigidbody2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Templates.h"
-#include "world/PoolManager.h"
+#include "pool/PoolManager.h"
 
 namespace {
 

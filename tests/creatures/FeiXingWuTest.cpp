@@ -2,13 +2,13 @@
 
 #include "CreatureFixture.h"
 #include "creatures/FeiXingWu.h"
-#include "engine/Collider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/Object.h"
-#include "engine/Physics2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "world/PoolManager.h"
+#include "pool/PoolManager.h"
 
 namespace {
 

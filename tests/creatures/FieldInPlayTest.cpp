@@ -14,7 +14,7 @@
 #include "data/rows/Items.h"
 #include "data/rows/MonstersDate.h"
 #include "engine/Object.h"
-#include "engine/Rigidbody2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
 #include "items/ItemClass.h"

@@ -7,11 +7,11 @@
 #include "creatures/ShengWuClass.h"
 #include "data/ExcelDataManager.h"
 #include "data/LanguageDataManager.h"
-#include "engine/Collider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
-#include "engine/Rigidbody2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/Runtime.h"
 #include "engine/SceneLoader.h"
 #include "engine/Templates.h"
@@ -21,7 +21,7 @@
 #include "world/ChangJingManager.h"
 #include "world/MapFile.h"
 #include "world/MapScenes.h"
-#include "world/PoolManager.h"
+#include "pool/PoolManager.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include "creatures/ShengWuClass.h"
 #include "data/ExcelDataManager.h"
 #include "data/LanguageDataManager.h"
-#include "engine/Collider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/Log.h"
-#include "engine/NavGrid.h"
+#include "engine/pathfinding/NavGrid.h"
 #include "engine/Object.h"
-#include "engine/PathFinder.h"
-#include "engine/Physics2D.h"
+#include "engine/pathfinding/PathFinder.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/Random.h"
-#include "engine/Rigidbody2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
@@ -25,7 +25,7 @@
 #include "quests/QuestDataManager.h"
 #include "support/TestSupport.h"
 #include "world/ChangJingManager.h"
-#include "world/PoolManager.h"
+#include "pool/PoolManager.h"
 
 /// Stands in for the player character: a body tagged "Player" with stats a test sets, that
 /// counts the hits it takes.

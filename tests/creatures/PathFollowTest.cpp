@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "CreatureFixture.h"
-#include "engine/NavGrid.h"
+#include "engine/pathfinding/NavGrid.h"
 #include "engine/Object.h"
-#include "engine/PathFinder.h"
+#include "engine/pathfinding/PathFinder.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 

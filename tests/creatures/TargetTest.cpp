@@ -6,12 +6,12 @@
 #include "creatures/CaiJiWuClass.h"
 #include "creatures/DiaoLuoItem.h"
 #include "creatures/Trigger.h"
-#include "engine/Collider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/Object.h"
-#include "engine/Rigidbody2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "world/PoolManager.h"
+#include "pool/PoolManager.h"
 
 namespace {
 

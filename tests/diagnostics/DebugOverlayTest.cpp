@@ -4,17 +4,17 @@
 #include <cstdlib>
 #include <memory>
 
-#include "core/DebugOverlay.h"
-#include "core/ErrorLogOnGUIMyTools.h"
-#include "core/FPS.h"
-#include "core/GetDeviceInfo.h"
+#include "core/debug/DebugOverlay.h"
+#include "core/debug/ErrorLogOnGUIMyTools.h"
+#include "core/debug/FPS.h"
+#include "core/debug/GetDeviceInfo.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "engine/debug/DeviceInfo.h"
 #include "engine/debug/ImGuiOverlay.h"
-#include "engine/render/Input.h"
-#include "engine/render/SdlRenderDevice.h"
+#include "engine/input/Input.h"
+#include "engine/render/sdl/SdlRenderDevice.h"
 #include "support/TestSupport.h"
 
 namespace {

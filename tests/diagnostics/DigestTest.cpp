@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/Hash.h"
-#include "core/MD5.h"
+#include "core/debug/Hash.h"
+#include "core/debug/MD5.h"
 #include "support/TestSupport.h"
 
 TEST(MD5, AFileDigestIsLowercaseHexAndAMissingFileHasNone) {

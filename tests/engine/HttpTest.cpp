@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "EngineTest.h"
-#include "engine/Http.h"
+#include "engine/http/Http.h"
 
 namespace engine {
 namespace {

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "EngineTest.h"
-#include "engine/NavGrid.h"
-#include "engine/PathFinder.h"
+#include "engine/pathfinding/NavGrid.h"
+#include "engine/pathfinding/PathFinder.h"
 
 namespace engine {
 namespace {

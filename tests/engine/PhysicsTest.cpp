@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "EngineTest.h"
-#include "engine/Collider2D.h"
-#include "engine/Physics2D.h"
-#include "engine/Rigidbody2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/SceneLoader.h"
 
 namespace engine {

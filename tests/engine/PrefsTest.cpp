@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "engine/Prefs.h"
+#include "engine/prefs/Prefs.h"
 #include "support/TestSupport.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/TiledMap.h"
+#include "engine/tiled/TiledMap.h"
 
 namespace engine {
 namespace {

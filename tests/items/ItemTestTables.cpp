@@ -4,7 +4,7 @@
 
 #include "data/ExcelDataManager.h"
 #include "data/LanguageDataManager.h"
-#include "engine/Prefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/Random.h"
 #include "items/AffixesManager.h"
 #include "items/ItemManager.h"

@@ -3,8 +3,8 @@
 #include "PlayerWorld.h"
 #include "engine/Random.h"
 #include "player/PlayerManager.h"
-#include "ui/BeiBaoUI.h"
-#include "ui/PlayerUIXinXi.h"
+#include "hud/BeiBaoUI.h"
+#include "hud/PlayerUIXinXi.h"
 
 namespace playertest {
 namespace {

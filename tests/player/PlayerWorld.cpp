@@ -15,8 +15,8 @@
 #include "player/PlayerManager.h"
 #include "save/DataManager.h"
 #include "save/SaveManager.h"
-#include "ui/BeiBaoUI.h"
-#include "ui/PlayerUIXinXi.h"
+#include "hud/BeiBaoUI.h"
+#include "hud/PlayerUIXinXi.h"
 #include "ui/TiShiManager.h"
 #include "world/ChangJingManager.h"
 

@@ -5,7 +5,7 @@
 #include "engine/Sprite.h"
 #include "engine/render/CharacterRig.h"
 #include "engine/render/SpriteRenderer.h"
-#include "player/PlayerXingXiangView.h"
+#include "player/view/PlayerXingXiangView.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "player/PlayerManager.h"
 #include "ui/NaiJiuTiShi.h"
-#include "ui/PlayerUIXinXi.h"
+#include "hud/PlayerUIXinXi.h"
 #include "ui/TiShiManager.h"
 #include "ui/TiShi_R.h"
 #include "ui/UI_TiShi.h"

@@ -2,7 +2,7 @@
 #include "creatures/Player.h"
 #include "player/PlayerManager.h"
 #include "save/PlayerDate.h"
-#include "ui/PlayerUIXinXi.h"
+#include "hud/PlayerUIXinXi.h"
 
 namespace playertest {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "QuestFixture.h"
 #include "creatures/NPC.h"
-#include "engine/Collider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
@@ -17,11 +17,11 @@
 #include "items/ItemManager.h"
 #include "player/PlayerManager.h"
 #include "quests/QuestDataManager.h"
-#include "ui/JiaoHuUI.h"
-#include "ui/RenWuButton.h"
-#include "ui/RenWuJiangLi.h"
+#include "dialogue/JiaoHuUI.h"
+#include "dialogue/RenWuButton.h"
+#include "dialogue/RenWuJiangLi.h"
 #include "ui/TiShiManager.h"
-#include "world/PoolManager.h"
+#include "pool/PoolManager.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "data/ExcelDataManager.h"
 #include "data/LanguageDataManager.h"
 #include "engine/Log.h"
-#include "engine/Prefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/Runtime.h"
 #include "items/ItemEnums.h"
 #include "player/PlayerManager.h"

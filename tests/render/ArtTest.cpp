@@ -4,7 +4,7 @@
 
 #include "engine/render/CharacterRig.h"
 #include "engine/render/ProceduralArt.h"
-#include "engine/render/Resources.h"
+#include "engine/render/sdl/Resources.h"
 #include "support/TestSupport.h"
 
 using engine::ArtHint;

@@ -7,11 +7,11 @@
 
 #include "HeadlessScene.h"
 #include "engine/render/Light2D.h"
-#include "engine/render/PictureBlend.h"
+#include "engine/render/sdl/PictureBlend.h"
 #include "engine/render/ScreenImage.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/TileLayerRenderer.h"
-#include "engine/render/VeilKernels.h"
+#include "engine/render/sdl/VeilKernels.h"
 #include "support/TestSupport.h"
 
 using engine::Color;

@@ -5,9 +5,9 @@
 
 #include "engine/Runtime.h"
 #include "engine/render/Camera2D.h"
-#include "engine/render/Input.h"
-#include "engine/render/Resources.h"
-#include "engine/render/SdlRenderDevice.h"
+#include "engine/input/Input.h"
+#include "engine/render/sdl/Resources.h"
+#include "engine/render/sdl/SdlRenderDevice.h"
 #include "engine/render/SpriteRenderer.h"
 
 // A runtime drawn by the software renderer into memory, with a camera at the origin that

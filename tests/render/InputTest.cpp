@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/render/Input.h"
+#include "engine/input/Input.h"
 
 using engine::Input;
 using engine::Vec2;

@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/render/ScaledCopy.h"
+#include "engine/render/sdl/ScaledCopy.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <random>
 #include <vector>
 
-#include "engine/render/PictureBlend.h"
-#include "engine/render/SpanPicture.h"
+#include "engine/render/sdl/PictureBlend.h"
+#include "engine/render/sdl/SpanPicture.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/WorkerPool.h"
-#include "engine/render/FrameVeil.h"
-#include "engine/render/VeilKernels.h"
+#include "engine/render/sdl/FrameVeil.h"
+#include "engine/render/sdl/VeilKernels.h"
 
 namespace veil = engine::veil;
 using veil::Level;

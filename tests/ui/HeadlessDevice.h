@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/Runtime.h"
-#include "engine/render/SdlRenderDevice.h"
+#include "engine/render/sdl/SdlRenderDevice.h"
 
 /// Gives the runtime the software renderer in memory, so its frames are drawn as the game
 /// draws them (no display needed); the runtime owns it.

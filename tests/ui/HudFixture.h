@@ -8,12 +8,12 @@
 #include "core/LoadSceneManager.h"
 #include "creatures/Player.h"
 #include "engine/Object.h"
-#include "engine/Rigidbody2D.h"
-#include "engine/render/Input.h"
-#include "engine/ui/UiInput.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/input/Input.h"
+#include "engine/ui/input/UiInput.h"
 #include "items/ItemClass.h"
 #include "player/PlayerManager.h"
-#include "ui/PlayerUIXinXi.h"
+#include "hud/PlayerUIXinXi.h"
 
 /// The real start scene on the real content, in the town with the HUD up (the way the
 /// start screens lead there), and the keys of a keyboard.

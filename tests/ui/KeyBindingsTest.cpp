@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "data/LanguageDataManager.h"
-#include "engine/Prefs.h"
-#include "engine/render/Input.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/input/Input.h"
 #include "support/TestSupport.h"
-#include "ui/KeyBindings.h"
+#include "hud/KeyBindings.h"
 
 TEST(KeyBindings, ARebindIsStoredSwapsATakenKeyAndResets) {
   testsupport::TempDir dir;

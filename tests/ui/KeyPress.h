@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "GameFixture.h"
-#include "engine/render/Input.h"
+#include "engine/input/Input.h"
 
 /// A key pressed for one frame of the game and let go, as the window's events bring it.
 inline void PressKey(engine::Runtime& runtime, SDL_Scancode key) {

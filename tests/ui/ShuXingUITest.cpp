@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/GameUIManager.h"
-#include "ui/ShuXingUI.h"
+#include "hud/ShuXingUI.h"
 #include "ui/XueTiao.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "engine/Runtime.h"
 #include "engine/Templates.h"
 #include "engine/render/Camera2D.h"
-#include "engine/render/Resources.h"
-#include "engine/render/SdlRenderDevice.h"
-#include "world/PoolManager.h"
+#include "engine/render/sdl/Resources.h"
+#include "engine/render/sdl/SdlRenderDevice.h"
+#include "pool/PoolManager.h"
 
 namespace {
 

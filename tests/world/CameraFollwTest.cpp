@@ -7,8 +7,8 @@
 #include "engine/Runtime.h"
 #include "engine/render/Camera2D.h"
 #include "engine/render/Light2D.h"
-#include "engine/render/Resources.h"
-#include "engine/render/SdlRenderDevice.h"
+#include "engine/render/sdl/Resources.h"
+#include "engine/render/sdl/SdlRenderDevice.h"
 #include "engine/render/SpriteRenderer.h"
 #include "world/CameraFollw.h"
 

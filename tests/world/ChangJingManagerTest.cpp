@@ -10,7 +10,7 @@
 #include "engine/Templates.h"
 #include "world/ChangJingManager.h"
 #include "world/ChuaXinDian.h"
-#include "world/PoolManager.h"
+#include "pool/PoolManager.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/Templates.h"
 #include "items/ItemManager.h"
 #include "support/TestSupport.h"
-#include "world/PoolManager.h"
+#include "pool/PoolManager.h"
 
 namespace {
 void ResetAll() {

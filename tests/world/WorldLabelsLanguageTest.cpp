@@ -23,7 +23,7 @@
 #include "engine/ui/Text.h"
 #include "items/ItemClass.h"
 #include "items/ItemEnums.h"
-#include "ui/PlayerUIXinXi.h"
+#include "hud/PlayerUIXinXi.h"
 #include "world/ChangJingManager.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/render/SdlRenderDevice.h"
+#include "engine/render/sdl/SdlRenderDevice.h"
 
 namespace engine {
 namespace {

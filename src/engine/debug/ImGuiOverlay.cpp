@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "engine/Log.h"
-#include "engine/render/Input.h"
-#include "engine/render/SdlRenderDevice.h"
+#include "engine/input/Input.h"
+#include "engine/render/sdl/SdlRenderDevice.h"
 
 namespace engine {
 namespace {

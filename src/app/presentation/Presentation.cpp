@@ -1,0 +1,190 @@
+#include "app/presentation/Presentation.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "creatures/art/CreatureArt.h"
+#include "creatures/TextTeXiao.h"
+#include "data/ExcelDataManager.h"
+#include "engine/Log.h"
+#include "engine/RenderDevice.h"
+#include "engine/Runtime.h"
+#include "engine/render/FramePacer.h"
+#include "engine/input/Input.h"
+#include "engine/render/ProceduralArt.h"
+#include "engine/render/sdl/Resources.h"
+#include "engine/render/sdl/SdlRenderDevice.h"
+#include "engine/ui/Skin.h"
+#include "engine/ui/input/UiInput.h"
+#include "items/art/ItemArt.h"
+#include "ui/NaiJiuTiShi.h"
+#include "items/ItemEnums.h"
+#include "items/ItemTables.h"
+#include "world/MapArt.h"
+
+namespace presentation {
+namespace {
+
+engine::SdlRenderDevice* device = nullptr;
+engine::FramePacer pacer(60.0);
+// A device may report vsync and still return at once (a display-less GL stack does); this cap
+// keeps such a loop from spinning without slowing a real vsync down.
+engine::FramePacer vsyncBackstop(240.0);
+bool drawing = true;
+
+// Lets a simulated run skip drawing the frames nobody sees; screenshots draw on demand.
+class GatedDevice : public engine::RenderDevice {
+ public:
+  explicit GatedDevice(std::unique_ptr<engine::SdlRenderDevice> inner) : inner_(std::move(inner)) {}
+  void Render(engine::Runtime& runtime) override {
+    if (drawing) inner_->Render(runtime);
+  }
+
+ private:
+  std::unique_ptr<engine::SdlRenderDevice> inner_;
+};
+
+}  // namespace
+
+std::string NoDisplayReason() {
+  auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+  };
+  // A driver chosen by hand (a console, a test harness) is the player's call.
+  if (set("SDL_VIDEODRIVER") || set("DISPLAY") || set("WAYLAND_DISPLAY")) return "";
+  return "no display was found (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+}
+
+void ShowErrorBox(const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Velmorra", text.c_str(), nullptr);
+}
+
+bool Open(engine::Runtime& runtime, const Options& options) {
+  if (options.headless) {
+    // Never touch a display, whatever the environment says.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+  }
+  engine::SdlRenderDevice::Options o;
+  o.headless = options.headless;
+  o.width = options.width;
+  o.height = options.height;
+  o.vsync = options.vsync;
+  std::unique_ptr<engine::SdlRenderDevice> made;
+  try {
+    made = std::make_unique<engine::SdlRenderDevice>(o);
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("no picture: ") + e.what());
+    device = nullptr;
+    return false;
+  }
+  // Without a display SDL may still find a driver that draws into nothing at full speed.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* chosen = std::getenv("SDL_VIDEODRIVER");
+  if (!options.headless && driver && !(chosen && *chosen) &&
+      (std::string(driver) == "offscreen" || std::string(driver) == "dummy")) {
+    engine::Log::Error(std::string("no window: the only video driver is \"") + driver + "\"");
+    device = nullptr;
+    return false;
+  }
+  device = made.get();
+  made->SetDrawJoystick(false);  // the HUD draws the joystick, in its size and opacity
+  drawing = true;
+  runtime.SetRenderDevice(std::make_unique<GatedDevice>(std::move(made)));
+  engine::Input::Instance().Attach(runtime);
+  engine::ui::AttachUiInput(runtime);  // after the input: the UI reads this frame's events
+  engine::Resources& art = engine::Resources::Instance();
+  art.SetArtRoot(options.artRoot);
+  itemart::InstallItemArt();
+  creatureart::InstallCreatureArt();
+  RegisterTeXiaoViews();
+  engine::Log::Info("drawing with the " + device->RendererName() + " renderer at " +
+                    std::to_string(device->Width()) + "x" + std::to_string(device->Height()) +
+                    (device->VsyncActive() ? ", vsync" : ", paced to 60 fps"));
+  return true;
+}
+
+engine::SdlRenderDevice* Device() {
+  return device;
+}
+
+void SetDrawing(bool on) {
+  drawing = on;
+}
+
+bool FrameStep(engine::Runtime& runtime) {
+  runtime.Tick();
+  if (!device || !device->VsyncActive()) {
+    pacer.Wait();
+  } else {
+    vsyncBackstop.Wait();
+  }
+  return !QuitRequested();
+}
+
+bool QuitRequested() {
+  return engine::Input::Instance().QuitRequested();
+}
+
+bool SaveScreenshot(engine::Runtime& runtime, const std::filesystem::path& file) {
+  if (!device) {
+    engine::Log::Error("no screenshot without a picture: " + file.string());
+    return false;
+  }
+  return device->SaveScreenshot(runtime, file);
+}
+
+int ExportArt(const std::filesystem::path& dir, const std::filesystem::path& contentDir) {
+  if (!contentDir.empty()) {
+    try {
+      ExcelDataManager::Instance().Load(contentDir);
+      itemart::InstallItemArt();
+      creatureart::InstallCreatureArt();
+    } catch (const std::exception& e) {
+      engine::Log::Error(std::string("art export without the items: ") + e.what());
+    }
+  }
+  std::vector<std::string> paths = engine::art::SamplePaths();
+  for (std::string_view p : engine::ui::Skin::Paths()) paths.emplace_back(p);
+  for (std::string& p : NaiJiuTiShi::Pictures()) paths.push_back(std::move(p));
+  std::set<std::string> seen(paths.begin(), paths.end());
+  auto add = [&](std::string p) {
+    if (!p.empty() && seen.insert(p).second) paths.push_back(std::move(p));
+  };
+  for (const tables::Items& row : itemtables::ItemRows()) {
+    const std::string id = std::to_string(row.ID());
+    add("ItemIcons/ItemIcon_" + id);
+    if (row.LeiXing() == static_cast<int32_t>(ItemLeiXing::XieZi)) {
+      add("ZhuangBeiSprite/ZB_" + id + "_L");
+      add("ZhuangBeiSprite/ZB_" + id + "_R");
+    } else if (row.LeiXing() < static_cast<int32_t>(ItemLeiXing::ShiPin)) {
+      add("ZhuangBeiSprite/ZB_" + id);
+    }
+  }
+  const ExcelDataManager& data = ExcelDataManager::Instance();
+  for (const tables::MonstersDate& row : data.GetList<tables::MonstersDate>()) {
+    add("GuaiWuSprites/Guai_" + std::to_string(row.ID()));
+  }
+  for (const tables::Map& map : data.GetList<tables::Map>()) {
+    for (const auto& s : map.Kuang()) add("CaiJiWu/CaiJi_" + std::to_string(s.id));
+    for (const auto& s : map.Cao()) add("CaiJiWu/CaiJi_" + std::to_string(s.id));
+    for (const auto& s : map.Yu()) add("CaiJiWu/CaiJi_" + std::to_string(s.id));
+  }
+  for (const std::string& tile : mapart::TilePalette()) {
+    if (tile.empty() || tile.back() != '*') {
+      add(tile);
+      continue;
+    }
+    for (int v = 0; v < 4; ++v) add(tile.substr(0, tile.size() - 1) + std::to_string(v));
+  }
+  return engine::ExportArt(paths, dir);
+}
+
+}  // namespace presentation
