@@ -281,7 +281,8 @@
 
   // ---- Hidden pages pause the game; saves reach storage before it goes ----
 
-  let sentHidden = null;
+  // The game starts running; only changes are worth telling it.
+  let sentHidden = 0;
   function callGame(name, arg) {
     const fn = window.Module && window.Module[name];
     if (typeof fn !== 'function') return;
@@ -309,10 +310,7 @@
     }
     callGame('_velmorra_web_flush');
   });
-  window.addEventListener('pageshow', () => {
-    sentHidden = null;
-    syncHidden();
-  });
+  window.addEventListener('pageshow', syncHidden);   // back from the page cache
 
   // ---- Full screen ----
 
