@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev zlib1g-dev
   fonts-wqy-microhei
   xvfb xauth
+  chromium
   clang libclang-rt-dev
 )
 

@@ -1,0 +1,210 @@
+// Plays the built page in Chromium, once as a phone held sideways and once as
+// a desktop: it has to draw, log in, walk, open the bag, switch the language
+// and bring the same character back after a reload. Screenshots of every
+// step stay in build/web-test-shots/ for a person to look at.
+import assert from 'node:assert/strict';
+import { existsSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+import { DEVICES, WEB_DIR, launch, shotsFolder } from './browser.mjs';
+import { pointOf } from './layout.mjs';
+import { serve } from './serve.mjs';
+
+const FIRST_FRAME_MS = 20000;
+const STEP_MS = 10000;
+
+let server;
+let browser;
+
+before(async () => {
+  assert.ok(existsSync(join(WEB_DIR, 'velmorra.js')),
+    `no page in ${WEB_DIR}: build it first with scripts/web.sh`);
+  server = await serve(WEB_DIR);
+  browser = await launch();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// The game's own account of itself.
+function readState(page) {
+  return page.evaluate(() => {
+    const M = window.Module;
+    const text = M.ccall ? M.ccall('velmorra_web_state', 'string', [], [])
+                         : M.UTF8ToString(M._velmorra_web_state());
+    return JSON.parse(text);
+  });
+}
+
+// Polls the game's state until `want` holds; fails with the last state seen.
+async function waitForState(page, what, want, timeout = STEP_MS) {
+  const end = Date.now() + timeout;
+  let state;
+  for (;;) {
+    state = await readState(page);
+    if (want(state)) return state;
+    if (Date.now() > end) {
+      assert.fail(`${what}: not reached in ${timeout} ms; the game says ${JSON.stringify(state)}`);
+    }
+    await page.waitForTimeout(100);
+  }
+}
+
+// Taps on a phone, clicks on a desktop.
+async function press(player, name) {
+  const { x, y } = pointOf(name, player.device.viewport);
+  if (player.device.hasTouch) await player.page.touchscreen.tap(x, y);
+  else await player.page.mouse.click(x, y);
+}
+
+// Holds a finger (or the mouse button) down, moves it and keeps it there.
+async function drag(player, from, to, holdMs) {
+  const { page } = player;
+  const steps = 8;
+  const at = (i) => ({ x: from.x + ((to.x - from.x) * i) / steps, y: from.y + ((to.y - from.y) * i) / steps });
+  if (player.device.hasTouch) {
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [from] });
+    for (let i = 1; i <= steps; ++i) {
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [at(i)] });
+      await page.waitForTimeout(30);
+    }
+    await page.waitForTimeout(holdMs);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await cdp.detach();
+  } else {
+    await page.mouse.move(from.x, from.y);
+    await page.mouse.down();
+    await page.mouse.move(to.x, to.y, { steps });
+    await page.waitForTimeout(holdMs);
+    await page.mouse.up();
+  }
+}
+
+async function shot(player, name) {
+  const file = join(player.shots, `${String(++player.shotCount).padStart(2, '0')}-${name}.png`);
+  await player.page.screenshot({ path: file });
+}
+
+async function openPage(player) {
+  const { page } = player;
+  await page.goto(server.url);
+  await page.waitForFunction(() => window.velmorraPage && (window.velmorraPage.ready || window.velmorraPage.problem),
+    null, { timeout: FIRST_FRAME_MS });
+  const problem = await page.evaluate(() => window.velmorraPage.problem);
+  assert.equal(problem, null, `the page shows a problem instead of the game: ${JSON.stringify(problem)}`);
+}
+
+// From the start screen into the town; a new account creates its character.
+async function logIn(player, { newCharacter }) {
+  const start = await readState(player.page);
+  await press(player, 'login');
+  await waitForState(player.page, 'the character choice after logging in', (s) => s.panel !== start.panel);
+  await shot(player, 'characters');
+  if (!newCharacter) await press(player, 'firstSlot');
+  await press(player, 'enterOrCreate');
+  return waitForState(player.page, 'a character in a map', (s) => s.player && s.scene !== start.scene);
+}
+
+// Frame intervals the page reaches while the game runs, in milliseconds.
+function frameIntervals(page, ms) {
+  return page.evaluate((duration) => new Promise((done) => {
+    const times = [];
+    const tick = (t) => {
+      times.push(t);
+      if (t - times[0] < duration) requestAnimationFrame(tick);
+      else done(times.slice(1).map((x, i) => x - times[i]));
+    };
+    requestAnimationFrame(tick);
+  }), ms);
+}
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+
+for (const [name, device] of Object.entries(DEVICES)) {
+  test(`plays as a ${name}`, { timeout: 180000 }, async (t) => {
+    const context = await browser.newContext({ ...device });
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    const player = { page, device, shots: shotsFolder(name), shotCount: 0 };
+    try {
+      const started = Date.now();
+      await openPage(player);
+      t.diagnostic(`first frame after ${Date.now() - started} ms`);
+      await shot(player, 'first-frame');
+
+      // The drawing buffer matches the window at the device's pixel ratio.
+      const size = await page.evaluate(() => {
+        const c = document.getElementById('canvas');
+        return { w: c.width, h: c.height, cssW: c.clientWidth, cssH: c.clientHeight };
+      });
+      assert.deepEqual(size, {
+        w: Math.floor(device.viewport.width * device.deviceScaleFactor),
+        h: Math.floor(device.viewport.height * device.deviceScaleFactor),
+        cssW: device.viewport.width,
+        cssH: device.viewport.height,
+      });
+
+      const hero = await logIn(player, { newCharacter: true });
+      await shot(player, 'town');
+
+      // The joystick's half of the screen: put a finger down and push up.
+      const from = pointOf('stickStart', device.viewport);
+      await drag(player, from, { x: from.x, y: from.y - 60 }, 1200);
+      await waitForState(page, 'the character walking',
+        (s) => Math.hypot(s.player.x - hero.player.x, s.player.y - hero.player.y) > 0.5);
+      await shot(player, 'walked');
+
+      const frames = await frameIntervals(page, 3000);
+      t.diagnostic(`frame interval median ${median(frames).toFixed(1)} ms over ${frames.length} frames`);
+
+      const town = await readState(page);
+      await press(player, 'bag');
+      await waitForState(page, 'the bag open', (s) => s.panel && s.panel !== town.panel);
+      await shot(player, 'bag');
+      await press(player, 'bagClose');
+      await waitForState(page, 'the bag closed', (s) => s.panel === town.panel);
+
+      await press(player, 'settings');
+      const settings = await waitForState(page, 'the settings open', (s) => s.panel && s.panel !== town.panel);
+      await press(player, 'language');
+      await page.waitForTimeout(300);
+      await shot(player, 'languages');
+      await press(player, 'english');
+      const english = await waitForState(page, 'the language switched',
+        (s) => s.language !== settings.language);
+      await shot(player, 'english');
+      await press(player, 'settingsClose');
+      const saved = await waitForState(page, 'the save written', (s) => s.panel === town.panel && !s.saving);
+
+      // A reload: the character, its level, its bag and the language come back.
+      await page.reload();
+      await openPage(player);
+      await shot(player, 'reloaded');
+      const back = await logIn(player, { newCharacter: false });
+      await shot(player, 'back-in-town');
+      assert.deepEqual(
+        { name: back.player.name, level: back.player.level, bag: back.bag, language: back.language },
+        { name: saved.player.name, level: saved.player.level, bag: saved.bag, language: english.language });
+
+      if (device.hasTouch) {
+        // Held upright the phone asks to be turned; sideways again it plays on.
+        await page.setViewportSize({ width: device.viewport.height, height: device.viewport.width });
+        await page.waitForFunction(() => window.velmorraPage.turnHint === true, null, { timeout: STEP_MS });
+        await shot(player, 'portrait');
+        await page.setViewportSize(device.viewport);
+        await page.waitForFunction(() => window.velmorraPage.turnHint === false, null, { timeout: STEP_MS });
+        const turned = await page.evaluate(() => document.getElementById('canvas').width);
+        assert.equal(turned, Math.floor(device.viewport.width * device.deviceScaleFactor));
+      }
+      assert.deepEqual(errors, [], 'errors on the page');
+    } catch (e) {
+      await shot(player, 'failed').catch(() => {});
+      throw e;
+    } finally {
+      await context.close();
+    }
+  });
+}
