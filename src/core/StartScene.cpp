@@ -18,6 +18,7 @@
 #include "hud/SheZhiUI.h"
 #include "hud/ShuXingUI.h"
 #include "ui/TiShiManager.h"
+#include "hud/ZanTingUI.h"
 #include "world/CameraFollw.h"
 #include "world/MiNiMapRanderTexture.h"
 
@@ -36,6 +37,7 @@ void BuildStartScene(engine::Runtime& runtime, const GameConfig& config) {
   scene.CreateObject("SheZhiUI").AddComponent<SheZhiUI>();
   GameUIManager* shell = ui.AddComponent<GameUIManager>();
   ui.AddComponent<TiShiManager>();
+  ui.AddComponent<ZanTingUI>();
   // The panels below the shell; the HUD shows with the first map, the bag when opened.
   engine::Object& hud = scene.CreateObject("PlayerUI", &ui);
   PlayerUIXinXi* playerUI = hud.AddComponent<PlayerUIXinXi>();

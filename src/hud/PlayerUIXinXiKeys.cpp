@@ -63,10 +63,12 @@ void PlayerUIXinXi::ReadControls() {
       OpenJiaoHuUI();
     }
   }
-  if (input.ActionPressed("BeiBao") || input.KeyPressed(SDL_SCANCODE_B)) OpenBeiBao();
-  if (input.KeyPressed(SDL_SCANCODE_C)) OpenShuXingUI();
+  // The fixed keys are letters too: a text field being edited takes them as text.
+  const bool keys = !input.Typing();
+  if (input.ActionPressed("BeiBao") || (keys && input.KeyPressed(SDL_SCANCODE_B))) OpenBeiBao();
+  if (keys && input.KeyPressed(SDL_SCANCODE_C)) OpenShuXingUI();
   if (input.ActionPressed("Back") && !hadPanel) OpenSheZhi();
-  for (int i = 0; i < kYaoDaiCount; ++i) {
+  for (int i = 0; keys && i < kYaoDaiCount; ++i) {
     if (input.KeyPressed(static_cast<SDL_Scancode>(SDL_SCANCODE_1 + i))) PressBelt(i);
   }
   const struct {

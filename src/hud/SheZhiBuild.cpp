@@ -161,6 +161,7 @@ void BuildGeneral(SheZhiUI::View& v, Object& page) {
   HeYaoRow(v, right, 0, 0, "Text_SheZhi_HeHong");
   HeYaoRow(v, right, 1, 1, "Text_SheZhi_HeLan");
   HeYaoRow(v, right, 2, 10, "Text_SheZhi_ChiShi");
+  v.zanTing = Ref<Toggle>(&ToggleRow(right, "Text_SheZhi_ZanTing", 3));
 }
 
 Button& KeyButton(Object& row, float x) {

@@ -14,6 +14,7 @@ SheZhiSettings SheZhiSettings::Load(const engine::Prefs& prefs) {
   s.yaoGanMoShi = prefs.GetInt(kYaoGanMoShiKey, 0) == 1 ? 1 : 0;
   s.yaoGanWeiZhi = prefs.GetInt(kYaoGanWeiZhiKey, 0) == 1 ? 1 : 0;
   s.quanPing = prefs.GetInt(kQuanPingKey, 0) == 1;
+  s.zanTing = prefs.GetInt(kZanTingKey, 1) != 0;
   return s;
 }
 
@@ -22,6 +23,7 @@ void SheZhiSettings::Store(engine::Prefs& prefs) const {
   prefs.SetInt(kYaoGanMoShiKey, yaoGanMoShi);
   prefs.SetInt(kYaoGanWeiZhiKey, yaoGanWeiZhi);
   prefs.SetInt(kQuanPingKey, quanPing ? 1 : 0);
+  prefs.SetInt(kZanTingKey, zanTing ? 1 : 0);
   prefs.Save();
 }
 

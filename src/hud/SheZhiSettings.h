@@ -8,21 +8,23 @@ class Runtime;
 }  // namespace engine
 
 /// What the settings panel keeps in the device preferences besides the volumes and the
-/// language: the UI scale, the on-screen joystick and full screen. Values read back are
+/// language: the UI scale, the on-screen joystick, full screen and whether a full panel pauses the world. Values read back are
 /// clamped, so a hand-edited file cannot make the UI unusable.
 struct SheZhiSettings {
   static constexpr const char* kUiScaleKey = "UIScale_Key";
   static constexpr const char* kYaoGanMoShiKey = "YaoGanMoShi_Key";    ///< 0 floating, 1 fixed
   static constexpr const char* kYaoGanWeiZhiKey = "YaoGanWeiZhi_Key";  ///< 0 left, 1 right
   static constexpr const char* kQuanPingKey = "QuanPing_Key";          ///< 1 full screen
+  static constexpr const char* kZanTingKey = "ZanTing_Key";  ///< 1 a full panel pauses the world
 
   float uiScale = 1.0f;
   int32_t yaoGanMoShi = 0;
   int32_t yaoGanWeiZhi = 0;
   bool quanPing = false;
+  bool zanTing = true;
 
   static SheZhiSettings Load(const engine::Prefs& prefs);
-  /// Writes all four and saves the file.
+  /// Writes them all and saves the file.
   void Store(engine::Prefs& prefs) const;
   /// The UI scale and the joystick take effect (full screen is the window's, see SheZhiUI).
   void Apply(engine::Runtime& runtime) const;

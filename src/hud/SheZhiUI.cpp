@@ -96,6 +96,10 @@ void SheZhiUI::Wire() {
     t->SetIsOn(settings.quanPing, false);
     t->onValueChanged.AddListener([this](bool on) { SetQuanPing(on); });
   }
+  if (Toggle* t = view.zanTing.Get()) {
+    t->SetIsOn(settings.zanTing, false);
+    t->onValueChanged.AddListener([this](bool on) { SetZanTing(on); });
+  }
   if (Dropdown* d = view.moShi.Get()) {
     d->SetValue(settings.yaoGanMoShi, false);
     d->onValueChanged.AddListener([this](int v) { SetYaoGanMoShi(v); });
@@ -161,6 +165,11 @@ void SheZhiUI::SetQuanPing(bool on) {
   settings.quanPing = on;
   settings.Store(engine::Prefs::Instance());
   if (quanPingHandler) quanPingHandler(on);
+}
+
+void SheZhiUI::SetZanTing(bool on) {
+  settings.zanTing = on;
+  settings.Store(engine::Prefs::Instance());
 }
 
 void SheZhiUI::SetYaoGanMoShi(int mode) {

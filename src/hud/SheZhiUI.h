@@ -53,6 +53,8 @@ class SheZhiUI : public engine::Behaviour {
 
   void SetUiScale(float scale);
   void SetQuanPing(bool on);
+  /// Whether a full panel (bag, attribute sheet, NPC panel) pauses the world.
+  void SetZanTing(bool on);
   void SetYaoGanMoShi(int mode);
   void SetYaoGanWeiZhi(int side);
   /// 0 the general page, 1 the controls page.
@@ -71,7 +73,7 @@ class SheZhiUI : public engine::Behaviour {
     std::array<engine::Ref<engine::Object>, 2> pages;
     engine::Ref<engine::ui::Slider> bgm, se, uiScale;
     engine::Ref<engine::ui::Text> uiScaleText;
-    engine::Ref<engine::ui::Toggle> zhenDong, quanPing;
+    engine::Ref<engine::ui::Toggle> zhenDong, quanPing, zanTing;
     engine::Ref<engine::ui::Dropdown> language, moShi, weiZhi;
     std::array<engine::Ref<SheZhi_HeYao>, 3> heYao;
     struct KeyRow {

@@ -95,6 +95,7 @@ const Lookup kLookups[] = {
     {"", "GetQuestLanguageText", TextSheet::QuestText, false},
     {"", "GetNPCLanguageText", TextSheet::NPCText, false},
     {"", "itemtables::Text", TextSheet::Text, false},
+    {"", "LanguageUIText::Bind", TextSheet::Text, false},
     {"src/quests/QuestJiaoFu.cpp", "Text", TextSheet::Text, false},
     {"src/player/PlayerItemMiaoShu.cpp", "Text", TextSheet::Text, false},
     {"src/player/PlayerItemMiaoShu.cpp", "Need", TextSheet::Text, false},

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "KeyPress.h"
+#include "engine/ui/input/UiInput.h"
+#include "hud/SheZhiUI.h"
 #include "core/DengLuUI.h"
 #include "core/GameManager.h"
 #include "core/KaiShiUI.h"
@@ -141,6 +144,33 @@ TEST_F(KaiShiUITest, APasswordIsNeverShownAsTyped) {
     EXPECT_EQ(field->Value(), "hunter2");
     ui.EndEditing();
   }
+}
+
+// Letters that are bound keys ("o" opens the settings) are text while a field is edited, and
+// the Escape that ends the editing closes nothing else.
+TEST_F(KaiShiUITest, KeysTypedIntoAFieldAreTextAndNoCommand) {
+  engine::Input::ResetInstance();
+  Start();
+  engine::ui::AttachUiInput(Runtime());
+  engine::ui::UiSystem& ui = engine::ui::UiSystem::Of(Runtime());
+  engine::ui::InputField* field = screens->DengLuUI()->MiMa.Get();
+  ASSERT_NE(field, nullptr);
+  ui.BeginEditing(field);
+  for (SDL_Scancode key : {SDL_SCANCODE_O, SDL_SCANCODE_I, SDL_SCANCODE_W}) {
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    typed.text.text[0] = static_cast<char>('a' + (key - SDL_SCANCODE_A));
+    engine::Input::Instance().HandleEvent(typed);
+    PressKey(Runtime(), key);
+  }
+  EXPECT_EQ(field->Value(), "oiw");
+  EXPECT_FALSE(SheZhiUI::Instance()->IsOpen()) << "O typed into the field";
+  PressKey(Runtime(), SDL_SCANCODE_ESCAPE);
+  EXPECT_EQ(ui.Editing(), nullptr) << "Escape ends the editing";
+  EXPECT_FALSE(SheZhiUI::Instance()->IsOpen()) << "and does nothing else";
+  PressKey(Runtime(), SDL_SCANCODE_O);
+  EXPECT_TRUE(SheZhiUI::Instance()->IsOpen()) << "out of the field, O is the settings key again";
+  engine::Input::ResetInstance();
 }
 
 TEST_F(KaiShiUITest, ShowingTheLoginAgainInitialisesTheStoreAgain) {

@@ -17,6 +17,8 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/input/UiInput.h"
 #include "engine/ui/UiSystem.h"
 #include "player/PlayerManager.h"
 #include "hud/SheZhiUI.h"
@@ -115,6 +117,33 @@ TEST_F(SheZhiTest, ChoicesTakeEffectAtOnceAndComeBackAfterARestart) {
                 ->GetComponent<engine::ui::Text>()
                 ->Value(),
             "G");
+}
+
+// A slider the mouse set keeps its value while movement keys are held and pressed: only keys
+// or the pad that moved the focus onto it may change it.
+TEST_F(SheZhiTest, MovementKeysLeaveASliderThePointerSet) {
+  Start();
+  engine::ui::AttachUiInput(Runtime());
+  Panel().OpenClose(true);
+  StepFrames(Runtime(), 1);
+  engine::ui::UiSystem& ui = engine::ui::UiSystem::Of(Runtime());
+  engine::ui::Slider& slider = *View().heYao[0]->HuaGan.Get();
+  const engine::ui::Rect r = engine::ui::RectOf(slider.GetObject()).WorldRect();
+  const engine::Vec2 at{r.x + r.w * 0.5f, ui.WindowSize().y - (r.y + r.h * 0.5f)};
+  ASSERT_TRUE(ui.PointerDown(0, at));
+  ASSERT_TRUE(ui.PointerUp(0, at));
+  const float set = slider.Value();
+  SDL_Event held{};
+  held.type = SDL_KEYDOWN;
+  held.key.keysym.scancode = SDL_SCANCODE_D;
+  for (int i = 0; i < 30; ++i) {
+    held.key.repeat = i > 0;
+    engine::Input::Instance().HandleEvent(held);
+    StepFrames(Runtime(), 1);
+    engine::Input::Instance().BeginFrame();
+  }
+  for (SDL_Scancode k : {SDL_SCANCODE_RIGHT, SDL_SCANCODE_RIGHT, SDL_SCANCODE_LEFT}) PressKey(k);
+  EXPECT_FLOAT_EQ(slider.Value(), set) << "the arrows moved the focus, not the knob";
 }
 
 // The panel as drawn; VELMORRA_SCREENSHOT_DIR keeps the pictures.

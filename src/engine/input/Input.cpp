@@ -60,6 +60,12 @@ void Input::BeginFrame() {
   text_.clear();
   compositionChanged_ = false;
   wheel_ = 0.0f;
+  typedThisFrame_ = textEntry_;
+}
+
+void Input::SetTextEntry(bool on) {
+  textEntry_ = on;
+  if (on) typedThisFrame_ = true;
 }
 
 void Input::PollFrame() {
@@ -87,8 +93,7 @@ void Input::HandleEvent(const SDL_Event& e) {
       quit_ = true;
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-        SetViewSize(e.window.data1, e.window.data2);
+      WindowEvent(e.window);
       break;
     case SDL_KEYDOWN:
       lastDevice_ = Device::Keyboard;
@@ -187,6 +192,33 @@ void Input::HandleEvent(const SDL_Event& e) {
   }
 }
 
+void Input::WindowEvent(const SDL_WindowEvent& e) {
+  switch (e.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      SetViewSize(e.data1, e.data2);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      windowFocused_ = true;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      windowFocused_ = false;
+      // Keys released while another window had the focus never come: none is held now.
+      keys_.clear();
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      windowMinimised_ = true;
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+      windowMinimised_ = false;
+      break;
+    default:
+      break;
+  }
+}
+
 void Input::PointerDown(int id, Vec2 p) {
   lastDevice_ = id == 0 ? Device::Mouse : Device::Touch;
   const bool captured = capture_ && capture_(p);
@@ -254,7 +286,7 @@ void Input::UnbindAction(std::string_view name) {
 bool Input::ActionPressed(std::string_view name) const {
   auto [lo, hi] = actions_.equal_range(name);
   for (auto it = lo; it != hi; ++it) {
-    if (KeyPressed(it->second.key)) return true;
+    if (!Typing() && KeyPressed(it->second.key)) return true;
     if (it->second.button >= 0 && std::find(pressedButtons_.begin(), pressedButtons_.end(),
                                             it->second.button) != pressedButtons_.end()) {
       return true;
@@ -264,10 +296,12 @@ bool Input::ActionPressed(std::string_view name) const {
 }
 
 Vec2 Input::KeyboardAxes() const {
-  const float x = (Key(moveKeys_[3]) || Key(SDL_SCANCODE_RIGHT) || dpad_[3] ? 1.0f : 0.0f) -
-                  (Key(moveKeys_[2]) || Key(SDL_SCANCODE_LEFT) || dpad_[2] ? 1.0f : 0.0f);
-  const float y = (Key(moveKeys_[0]) || Key(SDL_SCANCODE_UP) || dpad_[0] ? 1.0f : 0.0f) -
-                  (Key(moveKeys_[1]) || Key(SDL_SCANCODE_DOWN) || dpad_[1] ? 1.0f : 0.0f);
+  const bool keys = !Typing();
+  auto held = [&](int dir, SDL_Scancode arrow) {
+    return (keys && (Key(moveKeys_[dir]) || Key(arrow))) || dpad_[dir];
+  };
+  const float x = (held(3, SDL_SCANCODE_RIGHT) ? 1.0f : 0.0f) - (held(2, SDL_SCANCODE_LEFT) ? 1.0f : 0.0f);
+  const float y = (held(0, SDL_SCANCODE_UP) ? 1.0f : 0.0f) - (held(1, SDL_SCANCODE_DOWN) ? 1.0f : 0.0f);
   return Clamp1({x, y});
 }
 

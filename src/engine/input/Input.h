@@ -79,7 +79,14 @@ class Input {
 
   /// Names an action, pressed by a key or a controller button (SDL_CONTROLLER_BUTTON_*).
   void BindAction(std::string name, SDL_Scancode key, int controllerButton = -1);
+  /// While a text field takes the keyboard (and in the frame its editing ended, so the Escape
+  /// or Enter that ended it does nothing else), keys fire no action and move nothing; the
+  /// pad's buttons and d-pad still do.
   bool ActionPressed(std::string_view name) const;
+  /// The UI says whether a text field is being edited.
+  void SetTextEntry(bool on);
+  /// True while a text field is edited or in the frame its editing ended: keys are text.
+  bool Typing() const { return textEntry_ || typedThisFrame_; }
   /// Drops every key and button of the action (before binding it anew).
   void UnbindAction(std::string_view name);
   /// The keys (SDL scancodes) and controller buttons first pressed this frame, for a
@@ -113,6 +120,11 @@ class Input {
   /// The UI answers true for a press it takes (a button), so the stick does not start.
   void SetPointerCapture(std::function<bool(Vec2)> capture) { capture_ = std::move(capture); }
 
+  /// Whether the window has the keyboard focus and whether it is minimised (or hidden, as a
+  /// browser tab in the background). A window starts focused and shown.
+  bool WindowFocused() const { return windowFocused_; }
+  bool WindowMinimised() const { return windowMinimised_; }
+
   bool QuitRequested() const { return quit_; }
   void RequestQuit() { quit_ = true; }
 
@@ -121,6 +133,7 @@ class Input {
   void PointerMove(int id, Vec2 p);
   void MoveKnob(Vec2 p);
   void PointerUp(int id, Vec2 p);
+  void WindowEvent(const SDL_WindowEvent& e);
   Vec2 KeyboardAxes() const;
   Vec2 ControllerAxes() const;
   Vec2 StickAxes() const;
@@ -155,6 +168,10 @@ class Input {
   float padX_ = 0, padY_ = 0;
   bool dpad_[4] = {false, false, false, false};  // up, down, left, right
   int viewW_ = 1280, viewH_ = 720;
+  bool textEntry_ = false;
+  bool typedThisFrame_ = false;
+  bool windowFocused_ = true;
+  bool windowMinimised_ = false;
   bool quit_ = false;
   Runtime* runtime_ = nullptr;
   int hook_ = 0;

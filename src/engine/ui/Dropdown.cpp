@@ -74,7 +74,10 @@ void Dropdown::Show() {
   }
   list_ = Ref<Object>(&panel.GetObject());
   UiSystem& ui = UiSystem::Of(GetRuntime());
-  if (ui.Focused() == this && current) ui.Focus(current);
+  // Keys or the pad opened it: the focus goes into the list and comes back when it closes.
+  // A list the pointer opened leaves the focus where it was, so the arrows move nothing here.
+  focusReturns_ = ui.Focused() == this;
+  if (focusReturns_ && current) ui.Focus(current);
 }
 
 void Dropdown::Hide() {
@@ -83,7 +86,8 @@ void Dropdown::Hide() {
   if (!list) return;
   list->SetActive(false);
   list->Destroy();
-  if (IsActiveAndEnabled()) UiSystem::Of(GetRuntime()).Focus(this);
+  if (focusReturns_ && IsActiveAndEnabled()) UiSystem::Of(GetRuntime()).Focus(this);
+  focusReturns_ = false;
 }
 
 void Dropdown::OnDisable() {

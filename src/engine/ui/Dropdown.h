@@ -39,6 +39,7 @@ class Dropdown : public Selectable {
   std::vector<std::string> options_;
   int value_ = 0;
   Ref<Object> list_;
+  bool focusReturns_ = false;
 };
 
 }  // namespace engine::ui

@@ -71,8 +71,8 @@ void InputField::EndEdit() {
   onEndEdit.Invoke(text_);
 }
 
-void InputField::LateUpdate(float dt) {
-  blink_ = std::fmod(blink_ + dt, 1.0f);
+void InputField::LateUpdate(float) {
+  blink_ = std::fmod(blink_ + GetRuntime().UnscaledDeltaTime(), 1.0f);  // blinks while paused
   const bool editing = IsEditing();
   if (Text* t = textComponent.Get()) {
     const bool secret = contentType == ContentType::Password;

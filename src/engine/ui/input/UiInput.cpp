@@ -68,6 +68,7 @@ void AttachUiInput(Runtime& runtime) {
     return u && u->WouldTake(p);
   });
   ui.SetTextInputHook([](bool on, Rect r) {
+    Input::Instance().SetTextEntry(on);  // keys are text now: they fire no action
     if (on) {
       const SDL_Rect box{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
                          static_cast<int>(r.h)};
