@@ -61,7 +61,14 @@ std::string DamageNote(const SaveManager& save) {
   const auto& moved = save.MovedAsidePath();
   if (!moved) return "";
   if (save.RestoredFrom()) {
-    return tables::Fill(Text("TS_CunDang_HuiFu"), {moved->string(), AgeText(save.RestoredTime())});
+    const std::string file = moved->string();
+    const std::string age = AgeText(save.RestoredTime());
+    // The store itself, read up to the damage in its journal.
+    if (save.RestoredFrom() == moved) return tables::Fill(Text("TS_CunDang_RiZhi"), {file, age});
+    if (save.DamageKind() == SaveManager::Damage::Older) {
+      return tables::Fill(Text("TS_CunDang_JiuBan"), {file, age});
+    }
+    return tables::Fill(Text("TS_CunDang_HuiFu"), {file, age});
   }
   return tables::Fill(Text("TS_CunDang_XinJueSe"), {moved->string()});
 }
@@ -231,6 +238,13 @@ void GameManager::Autosave() {
     return;
   }
   if (tishi && tishi->IsSaveShown()) tishi->SetSaveTiShi(false);
+  // Fold the journal into the store: a journal damaged later can then cost at most the saves
+  // of the next minute.
+  try {
+    Managers::m_Save->Checkpoint();
+  } catch (const SaveStoreError& e) {
+    engine::Log::Warning(std::string("save: the journal stays for now: ") + e.what());
+  }
   ++autosaveCount;
   engine::Log::Info("autosaved (" + std::to_string(autosaveCount) + ")");
   if (backupTime >= backupGameTime) BackUpSave();

@@ -83,7 +83,7 @@ inline constexpr auto kCodeTextKeys = [] {
       Text("Text_DaCheng"),
       // The save store's notices.
       Text("TS_CunDang"), Text("TS_CunDang_HuiFu"), Text("TS_CunDang_XinJueSe"),
-      Text("TS_CunDang_ShiBai"), Text("Text_QueDing"), Text("Text_ShiJian_BuDaoYiFen"),
+      Text("TS_CunDang_JiuBan"), Text("TS_CunDang_RiZhi"), Text("TS_CunDang_ShiBai"), Text("Text_QueDing"), Text("Text_ShiJian_BuDaoYiFen"),
       Text("Text_ShiJian_YiFen"), Text("Text_ShiJian_Fen"), Text("Text_ShiJian_XiaoShi"),
       Text("Text_ShiJian_Tian"),
       // The NPC panel.

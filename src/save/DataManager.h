@@ -40,6 +40,7 @@ class DataManager {
   /// come as a set. Records without the UID, an account without its character or a character
   /// without its account cannot come from the game (both are written in one transaction), so
   /// the store is damaged; starting a new character on it would silently replace the old one.
+  /// So is a store that has had a save (SaveManager::SaveCount) and holds no records.
   static void CheckRecords(SaveManager& store);
 
   GameDate& GetGameDate() { return gameDate; }

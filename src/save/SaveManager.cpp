@@ -6,16 +6,21 @@
 
 #include <algorithm>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "engine/Log.h"
 #include "save/SaveCrypto.h"
+#include "save/SaveJournal.h"
 
 namespace {
 
 constexpr int kFormat = 1;
 constexpr std::string_view kCheckText = "velmorra save store";
 constexpr std::string_view kCheckName = "\x01check";
+// The number of saves (committed batches) the store has had; backups carry theirs.
+constexpr const char* kSavesName = "saves";
 // Images live beside the records under names no record key can take.
 constexpr std::string_view kImagePrefix = "\x01image:";
 constexpr uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -143,6 +148,12 @@ std::filesystem::path AsideName(const std::filesystem::path& file, const std::st
   }
 }
 
+/// The whole file, or nothing when there is none.
+std::string ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 /// Makes the renames themselves durable before anything new is written.
 void SyncFolder(const std::filesystem::path& folder) {
   int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -254,7 +265,6 @@ void Create(Store& s, std::string_view password, int iterations) {
   SaveCrypto::Bytes salt = SaveCrypto::RandomBytes(SaveCrypto::kSaltSize);
   s.crypto = std::make_unique<SaveCrypto>(password, salt, iterations);
   SaveCrypto::Bytes check = s.crypto->Seal(kCheckText, kCheckName);
-  // Schema and key data in one transaction: a run killed here leaves no half-made store.
   s.Exec("BEGIN IMMEDIATE");
   s.Exec(kMetaTable);
   s.Exec(kKvTable);
@@ -263,6 +273,7 @@ void Create(Store& s, std::string_view password, int iterations) {
   meta.BindText(1, "iterations").Bind(2, int64_t{iterations}).Step("write");
   meta.BindText(1, "salt").Bind(2, AsText(salt)).Step("write");
   meta.BindText(1, "check").Bind(2, AsText(check)).Step("write");
+  meta.BindText(1, kSavesName).Bind(2, int64_t{0}).Step("write");
   s.Exec("COMMIT");
 }
 
@@ -293,10 +304,19 @@ void Check(Store& s, std::string_view password) {
     if (name == "iterations") iterations = meta.Int(1);
     if (name == "salt") salt.assign(blob.begin(), blob.end());
     if (name == "check") check.assign(blob.begin(), blob.end());
+    if (name == kSavesName && (meta.Type(1) != SQLITE_INTEGER || meta.Int(1) < 0)) {
+      throw StoreDamaged("save store: the save count is damaged");
+    }
   }
-  if (format != kFormat || iterations < 1 || iterations > 10'000'000 ||
-      salt.size() != SaveCrypto::kSaltSize || check.empty()) {
+  if (format != kFormat || salt.size() != SaveCrypto::kSaltSize || check.empty()) {
     throw StoreDamaged("save store: the key data is missing or damaged");
+  }
+  // The count comes from the file: a damaged or planted one must not stall the start.
+  if (iterations < 1 || iterations > SaveManager::kMaxIterations) {
+    throw StoreDamaged("save store: the key data asks for " + std::to_string(iterations) +
+                       " key-derivation rounds (this game uses " +
+                       std::to_string(SaveManager::kDefaultIterations) + ", at most " +
+                       std::to_string(SaveManager::kMaxIterations) + ")");
   }
   s.crypto = std::make_unique<SaveCrypto>(password, salt, static_cast<int>(iterations));
   std::string plain;
@@ -317,11 +337,25 @@ void Check(Store& s, std::string_view password) {
   }
 }
 
-/// `mayCreate`: the file did not exist before this run looked, so an empty database is ours
-/// to fill. An existing file without our tables (0 bytes, 1 byte, anything) is kept.
-std::unique_ptr<Store> OpenStore(const std::filesystem::path& file, std::string_view password,
-                                 int newStoreIterations, bool mayCreate,
-                                 SaveManager::OpenResult& result) {
+int64_t SaveCount(Store& s) {
+  Statement q(s.db, "SELECT value FROM meta WHERE name = 'saves'");
+  if (!q.Step("read the save count")) return -1;
+  const int64_t saves = q.Type(0) == SQLITE_INTEGER ? q.Int(0) : -1;
+  q.Done();
+  return saves;
+}
+
+std::string Salt(Store& s) {
+  Statement q(s.db, "SELECT value FROM meta WHERE name = 'salt'");
+  if (!q.Step("read the key data")) return "";
+  std::string salt(q.Blob(0));
+  q.Done();
+  return salt;
+}
+
+/// Opens a store file that exists and checks it. A file without our tables (0 bytes, 1 byte,
+/// anything) is not a store: new stores are made whole by CreateStoreFile.
+std::unique_ptr<Store> OpenStore(const std::filesystem::path& file, std::string_view password) {
   auto s = std::make_unique<Store>();
   int rc =
       sqlite3_open_v2(file.c_str(), &s->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -332,18 +366,10 @@ std::unique_ptr<Store> OpenStore(const std::filesystem::path& file, std::string_
   if (sqlite3_db_readonly(s->db, "main") == 1) {
     throw SaveStoreError("save store: " + file.string() + " is read-only");
   }
-  std::set<std::string> schema = Schema(*s);
-  if (schema.empty() && mayCreate) {
-    Create(*s, password, newStoreIterations);
-    result = SaveManager::OpenResult::Created;
-  } else if (schema.empty()) {
-    throw StoreDamaged("save store: the file holds no save");
-  } else {
-    Check(*s, password);
-    s->Exec("PRAGMA journal_mode = WAL");
-    s->Exec("PRAGMA synchronous = FULL");
-    result = SaveManager::OpenResult::Opened;
-  }
+  if (Schema(*s).empty()) throw StoreDamaged("save store: the file holds no save");
+  Check(*s, password);
+  s->Exec("PRAGMA journal_mode = WAL");
+  s->Exec("PRAGMA synchronous = FULL");
   s->KeepJournalOnClose(false);
   s->put = Statement(s->db,
                      "INSERT INTO kv(k, n, v) VALUES(?, ?, ?) "
@@ -352,6 +378,11 @@ std::unique_ptr<Store> OpenStore(const std::filesystem::path& file, std::string_
   s->has = Statement(s->db, "SELECT 1 FROM kv WHERE k = ?");
   s->clear = Statement(s->db, "DELETE FROM kv");
   return s;
+}
+
+/// The name a new store is made under before it is renamed into place.
+std::filesystem::path NewStorePath(const std::filesystem::path& file) {
+  return WithSuffix(file, ".new");
 }
 
 
@@ -366,6 +397,36 @@ void RemoveOwnFiles(const std::filesystem::path& file) {
     std::filesystem::remove(WithSuffix(file, suffix), ec);
   }
 }
+
+/// Makes a new store completely in a file of its own and renames it into place, so a run
+/// stopped at any point leaves no store or a whole one, never an empty file that would read as
+/// a damaged save on the next start.
+void CreateStoreFile(const std::filesystem::path& file, std::string_view password,
+                     int iterations) {
+  const std::filesystem::path fresh = NewStorePath(file);
+  RemoveOwnFiles(fresh);
+  try {
+    Store s;
+    int rc = sqlite3_open_v2(fresh.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
+    if (rc != SQLITE_OK) Raise(s.db, rc, "cannot create " + fresh.string());
+    sqlite3_extended_result_codes(s.db, 1);
+    Create(s, password, iterations);
+    // Closing folds the journal into the file and syncs it.
+  } catch (const SaveStoreError& e) {
+    RemoveOwnFiles(fresh);
+    throw SaveStoreError(e.what());  // nothing of the player's is damaged
+  }
+  Rename(fresh, file);
+  SyncFolder(file.parent_path());
+}
+
+/// What a backup file says of itself, read without the key.
+struct BackupInfo {
+  bool sound = false;
+  int64_t saves = -1;  ///< -1: a store of a version that did not count
+  std::string salt;    ///< the store it was copied from (a new store has a new salt)
+};
 
 /// Copies the database `from` into a new file `to` page by page with SQLite's backup API, so a
 /// store that is open and in WAL mode is copied as one consistent state.
@@ -394,17 +455,24 @@ void CopyDatabase(sqlite3* from, const std::filesystem::path& to) {
 
 /// Whether a backup file passes the database checks (its values were checked when its store
 /// was opened; this catches a copy damaged since).
-bool BackupIsSound(const std::filesystem::path& file) {
+BackupInfo ReadBackupInfo(const std::filesystem::path& file) {
+  BackupInfo info;
   Store s;
   if (sqlite3_open_v2(file.c_str(), &s.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-    return false;
+    return info;
   }
   try {
     CheckDatabase(s);
-    return true;
+    info.saves = SaveCount(s);
+    info.salt = Salt(s);
+    info.sound = true;
   } catch (const SaveStoreError&) {
-    return false;
   }
+  return info;
+}
+
+bool BackupIsSound(const std::filesystem::path& file) {
+  return ReadBackupInfo(file).sound;
 }
 
 }  // namespace
@@ -436,15 +504,17 @@ void SaveManager::Close() {
 SaveManager::OpenResult SaveManager::Open(std::filesystem::path dbFile, std::string password,
                                           int newStoreIterations) {
   Close();
-  newStoreIterations_ = std::max(1, newStoreIterations);
+  newStoreIterations_ = std::clamp(newStoreIterations, 1, kMaxIterations);
   movedAside_.reset();
   movedAsideReason_.clear();
   restoredFrom_.reset();
+  damage_ = Damage::None;
   file_ = std::move(dbFile);
   password_ = std::move(password);
   std::error_code ec;
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
   if (ec) throw SaveStoreError("save store: cannot create " + file_.parent_path().string());
+  RemoveOwnFiles(NewStorePath(file_));  // a store being made when the last run stopped
 
   // A journal without its database belongs to a store that was being moved aside when the
   // run stopped; the database would discard it, so it is kept aside instead.
@@ -460,12 +530,21 @@ SaveManager::OpenResult SaveManager::Open(std::filesystem::path dbFile, std::str
 
   OpenResult result = OpenResult::Opened;
   try {
-    Adopt(OpenStore(file_, password_, newStoreIterations_, !std::filesystem::exists(file_), result));
+    if (!std::filesystem::exists(file_)) {
+      CreateStoreFile(file_, password_, newStoreIterations_);
+      result = OpenResult::Created;
+    } else if (std::optional<std::string> bad = SaveJournal::Damage(ReadAll(journal))) {
+      damage_ = Damage::Journal;
+      throw StoreDamaged("save store: " + *bad);
+    }
+    Adopt(OpenStore(file_, password_));
+    if (result == OpenResult::Opened) CompareWithBackups();
     engine::Log::Info(std::string("save: ") +
                       (result == OpenResult::Created ? "created " : "opened ") + file_.string());
     return result;
   } catch (const StoreDamaged& e) {
     store_.reset();
+    if (damage_ == Damage::None) damage_ = Damage::Unreadable;
     MoveFilesAside(e.what());
   }
   return Recover();
@@ -483,14 +562,39 @@ void SaveManager::Adopt(std::unique_ptr<Store> store) {
   }
 }
 
+void SaveManager::CompareWithBackups() {
+  Store& s = Require();
+  const int64_t saves = ::SaveCount(s);
+  const std::string salt = Salt(s);
+  for (const std::filesystem::path& backup : Backups()) {
+    const BackupInfo info = ReadBackupInfo(backup);
+    if (!info.sound || info.salt != salt || info.saves <= saves) continue;
+    // A backup is a copy of this store: a store behind it was rolled back (a journal cut
+    // short, an older copy put in its place).
+    s.KeepJournalOnClose(true);
+    damage_ = Damage::Older;
+    throw StoreDamaged("save store: the store has " + std::to_string(saves) +
+                       " saves, its backup " + backup.filename().string() + " has " +
+                       std::to_string(info.saves));
+  }
+}
+
 SaveManager::OpenResult SaveManager::Recover() {
-  for (int generation = 1; generation <= kBackupGenerations; ++generation) {
-    const std::filesystem::path backup = BackupPath(file_, generation);
-    if (!std::filesystem::exists(backup)) continue;
+  // The newest state first: by the saves each backup counts, then by generation.
+  std::vector<std::pair<std::filesystem::path, int64_t>> backups;
+  for (const std::filesystem::path& backup : Backups()) {
+    backups.emplace_back(backup, ReadBackupInfo(backup).saves);
+  }
+  std::stable_sort(backups.begin(), backups.end(),
+                   [](const auto& a, const auto& b) { return a.second > b.second; });
+  if (damage_ == Damage::Journal && movedAside_ &&
+      RestoreJournalCut(backups.empty() ? -1 : backups.front().second)) {
+    return OpenResult::Restored;
+  }
+  for (const auto& [backup, saves] : backups) {
     try {
       std::filesystem::copy_file(backup, file_);
-      OpenResult ignored;
-      Adopt(OpenStore(file_, password_, newStoreIterations_, false, ignored));
+      Adopt(OpenStore(file_, password_));
       std::error_code ec;
       restoredFrom_ = backup;
       restoredTime_ = std::filesystem::last_write_time(backup, ec);
@@ -506,13 +610,41 @@ SaveManager::OpenResult SaveManager::Recover() {
     RemoveOwnFiles(file_);  // only the copy made just now
   }
   try {
-    OpenResult ignored;
-    Adopt(OpenStore(file_, password_, newStoreIterations_, true, ignored));
+    CreateStoreFile(file_, password_, newStoreIterations_);
+    Adopt(OpenStore(file_, password_));
   } catch (const StoreDamaged& e) {
     throw SaveStoreError(e.what());
   }
   engine::Log::Warning("save: no good backup; a new store is begun");
   return OpenResult::MovedAside;
+}
+
+bool SaveManager::RestoreJournalCut(int64_t newestBackupSaves) {
+  // The store as the database reads it: its file and its journal up to the damage. Taken
+  // when it is at least as new as every backup.
+  const std::filesystem::path aside = *movedAside_;
+  try {
+    std::filesystem::copy_file(aside, file_);
+    std::filesystem::copy_file(WithSuffix(aside, "-wal"), WithSuffix(file_, "-wal"));
+    Adopt(OpenStore(file_, password_));
+    if (::SaveCount(*store_) >= newestBackupSaves) {
+      Checkpoint();  // the damaged rest of the journal goes; the copy aside keeps it
+      std::error_code ec;
+      restoredFrom_ = aside;
+      restoredTime_ = std::filesystem::last_write_time(WithSuffix(aside, "-wal"), ec);
+      engine::Log::Warning("save: kept the saves the journal holds up to its damage");
+      return true;
+    }
+  } catch (const SaveStoreError& e) {
+    engine::Log::Warning(std::string("save: the store up to its journal's damage cannot be "
+                                     "read either (") + e.what() + ")");
+  } catch (const std::filesystem::filesystem_error& e) {
+    throw SaveStoreError("save store: cannot restore " + aside.string() + ": " + e.what());
+  }
+  if (store_) store_->KeepJournalOnClose(true);
+  store_.reset();
+  RemoveOwnFiles(file_);
+  return false;
 }
 
 void SaveManager::MoveFilesAside(const std::string& reason) {
@@ -533,6 +665,7 @@ SaveManager::OpenResult SaveManager::MoveAside(const std::string& reason) {
   Require().KeepJournalOnClose(true);
   store_.reset();
   restoredFrom_.reset();
+  damage_ = Damage::Unreadable;
   MoveFilesAside(reason);
   return Recover();
 }
@@ -540,6 +673,7 @@ SaveManager::OpenResult SaveManager::MoveAside(const std::string& reason) {
 void SaveManager::BackUp() {
   Store& s = Require();
   if (s.batchDepth > 0) throw SaveStoreError("save store: no backup inside a batch");
+  KeepBackupsOfOtherStores(Salt(s));
   const std::filesystem::path fresh = WithSuffix(file_, ".backup-new");
   RemoveOwnFiles(fresh);  // a half-made one of a run that stopped
   try {
@@ -564,6 +698,33 @@ void SaveManager::BackUp() {
   }
   Rename(fresh, BackupPath(file_, 1));
   SyncFolder(file_.parent_path());
+}
+
+void SaveManager::KeepBackupsOfOtherStores(const std::string& salt) {
+  // Backups of a store this one did not come from (one that could not be read, one under
+  // another password) hold a character this store never held: they are kept, not rotated away.
+  bool moved = false;
+  for (const std::filesystem::path& backup : Backups()) {
+    const BackupInfo info = ReadBackupInfo(backup);
+    if (info.sound && info.salt == salt) continue;
+    const std::filesystem::path aside = AsideName(file_, "earlier-backup");
+    Rename(backup, aside);
+    moved = true;
+    engine::Log::Warning("save: the backup " + backup.string() +
+                         " is not of this store; it was kept as " + aside.string());
+  }
+  if (moved) SyncFolder(file_.parent_path());
+}
+
+int64_t SaveManager::SaveCount() {
+  return ::SaveCount(Require());
+}
+
+void SaveManager::Checkpoint() {
+  Store& s = Require();
+  if (s.batchDepth > 0) throw SaveStoreError("save store: no checkpoint inside a batch");
+  int rc = sqlite3_wal_checkpoint_v2(s.db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  if (rc != SQLITE_OK) Raise(s.db, rc, "fold the journal into the store");
 }
 
 std::vector<std::filesystem::path> SaveManager::Backups() const {
@@ -625,7 +786,9 @@ std::optional<std::vector<uint8_t>> SaveManager::LoadImage(const std::string& na
 }
 
 void SaveManager::Clear() {
-  Require().clear.Step("clear");
+  Store& s = Require();
+  s.clear.Step("clear");
+  s.Exec("UPDATE meta SET value = 0 WHERE name = 'saves'");
 }
 
 SaveManager::Batch::Batch(SaveManager& manager) : manager_(manager) {
@@ -655,7 +818,13 @@ void SaveManager::Batch::Commit() {
     RollBack(s.db);
     throw SaveStoreError("save store: part of the batch failed; nothing was written");
   }
-  int rc = sqlite3_exec(s.db, "COMMIT", nullptr, nullptr, nullptr);
+  // Each save counts, in the same transaction as what it wrote (stores of an earlier version
+  // begin counting here).
+  int rc = sqlite3_exec(s.db,
+                        "INSERT INTO meta(name, value) VALUES('saves', 1) "
+                        "ON CONFLICT(name) DO UPDATE SET value = value + 1",
+                        nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_exec(s.db, "COMMIT", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) {
     const std::string why = std::string("save store: commit: ") + sqlite3_errmsg(s.db);
     RollBack(s.db);

@@ -17,7 +17,7 @@
 /// name as associated data) under a key derived once per Open from the password and a random
 /// salt kept in the file. Key names are stored only as a keyed hash. A store that cannot be
 /// read is never written to: it is moved aside under a dated name next to the original, and
-/// the newest backup that reads takes its place (a fresh store when none does);
+/// the newest good state takes its place (a fresh store when there is none);
 /// MovedAsidePath() and RestoredFrom() tell the caller so the player can be told.
 /// BackUp() keeps three generations beside the store: "<file>.backup-1" (newest) to "-3".
 class SaveManager {
@@ -36,13 +36,25 @@ class SaveManager {
     Restored = 3,    ///< the store could not be read; it was moved aside and a backup restored
   };
 
+  /// Why the last Open or MoveAside put the store aside.
+  enum class Damage {
+    None,
+    Unreadable,  ///< the file, a value or the records cannot be read
+    Older,       ///< the store has fewer saves than its backup: it was rolled back
+    Journal,     ///< its journal is damaged, and saves after the damage would be lost
+  };
+
   static constexpr int kBackupGenerations = 3;
 
   /// Key-derivation rounds of a new store: about 30 ms once per run.
   static constexpr int kDefaultIterations = 100000;
+  /// The most rounds a store file may ask for: the count comes from the file, and a damaged
+  /// or planted one must not stall the start before the key turns out wrong.
+  static constexpr int kMaxIterations = 2 * kDefaultIterations;
 
-  /// Opens (or creates) the store at `dbFile`, checking the whole database, its schema, every
-  /// value in it and then the record check. Throws SaveStoreError only when no usable store
+  /// Opens (or creates) the store at `dbFile`, checking its journal, the whole database, its
+  /// schema, every value in it, then the record check, and that it has as many saves as its
+  /// newest backup. A new store is made whole under another name and renamed into place. Throws SaveStoreError only when no usable store
   /// can be had at all (folder not writable, the damaged file could not be moved).
   /// `newStoreIterations` applies only to a store made now; an existing store keeps the count
   /// it was made with. A file that exists is never written over, however small.
@@ -59,11 +71,14 @@ class SaveManager {
   using RecordCheck = std::function<void(SaveManager&)>;
   void SetRecordCheck(RecordCheck check) { recordCheck_ = std::move(check); }
 
+  /// What put the store aside, since the last Open (None when nothing did).
+  Damage DamageKind() const { return damage_; }
   /// Where the last unreadable store was moved, since the last Open.
   const std::optional<std::filesystem::path>& MovedAsidePath() const { return movedAside_; }
   /// Why it could not be read (empty when nothing was moved).
   const std::string& MovedAsideReason() const { return movedAsideReason_; }
-  /// The backup that took the damaged store's place, and when that backup was made.
+  /// The backup that took the damaged store's place, and when that backup was made. After a
+  /// damaged journal it can be the store aside itself, read up to the damage.
   const std::optional<std::filesystem::path>& RestoredFrom() const { return restoredFrom_; }
   std::filesystem::file_time_type RestoredTime() const { return restoredTime_; }
 
@@ -75,6 +90,14 @@ class SaveManager {
   /// checked before it replaces anything); the oldest of three falls away. Throws
   /// SaveStoreError when it cannot (the older backups then stay as they were).
   void BackUp();
+  /// How many saves (committed batches) the store has had since it was made; -1 for a store of
+  /// an earlier version that has not saved since.
+  int64_t SaveCount();
+
+  /// Folds the journal into the store file and empties it (after each autosave), so a damaged
+  /// journal can cost at most the saves since. Throws SaveStoreError when it cannot.
+  void Checkpoint();
+
   /// The backup files there are, newest first.
   std::vector<std::filesystem::path> Backups() const;
 
@@ -147,6 +170,13 @@ class SaveManager {
   void MoveFilesAside(const std::string& reason);
   /// Takes an opened store and runs the record check on it.
   void Adopt(std::unique_ptr<Store> store);
+  /// Throws SaveUnreadableError when a backup of this store has more saves than the store.
+  void CompareWithBackups();
+  /// After a damaged journal went aside with its store: the store read up to the damage, when
+  /// it has at least `newestBackupSaves` saves.
+  bool RestoreJournalCut(int64_t newestBackupSaves);
+  /// Renames backups that are not copies of the store with `salt` out of the rotation.
+  void KeepBackupsOfOtherStores(const std::string& salt);
   /// After the damaged files went aside: the newest backup that passes, else a fresh store.
   OpenResult Recover();
 
@@ -159,4 +189,5 @@ class SaveManager {
   std::optional<std::filesystem::path> restoredFrom_;
   std::filesystem::file_time_type restoredTime_{};
   RecordCheck recordCheck_;
+  Damage damage_ = Damage::None;
 };

@@ -177,6 +177,104 @@ TEST_F(SaveDamage, BackupsFollowPlayTimeAndMapChangesThreeGenerationsKept) {
   EXPECT_EQ(Game().BackupCount(), 4);
 }
 
+/// The box the game opened at the start, after checking it names the file kept aside.
+std::string StartBox(TiShiManager& tishi, const fs::path& kept) {
+  const TiShiManager::QiangZhiTiShi& box = tishi.ModalBox();
+  EXPECT_TRUE(box.open);
+  EXPECT_NE(box.content.find(kept.string()), std::string::npos) << box.content;
+  return box.content;
+}
+
+// An older copy of the store put in its place (by hand, by a sync tool, by a restore of the
+// phone) is behind its own backup: the backup wins, and the player hears of it.
+TEST_F(SaveDamage, AStoreOlderThanItsBackupGivesWayToTheBackup) {
+  Boot();
+  ASSERT_TRUE(Game().GameIsStart());
+  DataManager& data = *Managers::m_Data;
+  data.GetPlayerDate().SetPlayerLevel(5);
+  ASSERT_EQ(data.SaveGameDate(), 0);
+  Managers::m_Save->Checkpoint();
+  const std::string older = testsupport::ReadFile(Store());
+  data.GetPlayerDate().SetPlayerLevel(kBackedUpLevel);
+  ASSERT_EQ(data.SaveGameDate(), 0);
+  Managers::m_Save->BackUp();
+  data.GetPlayerDate().SetPlayerLevel(kLatestLevel);
+  ASSERT_EQ(data.SaveGameDate(), 0);
+  Reset();
+  testsupport::WriteFile(Store(), older);
+
+  Boot();
+
+  ASSERT_TRUE(Game().GameIsStart());
+  const std::vector<fs::path> kept = KeptAside();
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(testsupport::ReadFile(kept[0]), older);
+  EXPECT_NE(StartBox(TiShi(), kept[0]).find("存档比它的备份更旧"), std::string::npos);
+  EXPECT_EQ(Managers::m_Data->GetPlayerDate().PlayerLevel, kBackedUpLevel);
+}
+
+// The autosave folds the journal into the store. A journal left by a kill and damaged later
+// keeps the saves before the damage; those after it are gone, and the player is told.
+TEST_F(SaveDamage, ADamagedJournalKeepsTheSavesBeforeTheDamageAndSaysSo) {
+  Boot();
+  ASSERT_TRUE(Game().GameIsStart());
+  DataManager& data = *Managers::m_Data;
+  data.GetPlayerDate().SetPlayerLevel(kBackedUpLevel);
+  Runtime().Advance(61.0);  // the autosave
+  ASSERT_EQ(Game().AutosaveCount(), 1);
+  const fs::path journal = dataDir.Path() / "save.db-wal";
+  EXPECT_EQ(fs::file_size(journal), 0u);
+  Managers::m_Save->BackUp();
+  for (int32_t level : {8, 9, 10}) {
+    data.GetPlayerDate().SetPlayerLevel(level);
+    ASSERT_EQ(data.SaveGameDate(), 0);
+  }
+  // What a kill here leaves: the store and its journal as they are.
+  const std::string file = testsupport::ReadFile(Store());
+  std::string wal = testsupport::ReadFile(journal);
+  Reset();
+  // One bit in a page of the second save (after the first commit frame).
+  const size_t frame = 24 + ((static_cast<uint8_t>(wal[10]) << 8) | static_cast<uint8_t>(wal[11]));
+  size_t at = 32;
+  while (at + frame <= wal.size() && wal.compare(at + 4, 4, std::string(4, '\0')) == 0) {
+    at += frame;
+  }
+  at += frame + 24 + 100;
+  ASSERT_LT(at, wal.size());
+  wal[at] = static_cast<char>(wal[at] ^ 0x04);
+  testsupport::WriteFile(Store(), file);
+  testsupport::WriteFile(journal, wal);
+  fs::remove(dataDir.Path() / "save.db-shm");
+
+  Boot();
+
+  ASSERT_TRUE(Game().GameIsStart());
+  const std::vector<fs::path> kept = KeptAside();
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(testsupport::ReadFile(kept[0].string() + "-wal"), wal);
+  EXPECT_NE(StartBox(TiShi(), kept[0]).find("存档的日志已损坏"), std::string::npos);
+  EXPECT_EQ(Managers::m_Data->GetPlayerDate().PlayerLevel, 8);
+  EXPECT_EQ(Managers::m_Data->SaveGameDate(), 0);
+}
+
+// Backups of a store the game could not open (here: the settings name another password) hold
+// a character the new store never held: the new store's backups never rotate them away.
+TEST_F(SaveDamage, BackupsOfAStoreThatCouldNotBeOpenedAreKept) {
+  PlayAndBackUp();
+  const std::string backup = testsupport::ReadFile(dataDir.Path() / "save.db.backup-1");
+  config.settings.save_password = "another password";
+  Boot();
+  ASSERT_TRUE(Game().GameIsStart());
+  ASSERT_EQ(Managers::m_Data->GetPlayerDate().PlayerLevel, 1);
+  for (int i = 0; i < SaveManager::kBackupGenerations + 1; ++i) Managers::m_Save->BackUp();
+
+  int found = 0;
+  for (const auto& e : fs::directory_iterator(dataDir.Path())) {
+    found += testsupport::ReadFile(e.path()) == backup;
+  }
+  EXPECT_EQ(found, 1);
+}
+
 std::string CaseName(const testing::TestParamInfo<DamageCase>& info) {
   return info.param.name;
 }
@@ -210,6 +308,17 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         DamageCase{"CharacterRowMissing",
                    [](const fs::path& store, const std::string& uid) {
+                     DeleteRecord(store, uid + "0", "vintreq#5580");
+                   }},
+        // A store that has saved and lost every record (one person's cleaning tool, another
+        // program's write) is damage, not a first run.
+        DamageCase{"AllRecordsDeleted",
+                   [](const fs::path& store, const std::string&) {
+                     Sql(store, "DELETE FROM kv");
+                   }},
+        DamageCase{"AccountAndCharacterDeleted",
+                   [](const fs::path& store, const std::string& uid) {
+                     DeleteRecord(store, uid, "vintreq#5580");
                      DeleteRecord(store, uid + "0", "vintreq#5580");
                    }},
         DamageCase{"UidRowMissing",

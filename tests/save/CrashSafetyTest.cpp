@@ -110,6 +110,46 @@ TEST(SaveCrashSafety, KillAtRandomMomentsKeepsTheLastCommittedSave) {
   }
 }
 
+// A first launch killed at any moment (making the store, deriving its key, writing the UID, the
+// first save) leaves no store or a whole one: the next launch never tells a player who never
+// had a save that it is damaged. The kills are spread over the time a first launch takes here.
+TEST(SaveCrashSafety, FirstLaunchKilledAtAnyMomentLeavesNoStoreOrAWholeOne) {
+  std::chrono::steady_clock::duration firstLaunch{};
+  {
+    testsupport::TempDir probe;
+    const auto start = std::chrono::steady_clock::now();
+    Child child = Spawn(probe.Path() / "save.db");
+    ASSERT_FALSE(ReadSome(child.out, 30000).empty()) << "the child saved nothing";
+    firstLaunch = std::chrono::steady_clock::now() - start;
+    kill(child.pid, SIGKILL);
+    waitpid(child.pid, nullptr, 0);
+    close(child.out);
+  }
+  constexpr int kKills = 24;
+  for (int i = 0; i < kKills; ++i) {
+    const auto delay = firstLaunch * i / kKills;
+    SCOPED_TRACE("killed after " +
+                 std::to_string(
+                     std::chrono::duration_cast<std::chrono::microseconds>(delay).count()) +
+                 " us");
+    StoreFolder folder;
+    Child child = Spawn(folder.File());
+    ASSERT_GT(child.pid, 0);
+    std::this_thread::sleep_for(delay);
+    kill(child.pid, SIGKILL);
+    waitpid(child.pid, nullptr, 0);
+    close(child.out);
+
+    const SaveManager::OpenResult result = folder.Open();
+    EXPECT_TRUE(result == SaveManager::OpenResult::Created ||
+                result == SaveManager::OpenResult::Opened)
+        << static_cast<int>(result);
+    EXPECT_TRUE(folder.AsideFiles().empty());
+    DataManager::Instance().LoadGameDate();
+    EXPECT_FALSE(SaveManager::Instance().MovedAsidePath().has_value());
+  }
+}
+
 // A run killed mid-play leaves its last saves in the journal. If that store is then judged
 // unreadable (here: opened with another password), the journal must go aside with it.
 TEST(SaveCrashSafety, JournalOfAKilledRunMovesAsideWithItsStore) {

@@ -228,6 +228,11 @@ void Garbage(const std::filesystem::path& file) {
   testsupport::WriteFile(file, std::string(8192, 'x'));
 }
 
+// The key-derivation count is read from the file; a huge one would stall the start.
+void AskForManyRounds(const std::filesystem::path& file) {
+  RawDb(file).Exec("UPDATE meta SET value = 10000000 WHERE name = 'iterations'");
+}
+
 TEST(SaveManager, UnreadableStoreIsMovedAsideUntouchedAndReplaced) {
   const DamageCase cases[] = {
       {"flipped value byte", FlipValueByte, kPassword, "damaged"},
@@ -235,6 +240,7 @@ TEST(SaveManager, UnreadableStoreIsMovedAsideUntouchedAndReplaced) {
       {"truncated file", Truncate, kPassword, ""},
       {"record not JSON", SealNonJson, kPassword, "not valid JSON"},
       {"not a database", Garbage, kPassword, ""},
+      {"ten million key-derivation rounds", AskForManyRounds, kPassword, "10000000 key-derivation"},
   };
   for (const DamageCase& c : cases) {
     SCOPED_TRACE(c.name);
