@@ -318,10 +318,24 @@
   const requestFullscreen = root.requestFullscreen || root.webkitRequestFullscreen;
   const fullscreenElement = () => document.fullscreenElement || document.webkitFullscreenElement;
 
+  // The button is offered on the start screens, whose corner is free; in the
+  // world the game's own settings have a full-screen switch and the corners
+  // belong to its buttons.
+  function onStartScreens() {
+    const M = window.Module;
+    if (!M || typeof M.ccall !== 'function' || typeof M._velmorra_web_state !== 'function') return true;
+    try {
+      return JSON.parse(M.ccall('velmorra_web_state', 'string', [], [])).scene === 'start';
+    } catch (e) {
+      return true;
+    }
+  }
   function updateFullscreenButton() {
-    const offer = page.ready && !page.problem && !!requestFullscreen && !fullscreenElement();
+    const offer = page.ready && !page.problem && !!requestFullscreen && !fullscreenElement() &&
+                  onStartScreens();
     fullscreenButton.classList.toggle('hidden', !offer);
   }
+  setInterval(() => { if (page.ready) updateFullscreenButton(); }, 250);
   fullscreenButton.addEventListener('click', () => {
     const asked = requestFullscreen.call(root, { navigationUI: 'hide' });
     Promise.resolve(asked).then(() => {
