@@ -1,5 +1,5 @@
 // Starts the system's Chromium for the browser tests: never a downloaded one.
-import { accessSync, constants, mkdirSync } from 'node:fs';
+import { accessSync, constants, mkdirSync, rmSync } from 'node:fs';
 import { delimiter, join, resolve } from 'node:path';
 import { chromium } from 'playwright-core';
 
@@ -67,8 +67,10 @@ export function launch() {
   });
 }
 
+// A fresh folder for one run's screenshots.
 export function shotsFolder(name) {
   const dir = join(SHOTS_DIR, name);
+  rmSync(dir, { recursive: true, force: true });
   mkdirSync(dir, { recursive: true });
   return dir;
 }

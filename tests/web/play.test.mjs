@@ -7,7 +7,7 @@ import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { DEVICES, WEB_DIR, launch, shotsFolder } from './browser.mjs';
-import { pointOf } from './layout.mjs';
+import { LANGUAGES, languagePoint, pointOf } from './layout.mjs';
 import { serve } from './serve.mjs';
 
 const FIRST_FRAME_MS = 20000;
@@ -52,9 +52,9 @@ async function waitForState(page, what, want, timeout = STEP_MS) {
   }
 }
 
-// Taps on a phone, clicks on a desktop.
-async function press(player, name) {
-  const { x, y } = pointOf(name, player.device.viewport);
+// Taps on a phone, clicks on a desktop, at a button or a point.
+async function press(player, button) {
+  const { x, y } = typeof button === 'string' ? pointOf(button, player.device.viewport) : button;
   if (player.device.hasTouch) await player.page.touchscreen.tap(x, y);
   else await player.page.mouse.click(x, y);
 }
@@ -101,39 +101,51 @@ async function openPage(player) {
 async function logIn(player, { newCharacter }) {
   const start = await readState(player.page);
   await press(player, 'login');
-  await waitForState(player.page, 'the character choice after logging in', (s) => s.panel !== start.panel);
+  await player.page.waitForTimeout(800);   // the start screens say nothing to the state
   await shot(player, 'characters');
   if (!newCharacter) await press(player, 'firstSlot');
   await press(player, 'enterOrCreate');
   return waitForState(player.page, 'a character in a map', (s) => s.player && s.scene !== start.scene);
 }
 
-// Frame intervals the page reaches while the game runs, in milliseconds.
-function frameIntervals(page, ms) {
-  return page.evaluate((duration) => new Promise((done) => {
-    const times = [];
-    const tick = (t) => {
-      times.push(t);
-      if (t - times[0] < duration) requestAnimationFrame(tick);
-      else done(times.slice(1).map((x, i) => x - times[i]));
-    };
-    requestAnimationFrame(tick);
-  }), ms);
+// Times every animation-frame callback (the game's frames run in them), so
+// the test can tell how long the game's own frame takes in this browser.
+const TIME_FRAMES = `{
+  const raf = window.requestAnimationFrame.bind(window);
+  window.velmorraFrameMs = [];
+  window.requestAnimationFrame = (callback) => raf((t) => {
+    const start = performance.now();
+    try { callback(t); } finally { window.velmorraFrameMs.push(performance.now() - start); }
+  });
+}`;
+
+// The game's frame times and the intervals between frames over `ms`.
+async function frameFigures(page, ms) {
+  const from = await page.evaluate(() => [window.velmorraFrameMs.length, performance.now()]);
+  await page.waitForTimeout(ms);
+  return page.evaluate(([first, start]) => {
+    const frames = window.velmorraFrameMs.slice(first);
+    return { frames, interval: (performance.now() - start) / Math.max(1, frames.length) };
+  }, from);
 }
-const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const percentile = (xs, p) => [...xs].sort((a, b) => a - b)[Math.min(xs.length - 1, Math.floor(xs.length * p))];
 
 for (const [name, device] of Object.entries(DEVICES)) {
   test(`plays as a ${name}`, { timeout: 180000 }, async (t) => {
     const context = await browser.newContext({ ...device });
+    await context.addInitScript(TIME_FRAMES);
     const page = await context.newPage();
     const errors = [];
+    const log = [];
     page.on('pageerror', (e) => errors.push(e.message));
+    page.on('console', (m) => log.push(m.text()));
     const player = { page, device, shots: shotsFolder(name), shotCount: 0 };
     try {
       const started = Date.now();
       await openPage(player);
       t.diagnostic(`first frame after ${Date.now() - started} ms`);
       await shot(player, 'first-frame');
+      assert.ok(await page.locator('#fullscreen').isVisible(), 'full screen is offered at the start');
 
       // The drawing buffer matches the window at the device's pixel ratio.
       const size = await page.evaluate(() => {
@@ -149,6 +161,8 @@ for (const [name, device] of Object.entries(DEVICES)) {
 
       const hero = await logIn(player, { newCharacter: true });
       await shot(player, 'town');
+      await page.waitForFunction(() => document.getElementById('fullscreen').classList.contains('hidden'),
+        null, { timeout: 3000 });   // the corners are the game's in the world
 
       // The joystick's half of the screen: put a finger down and push up.
       const from = pointOf('stickStart', device.viewport);
@@ -157,8 +171,10 @@ for (const [name, device] of Object.entries(DEVICES)) {
         (s) => Math.hypot(s.player.x - hero.player.x, s.player.y - hero.player.y) > 0.5);
       await shot(player, 'walked');
 
-      const frames = await frameIntervals(page, 3000);
-      t.diagnostic(`frame interval median ${median(frames).toFixed(1)} ms over ${frames.length} frames`);
+      const { frames, interval } = await frameFigures(page, 3000);
+      t.diagnostic(`the game's frame: median ${percentile(frames, 0.5).toFixed(1)} ms, ` +
+        `90th percentile ${percentile(frames, 0.9).toFixed(1)} ms; a frame every ` +
+        `${interval.toFixed(1)} ms (${frames.length} frames in 3 s)`);
 
       const town = await readState(page);
       await press(player, 'bag');
@@ -172,22 +188,29 @@ for (const [name, device] of Object.entries(DEVICES)) {
       await press(player, 'language');
       await page.waitForTimeout(300);
       await shot(player, 'languages');
-      await press(player, 'english');
-      const english = await waitForState(page, 'the language switched',
-        (s) => s.language !== settings.language);
-      await shot(player, 'english');
+      // Another language than the one the game chose from the browser.
+      const wanted = settings.language === LANGUAGES[0] ? LANGUAGES[2] : LANGUAGES[0];
+      await press(player, languagePoint(wanted, device.viewport));
+      await waitForState(page, `the language switched to ${wanted}`, (s) => s.language === wanted);
+      await shot(player, `language-${wanted}`);
       await press(player, 'settingsClose');
       const saved = await waitForState(page, 'the save written', (s) => s.panel === town.panel && !s.saving);
 
-      // A reload: the character, its level, its bag and the language come back.
+      // A reload: the character, its level, its bag and the language come back,
+      // from the store kept in the browser rather than a new one.
+      const before = log.length;
       await page.reload();
       await openPage(player);
+      const reloadLog = log.slice(before);
+      assert.ok(reloadLog.some((line) => /save: opened/.test(line)) &&
+                !reloadLog.some((line) => /save: created/.test(line)),
+        `the save store came back: ${reloadLog.filter((l) => /save/.test(l)).join(' | ')}`);
       await shot(player, 'reloaded');
       const back = await logIn(player, { newCharacter: false });
       await shot(player, 'back-in-town');
       assert.deepEqual(
         { name: back.player.name, level: back.player.level, bag: back.bag, language: back.language },
-        { name: saved.player.name, level: saved.player.level, bag: saved.bag, language: english.language });
+        { name: saved.player.name, level: saved.player.level, bag: saved.bag, language: wanted });
 
       if (device.hasTouch) {
         // Held upright the phone asks to be turned; sideways again it plays on.
