@@ -21,6 +21,7 @@
       downloadTitle: 'The game could not be downloaded',
       download: 'Check your connection and reload the page. Your saved progress stays on this device.',
       crashTitle: 'Velmorra stopped',
+      gameTitle: 'Velmorra cannot go on here',
       crash: 'Something went wrong while the game was running. Reload the page to continue; the game saves itself often.',
       graphicsLostTitle: 'The graphics were lost',
       graphicsLost: 'The browser took the graphics away from the game. Reload the page to continue.',
@@ -40,6 +41,7 @@
       downloadTitle: '游戏下载失败',
       download: '请检查网络连接后重新加载页面。已保存的进度仍在此设备上。',
       crashTitle: 'Velmorra 已停止',
+      gameTitle: 'Velmorra 无法在此继续',
       crash: '游戏运行时出了问题。请重新加载页面继续；游戏会经常自动保存。',
       graphicsLostTitle: '图形已丢失',
       graphicsLost: '浏览器收回了游戏的图形功能。请重新加载页面继续。',
@@ -59,6 +61,7 @@
       downloadTitle: '遊戲下載失敗',
       download: '請檢查網路連線後重新載入頁面。已儲存的進度仍在此裝置上。',
       crashTitle: 'Velmorra 已停止',
+      gameTitle: 'Velmorra 無法在此繼續',
       crash: '遊戲執行時出了問題。請重新載入頁面繼續；遊戲會經常自動儲存。',
       graphicsLostTitle: '圖形已遺失',
       graphicsLost: '瀏覽器收回了遊戲的圖形功能。請重新載入頁面繼續。',
@@ -78,6 +81,7 @@
       downloadTitle: 'ゲームをダウンロードできませんでした',
       download: '接続を確認してページを再読み込みしてください。保存された進行状況はこの端末に残っています。',
       crashTitle: 'Velmorra が停止しました',
+      gameTitle: 'ここでは Velmorra を続けられません',
       crash: 'ゲームの実行中に問題が発生しました。ページを再読み込みして続けてください。ゲームはこまめに自動保存されます。',
       graphicsLostTitle: 'グラフィックが失われました',
       graphicsLost: 'ブラウザがゲームのグラフィックを解放しました。ページを再読み込みして続けてください。',
@@ -97,6 +101,7 @@
       downloadTitle: '게임을 다운로드하지 못했습니다',
       download: '연결을 확인하고 페이지를 새로고침하세요. 저장된 진행 상황은 이 기기에 남아 있습니다.',
       crashTitle: 'Velmorra가 멈췄습니다',
+      gameTitle: '여기서는 Velmorra를 계속할 수 없습니다',
       crash: '게임 실행 중 문제가 생겼습니다. 페이지를 새로고침하여 계속하세요. 게임은 자주 자동 저장됩니다.',
       graphicsLostTitle: '그래픽이 사라졌습니다',
       graphicsLost: '브라우저가 게임의 그래픽을 회수했습니다. 페이지를 새로고침하여 계속하세요.',
@@ -155,15 +160,15 @@
     // The game's own words are written for the player; the page's come with
     // the technical detail underneath.
     const game = kind === 'game';
-    $('problem-title').textContent = T[(game ? 'crash' : kind) + 'Title'];
+    $('problem-title').textContent = T[kind + 'Title'];
     const lines = game ? [detail] : [T[kind]];
     if (detail && !game) lines.push(fill(T.detail, { text: detail }));
     $('problem-text').textContent = lines.join('\n\n');
     $('problem-text').style.whiteSpace = 'pre-line';
     loading.classList.add('hidden');
     turn.classList.add('hidden');
-    fullscreenButton.classList.add('hidden');
     problem.classList.remove('hidden');
+    fullscreenButton.classList.add('hidden');
   }
   $('problem-reload').addEventListener('click', () => window.location.reload());
 
@@ -318,24 +323,47 @@
   const requestFullscreen = root.requestFullscreen || root.webkitRequestFullscreen;
   const fullscreenElement = () => document.fullscreenElement || document.webkitFullscreenElement;
 
+  // Which scene the game shows: 'start' for the start screens, a map's name in the world.
+  function gameScene() {
+    const M = window.Module;
+    if (!M || typeof M.ccall !== 'function' || typeof M._velmorra_web_state !== 'function') return null;
+    try {
+      return JSON.parse(M.ccall('velmorra_web_state', 'string', [], [])).scene;
+    } catch (e) {
+      return null;
+    }
+  }
+
   // The button is offered on the start screens, whose corner is free; in the
   // world the game's own settings have a full-screen switch and the corners
   // belong to its buttons.
-  function onStartScreens() {
-    const M = window.Module;
-    if (!M || typeof M.ccall !== 'function' || typeof M._velmorra_web_state !== 'function') return true;
-    try {
-      return JSON.parse(M.ccall('velmorra_web_state', 'string', [], [])).scene === 'start';
-    } catch (e) {
-      return true;
-    }
-  }
-  function updateFullscreenButton() {
+  function updateFullscreenButton(scene) {
     const offer = page.ready && !page.problem && !!requestFullscreen && !fullscreenElement() &&
-                  onStartScreens();
+                  (scene == null || scene === 'start');
     fullscreenButton.classList.toggle('hidden', !offer);
   }
-  setInterval(() => { if (page.ready) updateFullscreenButton(); }, 250);
+
+  // Browsers may clear a site's storage when space runs short; once the player
+  // is in the world there is progress worth asking to keep.
+  let askedToKeep = false;
+  function keepSaves() {
+    askedToKeep = true;
+    if (navigator.storage && navigator.storage.persisted) {
+      navigator.storage.persisted()
+        .then((kept) => kept || navigator.storage.persist())
+        .then((kept) => console.log('velmorra: saves kept ' + (kept ? 'for good' : 'while space lasts')))
+        .catch(() => {});
+    }
+  }
+
+  function watchScene() {
+    if (!page.ready) return;
+    const scene = gameScene();
+    updateFullscreenButton(scene);
+    if (!askedToKeep && scene && scene !== 'start') keepSaves();
+  }
+  setInterval(watchScene, 250);
+
   fullscreenButton.addEventListener('click', () => {
     const asked = requestFullscreen.call(root, { navigationUI: 'hide' });
     Promise.resolve(asked).then(() => {
@@ -344,8 +372,8 @@
       }
     }).catch(() => {}).then(() => canvas.focus());
   });
-  document.addEventListener('fullscreenchange', updateFullscreenButton);
-  document.addEventListener('webkitfullscreenchange', updateFullscreenButton);
+  document.addEventListener('fullscreenchange', watchScene);
+  document.addEventListener('webkitfullscreenchange', watchScene);
 
   // ---- The download ----
 
@@ -388,7 +416,7 @@
       page.ready = true;
       page.readyMs = Math.round(performance.now());
       loading.classList.add('hidden');
-      updateFullscreenButton();
+      watchScene();
       updateTurnHint();
       if (!touchFirst) canvas.focus();
     },
