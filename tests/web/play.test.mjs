@@ -194,7 +194,11 @@ for (const [name, device] of Object.entries(DEVICES)) {
       await waitForState(page, `the language switched to ${wanted}`, (s) => s.language === wanted);
       await shot(player, `language-${wanted}`);
       await press(player, 'settingsClose');
-      const saved = await waitForState(page, 'the save written', (s) => s.panel === town.panel && !s.saving);
+      await waitForState(page, 'the settings closed', (s) => s.panel === town.panel);
+      // What a hidden tab does: the saves go to the browser's storage, and the
+      // reload waits for them (one started as the page goes may not finish).
+      await page.evaluate(() => window.Module._velmorra_web_flush());
+      const saved = await waitForState(page, 'the saves in the browser', (s) => !s.saving);
 
       // A reload: the character, its level, its bag and the language come back,
       // from the store kept in the browser rather than a new one.
@@ -211,6 +215,18 @@ for (const [name, device] of Object.entries(DEVICES)) {
       assert.deepEqual(
         { name: back.player.name, level: back.player.level, bag: back.bag, language: back.language },
         { name: saved.player.name, level: saved.player.level, bag: saved.bag, language: wanted });
+
+      if (!device.hasTouch) {
+        // A second tab of the same page must not play the same saves.
+        const second = await context.newPage();
+        await second.goto(server.url);
+        await second.waitForFunction(() => window.velmorraPage && window.velmorraPage.problem,
+          null, { timeout: FIRST_FRAME_MS });
+        const problem = await second.evaluate(() => window.velmorraPage.problem);
+        assert.equal(problem.kind, 'game', `the second tab explains itself: ${JSON.stringify(problem)}`);
+        await second.screenshot({ path: join(player.shots, 'second-tab.png') });
+        await second.close();
+      }
 
       if (device.hasTouch) {
         // Held upright the phone asks to be turned; sideways again it plays on.
