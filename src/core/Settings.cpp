@@ -25,10 +25,18 @@ Settings Settings::Load(const std::filesystem::path& path) {
 
 Settings Settings::Parse(const std::string& text, const std::filesystem::path& path) {
   if (auto deep = engine::JsonTooDeepAt(text)) {
-    throw Problem(path, engine::JsonDepthError(text, *deep));
+    throw Problem(path, engine::JsonDepthErrorInFile(text, *deep));
   }
-  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded()) throw Problem(path, "is not valid JSON");
+  nlohmann::json doc;
+  try {
+    doc = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    // The library counts the byte it stopped at from 1.
+    const std::size_t at = e.byte > 0 ? e.byte - 1 : 0;
+    throw Problem(path, engine::AtPlace(text, at, "not valid JSON"));
+  } catch (const nlohmann::json::exception&) {
+    throw Problem(path, "holds a number too large to read");
+  }
   if (!doc.is_object()) throw Problem(path, "must hold a JSON object");
 
   Settings s;

@@ -190,6 +190,21 @@ void CheckNpcs(const TableLoader& tables, ContentReport& report) {
   }
 }
 
+// Sheets the game rolls from: empty (or only the header line) they load fine and break play.
+template <class Row>
+void NeedsRows(const TableLoader& tables, ContentReport& report, const char* why) {
+  const auto& table = tables.Table<Row>();
+  if (table.sheet.GetDataCount() == 0) {
+    report.Add(table.path, 1, "-", Concat({"has no rows; ", why}));
+  }
+}
+
+void CheckNeededSheets(const TableLoader& tables, ContentReport& report) {
+  NeedsRows<DiaoLuoQLevel>(tables, report, "drops need at least one quality level");
+  NeedsRows<AllAffixes>(tables, report, "magic and rare items need affixes to roll");
+  NeedsRows<HuoBiData>(tables, report, "the currencies (gold, experience) need their rows");
+}
+
 void CheckRecipes(const TableLoader& tables, ContentReport& report) {
   const auto& table = tables.Table<JiaGongData>();
   for (int i = 0; i < table.sheet.GetDataCount(); ++i) {
@@ -260,6 +275,7 @@ void CheckNotNegative(const TableLoader& tables, ContentReport& report) {
 }
 
 void ContentValidator::Check(const TableLoader& tables, ContentReport& report) {
+  CheckNeededSheets(tables, report);
   CheckNotNegative(tables, report);
   CheckLevels(tables, report);
   CheckClasses(tables, report);

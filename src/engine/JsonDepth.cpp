@@ -47,13 +47,28 @@ TextPlace PlaceOf(std::string_view text, std::size_t offset) {
   return place;
 }
 
-std::string JsonDepthError(std::string_view text, std::size_t offset) {
-  const std::string what = "nested deeper than " + std::to_string(kJsonMaxDepth) + " levels";
-  if (text.find('\n') == std::string_view::npos) {
-    return what + " at character " + std::to_string(offset + 1);
-  }
+std::string AtPlace(std::string_view text, std::size_t offset, std::string_view what) {
   const TextPlace at = PlaceOf(text, offset);
-  return std::to_string(at.line) + ":" + std::to_string(at.column) + ": " + what;
+  return std::to_string(at.line) + ":" + std::to_string(at.column) + ": " + std::string(what);
+}
+
+namespace {
+
+std::string TooDeep() {
+  return "nested deeper than " + std::to_string(kJsonMaxDepth) + " levels";
+}
+
+}  // namespace
+
+std::string JsonDepthError(std::string_view text, std::size_t offset) {
+  if (text.find('\n') == std::string_view::npos) {
+    return TooDeep() + " at character " + std::to_string(offset + 1);
+  }
+  return AtPlace(text, offset, TooDeep());
+}
+
+std::string JsonDepthErrorInFile(std::string_view text, std::size_t offset) {
+  return AtPlace(text, offset, TooDeep());
 }
 
 std::string JsonLibraryMessage(std::string_view what) {

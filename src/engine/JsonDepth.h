@@ -23,9 +23,14 @@ struct TextPlace {
 };
 TextPlace PlaceOf(std::string_view text, std::size_t offset);
 
+/// "line:column: what" for a byte offset of a file's text (a file all on one line included).
+std::string AtPlace(std::string_view text, std::size_t offset, std::string_view what);
+
 /// "nested deeper than 64 levels" with the place: "line:column: ..." for files, and for a one-line
 /// text (a table cell) "at character N".
 std::string JsonDepthError(std::string_view text, std::size_t offset);
+/// The same for a file: always "line:column: ...".
+std::string JsonDepthErrorInFile(std::string_view text, std::size_t offset);
 
 /// The JSON library's message without its "[json.exception.type_error.302] " tag, for the
 /// people who fix the file.

@@ -244,7 +244,11 @@ bool ParseLootReportOptions(const std::vector<std::string>& args, LootReportOpti
       if (!value(i, o.level)) return false;
     } else if (a == "--drops") {
       if (!value(i, o.drops)) return false;
-      if (o.drops < 1) return error = "--drops needs a number of 1 or more", false;
+      if (o.drops < 1 || o.drops > LootReportOptions::kMaxDrops) {
+        return error = "--drops needs a number from 1 to " +
+                       std::to_string(LootReportOptions::kMaxDrops),
+               false;
+      }
     } else if (a == "--seed") {
       if (!value(i, o.seed)) return false;
     } else if (a == "--shop") {

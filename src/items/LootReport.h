@@ -14,6 +14,8 @@ struct LootReportOptions {
   Mode mode = Mode::Monster;
   int32_t level = 30;  ///< monster level, or the map level of a gathering spot
   int64_t drops = 100000;
+  /// A hundred times the default: enough for the rarest drop, a few minutes at most.
+  static constexpr int64_t kMaxDrops = 10000000;
   uint64_t seed = 1;
   int32_t gatherKind = 0;  ///< 0 ore, 1 herbs, 2 fishing
   int32_t gatherID = 1;

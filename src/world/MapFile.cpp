@@ -338,10 +338,11 @@ std::optional<MapFile> ReadMapFile(const engine::TiledMap& tiled, const std::str
 void CheckMaps(const std::filesystem::path& content, const tables::TableLoader& tables,
                ContentReport& report) {
   std::map<std::string, MapFile> read;
-  for (const tables::Map& row : tables.GetList<tables::Map>()) {
-    const std::string& id = row.ID();
+  const auto& table = tables.Table<tables::Map>();
+  for (int i = 0; i < table.sheet.GetDataCount(); ++i) {
+    const std::string& id = table.sheet.GetData(i).ID();
     if (!IsMapFileName(id)) {
-      report.Add("tables/MapData/Map.csv", 0, "ID", "\"" + id + "\" cannot name a map file");
+      report.Add(table.path, table.LineOf(i), "ID", "\"" + id + "\" cannot name a map file");
       continue;
     }
     if (auto map = ReadMapFile(MapFilePath(content, id), id, &tables, report)) {

@@ -50,6 +50,7 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
                                                      {"--sim-seconds", "31536001"},
                                                      {"--seed", "1.5"},
                                                      {"--data-dir"},
+                                                     {"--data-dir", ""},  // the current folder
                                                      {"--window-size", "2400"},
                                                      {"--window-size", "2400x1080x"},
                                                      {"--window-size", "10x10"},

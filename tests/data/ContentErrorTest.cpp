@@ -148,6 +148,15 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"text_not_utf8", "VelmorraDate/HuoBiData",
                     std::string(kHuoBi) + "1,0,caf\xe9,b,c,0,0\n",
                     ":2:Name: not UTF-8 text (byte 4)"},
+        // Sheets the game rolls from load fine empty, and break play.
+        ProblemCase{"currencies_header_only", "VelmorraDate/HuoBiData", kHuoBi,
+                    ":1:-: has no rows; the currencies (gold, experience) need their rows"},
+        ProblemCase{"drop_levels_header_only", "DiaoLuoData/DiaoLuoQLevel", "QLevel,IDs\n",
+                    ":1:-: has no rows; drops need at least one quality level"},
+        ProblemCase{"affixes_header_only", "Affixes/AllAffixes",
+                    "ID,ZhuiID,SWLeiXing,AddConust,UpConust,Time,Skill,ZuoYongLeiXings,LevelMin,"
+                    "XiYouDuMin\n",
+                    ":1:-: has no rows; magic and rare items need affixes to roll"},
         ProblemCase{"negative_price", "VelmorraDate/HuoBiData",
                     std::string(kHuoBi) + "1,0,a,b,c,0,-5\n",
                     ":2:Price: must not be negative: -5"},

@@ -29,6 +29,7 @@ TEST_F(LootReportTest, ParsesItsOptions) {
   for (std::vector<std::string> bad : {std::vector<std::string>{"--level"},
                                        {"--level", "x"},
                                        {"--drops", "0"},
+                                       {"--drops", "999999999999"},  // would run for ever
                                        {"--gather", "1"},
                                        {"--shop", "-"},
                                        {"--what"}}) {

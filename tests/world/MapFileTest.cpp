@@ -6,6 +6,7 @@
 #include "data/ContentError.h"
 #include "data/ExcelDataManager.h"
 #include "support/TestSupport.h"
+#include "engine/tiled/TiledMap.h"
 #include "world/MapFile.h"
 
 namespace {
@@ -112,6 +113,33 @@ TEST_F(MapFileTest, OnlyPlainNamesReachAFilePath) {
   }
   EXPECT_TRUE(IsMapFileName("Map0"));
   EXPECT_TRUE(IsMapFileName("Field_2-b"));
+}
+
+// The map table and the map files are outside input: a bad row is named by its line, and a map
+// file far larger than any map is refused before it is read.
+TEST(MapChecksTest, AMapRowIsNamedByItsLineAndAHugeMapFileIsRefusedUnread) {
+  testsupport::TempDir content;
+  std::filesystem::copy(testsupport::FixtureContent(), content.Path(),
+                        std::filesystem::copy_options::recursive);
+  const std::filesystem::path table = content.Path() / "tables" / "MapData" / "Map.csv";
+  testsupport::WriteFile(table, testsupport::ReadFile(table) + "../Map0,1,[],[],[],[],[],[]\n");
+  const std::filesystem::path map1 = content.Path() / "maps" / "Map1.tmj";
+  const std::string text = testsupport::ReadFile(map1);
+  testsupport::WriteFile(map1, text + std::string(engine::TiledMap::kMaxFileBytes, ' '));
+
+  ContentReport tableReport;
+  tables::ContentSource source;
+  source.folder = content.Path();
+  tables::TableLoader tables = tables::TableLoader::ReadAndCheck(source, tableReport);
+  ASSERT_TRUE(tableReport.Empty()) << tableReport.Lines().front();
+  ContentReport report;
+  CheckMaps(content.Path(), tables, report);
+
+  ASSERT_EQ(report.Lines().size(), 2u) << testing::PrintToString(report.Lines());
+  EXPECT_EQ(report.Lines()[0], map1.string() + ":0:map: is " +
+                                   std::to_string((text.size() + (8u << 20)) / 1024) +
+                                   " KB; a map file may be at most 8192 KB");
+  EXPECT_EQ(report.Lines()[1], table.string() + ":5:ID: \"../Map0\" cannot name a map file");
 }
 
 TEST(RealMapsTest, EveryMapOfTheTableIsSound) {

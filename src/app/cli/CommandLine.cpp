@@ -81,6 +81,12 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
       o.seed = s;
     } else if (a == "--data-dir") {
       if (!value(v)) break;
+      // An empty name is the current folder: the save, the preferences and the log would land
+      // wherever the game was started from.
+      if (v.empty()) {
+        r.error = "--data-dir needs a folder, not an empty name";
+        break;
+      }
       o.dataDir = v;
     } else if (a == "--content") {
       if (!value(v)) break;

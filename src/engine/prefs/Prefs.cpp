@@ -118,7 +118,7 @@ bool Prefs::Open(std::filesystem::path path) {
 bool Prefs::ReadText(const std::string& text, std::string& why) {
   values_.clear();
   if (auto deep = JsonTooDeepAt(text)) {
-    why = JsonDepthError(text, *deep);
+    why = JsonDepthErrorInFile(text, *deep);
     return false;
   }
   nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);

@@ -179,6 +179,13 @@ const TiledLayer* TiledMap::FindLayer(std::string_view name) const {
 }
 
 TiledMap TiledMap::Load(const std::filesystem::path& file) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  // Checked before reading: the JSON of a map takes many times its size in memory.
+  if (!ec && size > kMaxFileBytes) {
+    Fail(file.string(), "is " + std::to_string(size / 1024) + " KB; a map file may be at most " +
+                            std::to_string(kMaxFileBytes / 1024) + " KB");
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) Fail(file.string(), "cannot be read");
   std::stringstream text;
@@ -187,7 +194,7 @@ TiledMap TiledMap::Load(const std::filesystem::path& file) {
 }
 
 TiledMap TiledMap::Parse(const std::string& text, const std::string& name) {
-  if (auto deep = JsonTooDeepAt(text)) Fail(name, JsonDepthError(text, *deep));
+  if (auto deep = JsonTooDeepAt(text)) Fail(name, JsonDepthErrorInFile(text, *deep));
   json j;
   try {
     j = json::parse(text);

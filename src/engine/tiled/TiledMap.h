@@ -89,6 +89,9 @@ struct TiledMap {
   /// Reads a map file; throws TiledError "<file>: what is wrong" when it cannot be read or is
   /// not a map this reader understands (infinite maps, compressed or base64 tile data).
   static TiledMap Load(const std::filesystem::path& file);
+  /// The largest map file Load reads: far above the game's maps (50 KB), far below what
+  /// would take hundreds of MB to parse.
+  static constexpr std::uintmax_t kMaxFileBytes = 8u << 20;
   /// The same from text; `name` stands for the file in messages.
   static TiledMap Parse(const std::string& text, const std::string& name);
 
