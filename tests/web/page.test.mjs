@@ -118,3 +118,13 @@ test('a phone held upright is asked to turn, and the game waits meanwhile', () =
     await page.waitForFunction(() => window.velmorraPage.turnHint === false);
     assert.deepEqual(await page.evaluate(() => window.calls), ['hidden 1', 'hidden 0']);
   }));
+
+test('the full-screen button takes the page full screen and steps aside', () =>
+  withPage('plays', null, async (page) => {
+    await page.waitForFunction(() => window.velmorraPage.ready);
+    await page.tap('#fullscreen');
+    await page.waitForFunction(() => !!document.fullscreenElement);
+    await page.waitForFunction(() => document.getElementById('fullscreen').classList.contains('hidden'));
+    await page.evaluate(() => document.exitFullscreen());
+    await page.waitForFunction(() => !document.getElementById('fullscreen').classList.contains('hidden'));
+  }));
