@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/TextJoin.h"
+#include "engine/FloatChars.h"
 #include "engine/JsonDepth.h"
 
 namespace tables::cells {
@@ -158,7 +159,7 @@ bool Parse(std::string_view text, float& out, std::string& error) {
     return true;
   }
   float value = 0.0f;
-  auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+  auto [end, ec] = engine::FloatFromChars(t.data(), t.data() + t.size(), value);
   if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(value)) {
     error = Concat({"expected a float, got ", Quoted(t)});
     return false;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/FloatChars.h"
 #include "save/SaveStoreError.h"
 
 namespace {
@@ -63,14 +64,14 @@ void JsonOut::Int(int64_t i) {
 void JsonOut::Float(float f) {
   if (!std::isfinite(f)) return Null();  // JSON has no text for these
   char buffer[32];
-  auto r = std::to_chars(buffer, buffer + sizeof buffer, f);
+  auto r = engine::FloatToChars(buffer, buffer + sizeof buffer, f);
   out_.append(buffer, r.ptr);
 }
 
 void JsonOut::Double(double d) {
   if (!std::isfinite(d)) return Null();
   char buffer[32];
-  auto r = std::to_chars(buffer, buffer + sizeof buffer, d);
+  auto r = engine::FloatToChars(buffer, buffer + sizeof buffer, d);
   out_.append(buffer, r.ptr);
 }
 
@@ -270,7 +271,7 @@ float JsonIn::Float() {
   std::string_view t = NumberToken();
   float value = 0;
   // Read as a float directly: going through a double could round twice.
-  auto r = std::from_chars(t.data(), t.data() + t.size(), value);
+  auto r = engine::FloatFromChars(t.data(), t.data() + t.size(), value);
   if (r.ec != std::errc()) Fail("number out of range");
   return value;
 }
@@ -279,7 +280,7 @@ double JsonIn::Double() {
   if (Peek() != Kind::Number) Fail("expected a number");
   std::string_view t = NumberToken();
   double value = 0;
-  auto r = std::from_chars(t.data(), t.data() + t.size(), value);
+  auto r = engine::FloatFromChars(t.data(), t.data() + t.size(), value);
   if (r.ec != std::errc()) Fail("number out of range");
   return value;
 }

@@ -14,6 +14,8 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/FloatChars.h"
+
 extern char** environ;
 
 namespace {
@@ -26,7 +28,7 @@ bool ParseInt(const std::string& s, int& out) {
 }
 
 bool ParseDouble(const std::string& s, double& out) {
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  auto [p, ec] = engine::FloatFromChars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size();
 }
 

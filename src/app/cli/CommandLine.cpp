@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/FloatChars.h"
+
 namespace {
 
 // A year of game time is far beyond any test or soak run; anything larger (or inf) never ends.
@@ -11,7 +13,7 @@ constexpr double kMaxSimSeconds = 365.0 * 24 * 3600;
 
 bool ParseSeconds(const std::string& text, double& out) {
   const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  auto [ptr, ec] = engine::FloatFromChars(text.data(), end, out);
   return ec == std::errc() && ptr == end && std::isfinite(out) && out >= 0.0 &&
          out <= kMaxSimSeconds;
 }
