@@ -20,6 +20,10 @@ function(velmorra_target_flags target)
   if(VELMORRA_FUZZ)
     target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link -Wno-error)
   endif()
+  # The web build's clang likewise.
+  if(VELMORRA_WEB)
+    target_compile_options(${target} PRIVATE -Wno-error)
+  endif()
 endfunction()
 
 # velmorra_module(<name> SOURCES ... [DEPS ...])

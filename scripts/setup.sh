@@ -12,6 +12,7 @@ packages=(
   xvfb xauth
   chromium
   clang libclang-rt-dev
+  emscripten binaryen fonttools dpkg-dev bc
 )
 
 missing=()

@@ -30,6 +30,10 @@
 #include "items/LootReport.h"
 #include "hud/SheZhiUI.h"
 
+#ifdef __EMSCRIPTEN__
+#include "app/web/WebPlatform.h"
+#endif
+
 namespace {
 
 std::atomic<bool> stopRequested{false};
@@ -59,6 +63,11 @@ int RunSimulated(engine::Runtime& runtime, double seconds) {
 /// fails. With a picture, the device paces the frames; without one, a plain 60 Hz sleep.
 int RunRealTime(engine::Runtime& runtime, bool drawing) {
   runtime.ResetClock();
+#ifdef __EMSCRIPTEN__
+  // The browser runs the frames (and paces them); this call does not come back.
+  (void)drawing;
+  webplatform::RunMainLoop([&runtime] { return presentation::FrameStep(runtime) && ExitCode() == 0; });
+#endif
   while (!stopRequested && ExitCode() == 0) {
     if (drawing) {
       if (!presentation::FrameStep(runtime)) break;
@@ -84,10 +93,31 @@ bool OpenPresentation(engine::Runtime& runtime, const CommandLine& options, cons
   return false;
 }
 
+#ifdef __EMSCRIPTEN__
+constexpr bool kWeb = true;
+#else
+constexpr bool kWeb = false;
+#endif
+
 constexpr const char* kHeadlessHint = "; run with --headless to play without a window";
 
 /// Holds the data folder for the run. A second game on it would overwrite this one's saves.
 bool LockDataFolder(DataFolderLock& lock, const CommandLine& options, const AppPaths& paths) {
+#ifdef __EMSCRIPTEN__
+  // The browser has no locks on files: the page found out whether another tab plays.
+  (void)lock, (void)options, (void)paths;
+  if (webplatform::OtherTabHasTheGame()) {
+    webplatform::ShowError(
+        "Velmorra is already open in another tab or window of this browser. Play there, or "
+        "close it and reload this page; this one does not save.");
+    return false;
+  }
+  if (const std::string problem = webplatform::StoreProblem(); !problem.empty()) {
+    webplatform::ShowError("The saved games in this browser cannot be read: " + problem);
+    return false;
+  }
+  return true;
+#endif
   std::string problem;
   switch (lock.Take(paths.data)) {
     case DataFolderLock::Result::Locked:
@@ -222,9 +252,11 @@ void ShutDown(engine::Runtime& runtime) {
 }
 
 int RunGame(const CommandLine& options, const AppPaths& paths) {
-  const std::optional<GameConfig> config = LoadConfig(paths);
+  // Static: in the browser the frames outlive this call, which the browser's loop leaves.
+  static std::optional<GameConfig> config;
+  config = LoadConfig(paths);
   if (!config) return 1;
-  if (!options.headless) {
+  if (!options.headless && !kWeb) {
     if (const std::string why = presentation::NoDisplayReason(); !why.empty()) {
       std::cerr << "velmorra: " << why << kHeadlessHint << '\n';
       return 1;
@@ -259,7 +291,8 @@ int RunGame(const CommandLine& options, const AppPaths& paths) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const CommandLineResult parsed =
+  // Static: in the browser the game's frames outlive main().
+  static const CommandLineResult parsed =
       ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {
     std::cerr << "velmorra: " << parsed.error << "\n\n" << UsageText();
@@ -274,7 +307,7 @@ int main(int argc, char** argv) {
     std::cout << "velmorra " << VELMORRA_VERSION << '\n';
     return 0;
   }
-  const AppPaths paths = ResolvePaths(options, std::filesystem::absolute(argv[0]));
+  static const AppPaths paths = ResolvePaths(options, std::filesystem::absolute(argv[0]));
   const bool needsData = !options.checkContent && !options.lootReport && !options.exportArt;
   if (needsData && !paths.error.empty()) {
     std::cerr << "velmorra: " << paths.error << '\n';

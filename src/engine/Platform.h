@@ -7,7 +7,8 @@
 
 namespace engine {
 
-/// What the game asks of the device: the screen, its sleep setting, the browser.
+/// What the game asks of the device: the screen, its sleep setting, the browser. Links and
+/// locales differ between the desktop (PlatformDesktop.cpp) and the web page (PlatformWeb.cpp).
 class Platform {
  public:
   /// Keeps the display on while the game runs.
@@ -27,6 +28,9 @@ class Platform {
   /// (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG): "en_GB", "zh_TW", "ja"... "C" and "POSIX"
   /// are left out.
   static std::vector<std::string> PreferredLocales();
+
+  /// Whether `url` is an http or https address (the only ones opened or fetched).
+  static bool IsWebAddress(const std::string& url);
 };
 
 }  // namespace engine

@@ -121,11 +121,13 @@ void SetDrawing(bool on) {
 
 bool FrameStep(engine::Runtime& runtime) {
   runtime.Tick();
+#ifndef __EMSCRIPTEN__  // in the browser, the page's animation frames pace the game
   if (!device || !device->VsyncActive()) {
     pacer.Wait();
   } else {
     vsyncBackstop.Wait();
   }
+#endif
   return !QuitRequested();
 }
 
