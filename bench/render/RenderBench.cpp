@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "FieldScene.h"
+#include "engine/render/GameArt.h"
 #include "engine/render/sdl/Resources.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
 
@@ -21,6 +22,7 @@ static void FieldFrame(benchmark::State& state, bool headless) {
     state.SkipWithError(e.what());
     return;
   }
+  engine::Resources::Instance().SetPictureMaker(&engine::art::Picture);
   fieldscene::Field field =
       fieldscene::Build(rt, static_cast<int>(state.range(0)), static_cast<float>(state.range(1)));
   engine::SdlRenderDevice* raw = device.get();

@@ -5,7 +5,7 @@
 
 #include "creatures/art/CreatureArt.h"
 #include "data/ExcelDataManager.h"
-#include "engine/render/sdl/Resources.h"
+#include "engine/render/GameArt.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -14,12 +14,12 @@ class CreatureArtTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ExcelDataManager::ResetInstance();
-    engine::Resources::ResetInstance();
+    engine::art::GameArt::ResetInstance();
     ExcelDataManager::Instance().Load(testsupport::RealContent());
     creatureart::InstallCreatureArt();
   }
   void TearDown() override {
-    engine::Resources::ResetInstance();
+    engine::art::GameArt::ResetInstance();
     ExcelDataManager::ResetInstance();
   }
 };
@@ -39,7 +39,7 @@ TEST_F(CreatureArtTest, EveryShippedMonsterKindHasABodyAndAPictureOfItsOwn) {
     const std::string path = "GuaiWuSprites/Guai_" + std::to_string(row.ID());
     ASSERT_TRUE(creatureart::HintFor(path).has_value()) << path;
     const auto [it, fresh] =
-        pictures.emplace(engine::Resources::Instance().Procedural(path).pixels, row.ID());
+        pictures.emplace(engine::art::Picture(path).pixels, row.ID());
     EXPECT_TRUE(fresh) << "monsters " << it->second << " and " << row.ID()
                        << " look the same; tell them apart with a palette word in a Look";
   }

@@ -4,6 +4,7 @@
 
 #include "engine/render/CharacterRig.h"
 #include "engine/render/ProceduralArt.h"
+#include "engine/render/GameArt.h"
 #include "engine/render/sdl/Resources.h"
 #include "support/TestSupport.h"
 
@@ -84,6 +85,7 @@ TEST(Art, APngUnderTheArtRootWinsAndPathsStayInsideIt) {
   testsupport::TempDir dir;
   engine::Resources::ResetInstance();
   engine::Resources& res = engine::Resources::Instance();
+  res.SetPictureMaker(&engine::art::Picture);
   Image red(3, 2);
   for (auto& p : red.pixels) p = engine::MakeRgba(255, 0, 0);
   std::filesystem::create_directories(dir.Path() / "art/GuaiWuSprites");

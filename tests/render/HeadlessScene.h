@@ -6,6 +6,7 @@
 #include "engine/Runtime.h"
 #include "engine/render/Camera2D.h"
 #include "engine/input/Input.h"
+#include "engine/render/GameArt.h"
 #include "engine/render/sdl/Resources.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
 #include "engine/render/SpriteRenderer.h"
@@ -21,6 +22,7 @@ struct HeadlessScene {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_RENDER_DRIVER", "software", 0);
     engine::Resources::ResetInstance();
+    engine::Resources::Instance().SetPictureMaker(&engine::art::Picture);
     engine::Input::ResetInstance();
     engine::SdlRenderDevice::Options o;
     o.headless = true;

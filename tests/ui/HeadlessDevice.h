@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "engine/Runtime.h"
+#include "engine/render/GameArt.h"
+#include "engine/render/sdl/Resources.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
 
 /// Gives the runtime the software renderer in memory, so its frames are drawn as the game
@@ -11,6 +13,7 @@
 inline engine::SdlRenderDevice* AttachHeadlessDevice(engine::Runtime& runtime) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_RENDER_DRIVER", "software", 0);
+  engine::Resources::Instance().SetPictureMaker(&engine::art::Picture);
   engine::SdlRenderDevice::Options o;
   o.headless = true;
   auto device = std::make_unique<engine::SdlRenderDevice>(o);

@@ -7,6 +7,7 @@
 #include "engine/Runtime.h"
 #include "engine/render/Camera2D.h"
 #include "engine/render/Light2D.h"
+#include "engine/render/GameArt.h"
 #include "engine/render/sdl/Resources.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
 #include "engine/render/SpriteRenderer.h"
@@ -107,6 +108,7 @@ TEST(CameraFollw, DarknessIsBrightInsideDarkOutsideAndGradedInTheSoftEdge) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_RENDER_DRIVER", "software", 0);
   engine::Resources::ResetInstance();
+  engine::Resources::Instance().SetPictureMaker(&engine::art::Picture);
   engine::SdlRenderDevice::Options o;
   o.headless = true;
   o.width = 320;

@@ -17,6 +17,7 @@
 #include "engine/Runtime.h"
 #include "engine/render/FramePacer.h"
 #include "engine/input/Input.h"
+#include "engine/render/GameArt.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/render/sdl/Resources.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
@@ -102,6 +103,7 @@ bool Open(engine::Runtime& runtime, const Options& options) {
   engine::ui::AttachUiInput(runtime);  // after the input: the UI reads this frame's events
   engine::Resources& art = engine::Resources::Instance();
   art.SetArtRoot(options.artRoot);
+  art.SetPictureMaker(&engine::art::Picture);
   itemart::InstallItemArt();
   creatureart::InstallCreatureArt();
   RegisterTeXiaoViews();
@@ -144,6 +146,7 @@ bool SaveScreenshot(engine::Runtime& runtime, const std::filesystem::path& file)
 }
 
 int ExportArt(const std::filesystem::path& dir, const std::filesystem::path& contentDir) {
+  engine::Resources::Instance().SetPictureMaker(&engine::art::Picture);
   if (!contentDir.empty()) {
     try {
       ExcelDataManager::Instance().Load(contentDir);

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "data/ExcelDataManager.h"
+#include "engine/render/GameArt.h"
 #include "engine/render/sdl/Resources.h"
 
 namespace creatureart {
@@ -69,7 +70,8 @@ std::optional<engine::ArtHint> HintFor(std::string_view path) {
 }
 
 void InstallCreatureArt() {
-  engine::Resources::Instance().SetHintProvider("creatures", &HintFor);
+  engine::art::GameArt::Instance().SetHintProvider("creatures", &HintFor);
+  engine::Resources::Instance().Clear();
 }
 
 }  // namespace creatureart

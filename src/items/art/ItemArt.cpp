@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "engine/render/GameArt.h"
 #include "engine/render/sdl/Resources.h"
 #include "items/ItemEnums.h"
 #include "items/ItemTables.h"
@@ -123,7 +124,7 @@ std::optional<engine::ArtHint> HintFor(std::string_view path) {
 }
 
 void InstallItemArt() {
-  engine::Resources::Instance().SetHintProvider("items", &HintFor);
+  engine::art::GameArt::Instance().SetHintProvider("items", &HintFor);
   engine::Resources::Instance().Clear();
 }
 

@@ -34,29 +34,9 @@ void Resources::SetArtRoot(std::filesystem::path root) {
   Clear();
 }
 
-void Resources::SetHintProvider(std::string name, HintProvider provider) {
-  if (provider) {
-    providers_[std::move(name)] = std::move(provider);
-  } else {
-    providers_.erase(name);
-  }
+void Resources::SetPictureMaker(PictureMaker maker) {
+  maker_ = std::move(maker);
   Clear();
-}
-
-void Resources::SetHint(std::string path, ArtHint hint) {
-  auto it = hints_.find(path);
-  if (it != hints_.end() && it->second == hint) return;
-  cache_.erase(path);
-  hints_[std::move(path)] = hint;
-  ++generation_;
-}
-
-std::optional<ArtHint> Resources::HintFor(std::string_view path) const {
-  if (auto it = hints_.find(path); it != hints_.end()) return it->second;
-  for (const auto& [name, provider] : providers_) {
-    if (std::optional<ArtHint> hint = provider(path)) return hint;
-  }
-  return std::nullopt;
 }
 
 void Resources::Clear() {
@@ -82,8 +62,17 @@ std::optional<Image> Resources::LoadOverride(std::string_view path) const {
 }
 
 Image Resources::Procedural(std::string_view path) const {
-  const std::optional<ArtHint> hint = HintFor(path);
-  return art::Make(path, hint ? &*hint : nullptr);
+  if (maker_) return maker_(path);
+  // Nothing installed draws the path: a plain grey tile with a dark rim, seen but not mistaken
+  // for art.
+  Image img(16, 16);
+  for (int y = 0; y < img.height; ++y) {
+    for (int x = 0; x < img.width; ++x) {
+      const bool rim = x == 0 || y == 0 || x == img.width - 1 || y == img.height - 1;
+      img.Set(x, y, rim ? MakeRgba(40, 40, 48) : MakeRgba(150, 150, 160));
+    }
+  }
+  return img;
 }
 
 const Image& Resources::Picture(std::string_view path) {

@@ -9,18 +9,16 @@
 #include <string_view>
 
 #include "engine/render/Image.h"
-#include "engine/render/ProceduralArt.h"
 
 namespace engine {
 
-/// Pictures by resource path ("ItemIcons/ItemIcon_1001", "GuaiWuSprites/Guai_3"): a PNG at
-/// <art root>/<path>.png wins; otherwise the procedural picture of the path. Pictures are
-/// kept once made; textures made from them are cached per renderer by the render device.
+/// Pictures by resource path: a PNG at <art root>/<path>.png wins; otherwise the picture the
+/// installed picture maker makes for the path (the game installs its procedural art). Pictures
+/// are kept once made; textures made from them are cached per renderer by the render device.
 class Resources {
  public:
-  /// Tells the shape and quality of a path whose name alone cannot (item icons, equipment
-  /// layers, thrown weapons); nullopt for paths it does not know.
-  using HintProvider = std::function<std::optional<ArtHint>(std::string_view path)>;
+  /// Makes the picture of a path that no file overrides; it must never return an empty one.
+  using PictureMaker = std::function<Image(std::string_view path)>;
 
   static Resources& Instance();
   static void ResetInstance();
@@ -28,16 +26,13 @@ class Resources {
   /// The folder of PNG overrides (content/art); empty = procedural only.
   void SetArtRoot(std::filesystem::path root);
   const std::filesystem::path& ArtRoot() const { return artRoot_; }
-  /// Installs (or, with an empty provider, removes) the provider called `name`; each family
-  /// of pictures has its own (items, creatures), asked in name order until one knows the path.
-  void SetHintProvider(std::string name, HintProvider provider);
-  /// A hint for one path; wins over the provider.
-  void SetHint(std::string path, ArtHint hint);
-  std::optional<ArtHint> HintFor(std::string_view path) const;
+  /// Installs the picture maker (an empty one: every path gets the plain placeholder) and
+  /// forgets the cached pictures.
+  void SetPictureMaker(PictureMaker maker);
 
-  /// The picture of a path (never empty: unknown paths get a generic picture).
+  /// The picture of a path (never empty).
   const Image& Picture(std::string_view path);
-  /// The procedural picture, ignoring any override (for exporting a starter set).
+  /// The made picture, ignoring any override (for exporting a starter set).
   Image Procedural(std::string_view path) const;
   /// True when an override PNG exists for the path.
   bool HasOverride(std::string_view path) const;
@@ -50,8 +45,7 @@ class Resources {
   std::optional<Image> LoadOverride(std::string_view path) const;
 
   std::filesystem::path artRoot_;
-  std::map<std::string, HintProvider, std::less<>> providers_;
-  std::map<std::string, ArtHint, std::less<>> hints_;
+  PictureMaker maker_;
   std::map<std::string, Image, std::less<>> cache_;
   uint64_t generation_ = 1;
 };
