@@ -7,6 +7,7 @@ set(VELMORRA_LAYERS
   "engine     engine_*"
   "sound      core_music"
   "data       data"
+  "art        art"
   "items      items items_art"
   "save       save"
   "pool       world_pool"

@@ -6,7 +6,7 @@
 #include "engine/Runtime.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera2D.h"
-#include "engine/render/CharacterRig.h"
+#include "art/CharacterRig.h"
 #include "engine/render/Interpolation.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"

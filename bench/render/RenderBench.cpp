@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "FieldScene.h"
-#include "engine/render/GameArt.h"
+#include "art/GameArt.h"
 #include "engine/render/sdl/Resources.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
 

@@ -10,7 +10,7 @@
 #include "data/ContentError.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
-#include "engine/render/CharacterRig.h"
+#include "art/CharacterRig.h"
 #include "engine/render/Interpolation.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
 #include "engine/render/SpriteRenderer.h"

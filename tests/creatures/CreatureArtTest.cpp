@@ -5,7 +5,7 @@
 
 #include "creatures/art/CreatureArt.h"
 #include "data/ExcelDataManager.h"
-#include "engine/render/GameArt.h"
+#include "art/GameArt.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
-#include "engine/render/CharacterRig.h"
+#include "art/CharacterRig.h"
 #include "engine/render/SpriteRenderer.h"
 #include "player/view/PlayerXingXiangView.h"
 

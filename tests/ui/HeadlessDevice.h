@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/Runtime.h"
-#include "engine/render/GameArt.h"
+#include "art/GameArt.h"
 #include "engine/render/sdl/Resources.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
 

@@ -7,7 +7,7 @@
 #include "engine/Runtime.h"
 #include "engine/render/Camera2D.h"
 #include "engine/render/Light2D.h"
-#include "engine/render/GameArt.h"
+#include "art/GameArt.h"
 #include "engine/render/sdl/Resources.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
 #include "engine/render/SpriteRenderer.h"

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "data/ExcelDataManager.h"
-#include "engine/render/GameArt.h"
+#include "art/GameArt.h"
 #include "engine/render/sdl/Resources.h"
 
 namespace creatureart {

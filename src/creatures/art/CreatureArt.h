@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/ProceduralArt.h"
+#include "art/ProceduralArt.h"
 
 namespace tables {
 class MonstersDate;

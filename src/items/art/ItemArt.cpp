@@ -4,7 +4,7 @@
 #include <charconv>
 #include <string>
 
-#include "engine/render/GameArt.h"
+#include "art/GameArt.h"
 #include "engine/render/sdl/Resources.h"
 #include "items/ItemEnums.h"
 #include "items/ItemTables.h"

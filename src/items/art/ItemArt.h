@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/render/ProceduralArt.h"
+#include "art/ProceduralArt.h"
 
 /// How items look when no artist's picture exists: the category gives the shape, the item's
 /// level band the tier (backdrop and sheen, 0-8).

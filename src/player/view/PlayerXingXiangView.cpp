@@ -5,7 +5,7 @@
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "engine/render/CharacterRig.h"
+#include "art/CharacterRig.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace {

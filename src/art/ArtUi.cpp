@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/render/ArtPalette.h"
+#include "art/ArtPalette.h"
 #include "engine/render/Painter.h"
-#include "engine/render/ProceduralArt.h"
+#include "art/ProceduralArt.h"
 
 namespace engine::art {
 

@@ -1,8 +1,8 @@
 // Pets and townsfolk. All face left and stand on their feet (pivot at the bottom centre).
 // The monsters are in ArtMonsters.cpp.
-#include "engine/render/ArtLook.h"
-#include "engine/render/ArtPalette.h"
-#include "engine/render/ProceduralArt.h"
+#include "art/ArtLook.h"
+#include "art/ArtPalette.h"
+#include "art/ProceduralArt.h"
 
 namespace engine::art {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/render/ArtPalette.h"
-#include "engine/render/ProceduralArt.h"
+#include "art/ArtPalette.h"
+#include "art/ProceduralArt.h"
 
 namespace engine::art {
 

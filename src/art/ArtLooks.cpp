@@ -5,8 +5,8 @@
 #include <cctype>
 #include <initializer_list>
 
-#include "engine/render/ArtLook.h"
-#include "engine/render/ProceduralArt.h"
+#include "art/ArtLook.h"
+#include "art/ProceduralArt.h"
 
 namespace engine::art {
 

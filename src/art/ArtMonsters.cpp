@@ -6,9 +6,9 @@
 #include <initializer_list>
 #include <utility>
 
-#include "engine/render/ArtLook.h"
-#include "engine/render/ArtPalette.h"
-#include "engine/render/ProceduralArt.h"
+#include "art/ArtLook.h"
+#include "art/ArtPalette.h"
+#include "art/ProceduralArt.h"
 
 namespace engine::art {
 

@@ -2,8 +2,8 @@
 // sparkles that grow with the quality tier.
 #include <cmath>
 
-#include "engine/render/ArtPalette.h"
-#include "engine/render/ProceduralArt.h"
+#include "art/ArtPalette.h"
+#include "art/ProceduralArt.h"
 
 namespace engine::art {
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/render/ArtPalette.h"
-#include "engine/render/CharacterRig.h"
-#include "engine/render/ProceduralArt.h"
+#include "art/ArtPalette.h"
+#include "art/CharacterRig.h"
+#include "art/ProceduralArt.h"
 
 namespace engine::art {
 

@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "engine/render/CharacterRig.h"
-#include "engine/render/ProceduralArt.h"
-#include "engine/render/GameArt.h"
+#include "art/CharacterRig.h"
+#include "art/ProceduralArt.h"
+#include "art/GameArt.h"
 #include "engine/render/sdl/Resources.h"
 #include "support/TestSupport.h"
 

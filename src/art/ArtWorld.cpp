@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/render/ArtLook.h"
-#include "engine/render/ArtPalette.h"
-#include "engine/render/ProceduralArt.h"
+#include "art/ArtLook.h"
+#include "art/ArtPalette.h"
+#include "art/ProceduralArt.h"
 
 namespace engine::art {
 

@@ -1,4 +1,4 @@
-#include "engine/render/GameArt.h"
+#include "art/GameArt.h"
 
 #include <memory>
 

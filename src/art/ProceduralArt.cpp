@@ -1,4 +1,4 @@
-#include "engine/render/ProceduralArt.h"
+#include "art/ProceduralArt.h"
 
 #include <cctype>
 #include <cstdlib>

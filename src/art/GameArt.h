@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/ProceduralArt.h"
+#include "art/ProceduralArt.h"
 
 namespace engine::art {
 
