@@ -6,7 +6,8 @@ scripts/setup.sh
 cmake --preset ci
 cmake --build --preset ci
 ctest --preset ci
-# The web page in a real browser.
-scripts/web-test.sh tests/web/page.test.mjs
+# The game as a web page, played in a real browser as a phone and as a desktop.
+scripts/web.sh
+scripts/web-test.sh
 # Every loader of outside input under the fuzzer for a few seconds, its regression inputs first.
 scripts/fuzz.sh 10
