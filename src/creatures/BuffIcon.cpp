@@ -5,7 +5,6 @@
 
 #include "creatures/ShengWuClass.h"
 #include "engine/Object.h"
-#include "engine/Runtime.h"
 #include "engine/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "pool/PoolManager.h"
@@ -60,17 +59,18 @@ void BuffIcon::SetZhuangTai(bool on) {
   }
 }
 
-void BuffIcon::Update(float) {
+void BuffIcon::Update(float dt) {
   if (!isStart) return;
-  // One physics step per rendered frame, whatever the frame's length.
-  buffClass.ChiXuTimeMax -= engine::Runtime::kFixedStep;
+  // The game's scaled time of this frame, so a buff lasts as long at 30, 60 or 144 frames a
+  // second, and stands still while the game is paused.
+  buffClass.RemoveTime(dt);
   if (!isYinCang) {
     guangFill = timeMax > 0.0f ? std::min(buffClass.ChiXuTimeMax / timeMax, 1.0f) : 0.0f;
     if (engine::SpriteRenderer* guang = GuangImage.Get()) guang->SetRadialFill(guangFill);
   }
   ShengWuClass* creature = duiXiang.Get();
   if (buffClass.Damage > 0 && creature) {
-    time += engine::Runtime::kFixedStep;
+    time += dt;
     if (time >= jianGeTime) {
       time = 0.0f;
       creature->RemoveHP(creature, buffClass.DamageLeiXing, 1);

@@ -11,9 +11,8 @@ class SpriteRenderer;
 class ShengWuClass;
 
 /// One running status in a creature's buff row. The icon owns the status: it switches the
-/// creature's frozen or poisoned state, counts the time down by one physics step per rendered
-/// frame, deals poison one point at a time, and ends itself when the time is up or the
-/// creature dies.
+/// creature's frozen or poisoned state, counts the game's scaled time down, deals poison one
+/// point at a time, and ends itself when the time is up or the creature dies.
 class BuffIcon : public engine::Behaviour {
  public:
   static constexpr const char* kPool = "BuffIcon";

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "creatures/CreatureEnums.h"
-#include "engine/Runtime.h"
 
 /// One element of an attack: its kind, its amount before the victim's resistance, and how
 /// long its slow (cold) or poison lasts.
@@ -27,9 +26,9 @@ struct BuffClass {
     Damage += other.Damage;
     ChiXuTimeMax = std::max(ChiXuTimeMax, other.ChiXuTimeMax);
   }
-  /// Takes one physics step off the duration; true once it has run out.
-  bool RemoveTime() {
-    ChiXuTimeMax -= engine::Runtime::kFixedStep;
+  /// Takes `seconds` of game time off the duration; true once it has run out.
+  bool RemoveTime(float seconds) {
+    ChiXuTimeMax -= seconds;
     return ChiXuTimeMax <= 0.0f;
   }
 };
