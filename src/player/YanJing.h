@@ -13,7 +13,7 @@ class YanJing : public engine::Behaviour {
   static std::string SpritePath(int32_t id, int32_t k);
 
   int32_t id = 0;            ///< eye style, set with the character
-  float dongHuaTime = 1.0f;  ///< seconds per blink picture
+  float dongHuaTime = 0.075f;  ///< seconds per blink picture: the eyes are shut for 0.15 s
 
   void Start() override;
   void FixedUpdate(float step) override;

@@ -73,18 +73,24 @@ TEST_F(XingXiangTest, EyesOfAStyleBlinkThroughTheirThreePictures) {
   EXPECT_EQ(eyes->Sprites()[1], "PlayerSprite/YanJing_3_01");
   EXPECT_EQ(eyes->Sprites()[2], "PlayerSprite/YanJing_3_02");
 
-  // The first blink comes after 2 s and shows pictures 1, 2 and 0, each for a second.
+  // The first blink comes after 2 s and shows pictures 1 and 2 for 0.15 s in all, then 0.
   std::vector<std::string> shown;
+  std::vector<int> since;
   for (int i = 0; i < 400; ++i) {
     Runtime().Frame(engine::Runtime::kFixedStep);
     const std::string& now = look->YanJingWaiXiang->Path();
-    if (shown.empty() || shown.back() != now) shown.push_back(now);
+    if (shown.empty() || shown.back() != now) {
+      shown.push_back(now);
+      since.push_back(i);
+    }
   }
   ASSERT_GE(shown.size(), 4u);
   EXPECT_EQ(shown[0], "PlayerSprite/YanJing_3_00");
   EXPECT_EQ(shown[1], "PlayerSprite/YanJing_3_01");
   EXPECT_EQ(shown[2], "PlayerSprite/YanJing_3_02");
   EXPECT_EQ(shown[3], "PlayerSprite/YanJing_3_00");
+  const float shut = static_cast<float>(since[3] - since[1]) * engine::Runtime::kFixedStep;
+  EXPECT_NEAR(shut, 0.15f, 0.03f);
   EXPECT_GE(eyes->JianGeTime(), 2.0f);
   EXPECT_LE(eyes->JianGeTime(), 6.0f);
 }
