@@ -2,8 +2,12 @@
 
 #include <memory>
 
+#include "data/ExcelDataManager.h"
+#include "data/rows/Items.h"
+#include "data/rows/PlayerData.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "items/ItemClass.h"
 #include "save/FangZuoBi.h"
 #include "save/JiSuanTools.h"
 #include "save/SaveManager.h"
@@ -46,7 +50,19 @@ PlayerDate DataManager::NewPlayerDate() {
   PlayerDate fresh;
   fresh.SetPlayerLevel(1);
   fresh.ZhiYeID = 1;  // ZhanShi
+  fresh.ZhuangBei_Shou_L = StartingWeapon(fresh.ZhiYeID);
   return fresh;
+}
+
+ItemsDataPtr DataManager::StartingWeapon(int32_t zhiYe) {
+  const ExcelDataManager& tables = ExcelDataManager::Instance();
+  const tables::PlayerData* kind = tables.Get<tables::PlayerData>(zhiYe);
+  const int32_t id = kind ? kind->WuQi() : 0;
+  if (id <= 0 || !tables.Get<tables::Items>(id)) return nullptr;
+  // Made as shop stock is, at full durability and the top of its range, then handed over.
+  ItemClass sword(id, static_cast<int32_t>(ItemQuality::Noraml), 0, 1);
+  sword.ItemsData()->GuiShuID = static_cast<int32_t>(ItemGuiShu::Player);
+  return sword.ItemsData();
 }
 
 void DataManager::LoadRecords() {

@@ -50,8 +50,12 @@ class DataManager {
   /// The key of the current character record: the UID followed by the slot number.
   std::string PlayerKey();
 
-  /// A new character: level 1, class ZhanShi, everything else 0 or empty.
+  /// A new character: level 1, class ZhanShi, its class's starting weapon in hand, everything else 0
+  /// or empty.
   static PlayerDate NewPlayerDate();
+  /// The weapon a new character of class `zhiYe` holds (its class row's `WuQi`), so its first
+  /// fights are fights; none without one.
+  static ItemsDataPtr StartingWeapon(int32_t zhiYe);
 
  private:
   void LoadRecords();

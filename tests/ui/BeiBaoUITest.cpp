@@ -189,6 +189,14 @@ TEST_F(BeiBaoUITest, TheMainActionAndBeltLabelsFollowWhereTheItemIs) {
 }
 
 TEST_F(BeiBaoUITest, AWornSwordTakesOffAnUnwornOneSwitchesItsComparison) {
+  // The new character's own weapon comes off first: the main hand is empty.
+  ItemPtr starter = PM().ZhuangBei_Shou_L();
+  ASSERT_NE(starter, nullptr);
+  bag->OpenXiangQiangUI(starter, false);
+  EXPECT_EQ(Label(Page().ButtonText), BeiBaoText("Text_XieXia"));
+  Page().DianJi();
+  ASSERT_EQ(PM().ZhuangBei_Shou_L(), nullptr);
+
   ItemPtr worn = Give(kSword);
   bag->OpenXiangQiangUI(worn, false);
   EXPECT_EQ(Label(Page().ButtonText), BeiBaoText("Text_ZhuangBei"));
