@@ -19,6 +19,7 @@
 #include "engine/Sprite.h"
 #include "items/ItemManager.h"
 #include "world/ChuaXinDian.h"
+#include "world/ChuanSongDian.h"
 #include "world/WorldViews.h"
 #include "pool/PoolManager.h"
 
@@ -137,6 +138,8 @@ engine::Vec2 ChangJingManager::JinRuMap(int weiZhiID) {
   ShuaGuai();
   SuiJiShuaCao();
   SuiJiShuaKuang();
+  // A fishing spot waits on entry like the ore and the herb, so fishing is there to be found.
+  SuiJiShuaYu();
   SetLanguageTextName();
   const std::string name = MapName();
   const size_t teleports = GetScene().FindComponents<ChuanSongDian>(true).size();
@@ -185,15 +188,52 @@ engine::Object* ChangJingManager::Place(const std::string& pool, const std::stri
   return o;
 }
 
+bool ChangJingManager::NearWayIn(engine::Vec2 point) const {
+  const float r2 = kQuietRadius * kQuietRadius;
+  const auto near = [&](engine::Vec2 p) { return (p - point).SqrLength() < r2; };
+  for (const auto& [index, p] : PlayerDianDic) {
+    if (near(p)) return true;
+  }
+  for (const ChuanSongDian* teleport : GetScene().FindComponents<ChuanSongDian>(true)) {
+    if (near(teleport->GetObject().Position())) return true;
+  }
+  return false;
+}
+
+bool ChangJingManager::IsJingYingOrBoss(int32_t id) const {
+  const auto in = [id](const std::vector<ShuaXinClass>& table) {
+    return std::any_of(table.begin(), table.end(), [id](const ShuaXinClass& e) { return e.ID == id; });
+  };
+  return in(ShuaJingYingList) || in(ShuaBossList);
+}
+
+int32_t ChangJingManager::GuaiIDFor(engine::Vec2 point) {
+  if (!NearWayIn(point)) return GetGuaiQuanZhongID();
+  // The rotation runs over the plain entries alone; elites and bosses keep their credit.
+  std::vector<ShuaXinClass> plain;
+  for (const ShuaXinClass& e : ShuaGuaiList) {
+    if (!IsJingYingOrBoss(e.ID)) plain.push_back(e);
+  }
+  const int32_t id = PickWeighted(plain);
+  for (const ShuaXinClass& e : plain) {
+    for (ShuaXinClass& entry : ShuaGuaiList) {
+      if (entry.ID == e.ID) entry.DangQian = e.DangQian;
+    }
+  }
+  return id;
+}
+
 void ChangJingManager::ShuaGuai() {
   if (ShuaGuaiList.empty()) return;
-  for (engine::Vec2 point : ShuaGuaiDianList) GetGuaiWu(GetGuaiQuanZhongID(), point);
+  for (engine::Vec2 point : ShuaGuaiDianList) {
+    if (const int32_t id = GuaiIDFor(point)) GetGuaiWu(id, point);
+  }
 }
 
 void ChangJingManager::SuiJiShuaGuai() {
   if (ShuaGuaiList.empty() || ShuaGuaiDianList.empty()) return;
-  const int32_t id = GetGuaiQuanZhongID();
-  GetGuaiWu(id, RandomPoint(ShuaGuaiDianList));
+  const engine::Vec2 point = RandomPoint(ShuaGuaiDianList);
+  if (const int32_t id = GuaiIDFor(point)) GetGuaiWu(id, point);
 }
 
 void ChangJingManager::SpawnGatherable(std::vector<ShuaXinClass>& table,

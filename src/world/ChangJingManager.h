@@ -83,6 +83,14 @@ class ChangJingManager : public engine::Behaviour,
   ShengWuClass* GetRandomGuai() override;
 
   // ---- spawning ----
+  /// Around a way in (a character spawn point or a teleport) only plain monsters spawn: no
+  /// elite and no boss stands within this distance, more than the farthest camera shows.
+  static constexpr float kQuietRadius = 320.0f;
+  /// True when `point` is within kQuietRadius of a character spawn point or a teleport.
+  bool NearWayIn(engine::Vec2 point) const;
+  /// The next monster of the rotation for `point`: near a way in, elites and bosses are passed
+  /// over (their credit stays for the next point further out); 0 when nothing may stand there.
+  int32_t GuaiIDFor(engine::Vec2 point);
   void ShuaGuai();
   void SuiJiShuaGuai() override;
   void SuiJiShuaCao() override;
@@ -142,6 +150,7 @@ class ChangJingManager : public engine::Behaviour,
                         engine::Vec2 position);
   void DropItems(const std::optional<std::vector<ItemPtr>>& items, engine::Vec2 position);
   void DropOne(ItemPtr item, engine::Vec2 position, bool isDiu);
+  bool IsJingYingOrBoss(int32_t id) const;
   void SpawnGatherable(std::vector<ShuaXinClass>& table, const std::vector<engine::Vec2>& points,
                        CaiJiLeiXing kind);
 

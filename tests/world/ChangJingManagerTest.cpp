@@ -59,12 +59,14 @@ TEST_F(ChangJingManagerTest, FivePointsAndOneTableEntryGiveFiveMonsters) {
     EXPECT_EQ(monsters[i]->GuaiWuID(), 2);
     EXPECT_EQ(monsters[i]->GetObject().Position(), engine::Vec2(100.0f * i, 50));
   }
-  // One herb and one ore on entry, no fishing spot until one is used.
+  // One herb, one ore and one fishing spot on entry.
   auto spots = map.CaiJiFuJi().GetComponentsInChildren<CaiJiWuClass>();
-  ASSERT_EQ(spots.size(), 2u);
+  ASSERT_EQ(spots.size(), 3u);
   EXPECT_EQ(spots[0]->CaiJiLei(), CaiJiLeiXing::YaoCao);
   EXPECT_EQ(spots[0]->CaiJiID(), 3101);
   EXPECT_EQ(spots[1]->CaiJiLei(), CaiJiLeiXing::KuangShi);
+  EXPECT_EQ(spots[2]->CaiJiLei(), CaiJiLeiXing::DiaoYu);
+  EXPECT_EQ(spots[2]->GetObject().Position(), engine::Vec2(100, 300));
   EXPECT_EQ(map.GetPlayerV3(0), engine::Vec2(7, 8));
   EXPECT_EQ(map.GetPlayerV3(5), engine::Vec2(7, 8));  // unknown index: point 0
 
