@@ -5,109 +5,29 @@
   'use strict';
 
   // The page speaks before the game has loaded its own texts, so it carries
-  // its few lines in the game's five languages and picks the browser's.
-  const TEXTS = {
-    en: {
-      loading: 'Loading…',
-      downloading: 'Downloading {done} of {total} MB',
-      starting: 'Starting…',
-      reload: 'Reload',
-      fullscreen: 'Full screen',
-      turn: 'Turn your phone sideways to play.',
-      noWasmTitle: 'This browser cannot run Velmorra',
-      noWasm: 'Velmorra needs WebAssembly. Please use a current version of Chrome, Edge, Firefox or Safari.',
-      noWebglTitle: 'Graphics are not available',
-      noWebgl: 'Velmorra needs WebGL, which this browser has turned off or does not support. Turn on hardware acceleration or try another browser.',
-      downloadTitle: 'The game could not be downloaded',
-      download: 'Check your connection and reload the page. Your saved progress stays on this device.',
-      crashTitle: 'Velmorra stopped',
-      gameTitle: 'Velmorra cannot go on here',
-      crash: 'Something went wrong while the game was running. Reload the page to continue; the game saves itself often.',
-      graphicsLostTitle: 'The graphics were lost',
-      graphicsLost: 'The browser took the graphics away from the game. Reload the page to continue.',
-      detail: 'Details: {text}',
-    },
-    zhHans: {
-      loading: '正在加载…',
-      downloading: '正在下载 {done} / {total} MB',
-      starting: '正在启动…',
-      reload: '重新加载',
-      fullscreen: '全屏',
-      turn: '请把手机横过来玩。',
-      noWasmTitle: '此浏览器无法运行 Velmorra',
-      noWasm: 'Velmorra 需要 WebAssembly。请使用最新版的 Chrome、Edge、Firefox 或 Safari。',
-      noWebglTitle: '无法使用图形功能',
-      noWebgl: 'Velmorra 需要 WebGL，但此浏览器已关闭或不支持它。请开启硬件加速，或换一个浏览器。',
-      downloadTitle: '游戏下载失败',
-      download: '请检查网络连接后重新加载页面。已保存的进度仍在此设备上。',
-      crashTitle: 'Velmorra 已停止',
-      gameTitle: 'Velmorra 无法在此继续',
-      crash: '游戏运行时出了问题。请重新加载页面继续；游戏会经常自动保存。',
-      graphicsLostTitle: '图形已丢失',
-      graphicsLost: '浏览器收回了游戏的图形功能。请重新加载页面继续。',
-      detail: '详情：{text}',
-    },
-    zhHant: {
-      loading: '正在載入…',
-      downloading: '正在下載 {done} / {total} MB',
-      starting: '正在啟動…',
-      reload: '重新載入',
-      fullscreen: '全螢幕',
-      turn: '請把手機橫過來玩。',
-      noWasmTitle: '此瀏覽器無法執行 Velmorra',
-      noWasm: 'Velmorra 需要 WebAssembly。請使用最新版的 Chrome、Edge、Firefox 或 Safari。',
-      noWebglTitle: '無法使用圖形功能',
-      noWebgl: 'Velmorra 需要 WebGL，但此瀏覽器已關閉或不支援它。請開啟硬體加速，或換一個瀏覽器。',
-      downloadTitle: '遊戲下載失敗',
-      download: '請檢查網路連線後重新載入頁面。已儲存的進度仍在此裝置上。',
-      crashTitle: 'Velmorra 已停止',
-      gameTitle: 'Velmorra 無法在此繼續',
-      crash: '遊戲執行時出了問題。請重新載入頁面繼續；遊戲會經常自動儲存。',
-      graphicsLostTitle: '圖形已遺失',
-      graphicsLost: '瀏覽器收回了遊戲的圖形功能。請重新載入頁面繼續。',
-      detail: '詳情：{text}',
-    },
-    ja: {
-      loading: '読み込み中…',
-      downloading: 'ダウンロード中 {done} / {total} MB',
-      starting: '起動中…',
-      reload: '再読み込み',
-      fullscreen: '全画面',
-      turn: 'スマートフォンを横向きにしてプレイしてください。',
-      noWasmTitle: 'このブラウザでは Velmorra を実行できません',
-      noWasm: 'Velmorra には WebAssembly が必要です。最新の Chrome、Edge、Firefox または Safari をお使いください。',
-      noWebglTitle: 'グラフィックを使用できません',
-      noWebgl: 'Velmorra には WebGL が必要ですが、このブラウザでは無効か未対応です。ハードウェアアクセラレーションを有効にするか、別のブラウザをお試しください。',
-      downloadTitle: 'ゲームをダウンロードできませんでした',
-      download: '接続を確認してページを再読み込みしてください。保存された進行状況はこの端末に残っています。',
-      crashTitle: 'Velmorra が停止しました',
-      gameTitle: 'ここでは Velmorra を続けられません',
-      crash: 'ゲームの実行中に問題が発生しました。ページを再読み込みして続けてください。ゲームはこまめに自動保存されます。',
-      graphicsLostTitle: 'グラフィックが失われました',
-      graphicsLost: 'ブラウザがゲームのグラフィックを解放しました。ページを再読み込みして続けてください。',
-      detail: '詳細: {text}',
-    },
-    ko: {
-      loading: '불러오는 중…',
-      downloading: '다운로드 중 {done} / {total} MB',
-      starting: '시작하는 중…',
-      reload: '새로고침',
-      fullscreen: '전체 화면',
-      turn: '휴대폰을 가로로 돌려서 플레이하세요.',
-      noWasmTitle: '이 브라우저에서는 Velmorra를 실행할 수 없습니다',
-      noWasm: 'Velmorra에는 WebAssembly가 필요합니다. 최신 버전의 Chrome, Edge, Firefox 또는 Safari를 사용하세요.',
-      noWebglTitle: '그래픽을 사용할 수 없습니다',
-      noWebgl: 'Velmorra에는 WebGL이 필요하지만 이 브라우저에서 꺼져 있거나 지원되지 않습니다. 하드웨어 가속을 켜거나 다른 브라우저를 사용해 보세요.',
-      downloadTitle: '게임을 다운로드하지 못했습니다',
-      download: '연결을 확인하고 페이지를 새로고침하세요. 저장된 진행 상황은 이 기기에 남아 있습니다.',
-      crashTitle: 'Velmorra가 멈췄습니다',
-      gameTitle: '여기서는 Velmorra를 계속할 수 없습니다',
-      crash: '게임 실행 중 문제가 생겼습니다. 페이지를 새로고침하여 계속하세요. 게임은 자주 자동 저장됩니다.',
-      graphicsLostTitle: '그래픽이 사라졌습니다',
-      graphicsLost: '브라우저가 게임의 그래픽을 회수했습니다. 페이지를 새로고침하여 계속하세요.',
-      detail: '자세한 내용: {text}',
-    },
+  // its few lines itself: English here, the game's other languages in
+  // page-texts.js. It picks the browser's language.
+  const ENGLISH = {
+    loading: 'Loading…',
+    downloading: 'Downloading {done} of {total} MB',
+    starting: 'Starting…',
+    reload: 'Reload',
+    fullscreen: 'Full screen',
+    turn: 'Turn your phone sideways to play.',
+    noWasmTitle: 'This browser cannot run Velmorra',
+    noWasm: 'Velmorra needs WebAssembly. Please use a current version of Chrome, Edge, Firefox or Safari.',
+    noWebglTitle: 'Graphics are not available',
+    noWebgl: 'Velmorra needs WebGL, which this browser has turned off or does not support. Turn on hardware acceleration or try another browser.',
+    downloadTitle: 'The game could not be downloaded',
+    download: 'Check your connection and reload the page. Your saved progress stays on this device.',
+    crashTitle: 'Velmorra stopped',
+    gameTitle: 'Velmorra cannot go on here',
+    crash: 'Something went wrong while the game was running. Reload the page to continue; the game saves itself often.',
+    graphicsLostTitle: 'The graphics were lost',
+    graphicsLost: 'The browser took the graphics away from the game. Reload the page to continue.',
+    detail: 'Details: {text}',
   };
+  const TEXTS = Object.assign({}, window.velmorraPageTexts, { en: ENGLISH });
 
   function pickLanguage() {
     const wanted = (navigator.languages && navigator.languages.length)
@@ -125,7 +45,7 @@
   }
 
   const language = pickLanguage();
-  const T = TEXTS[language];
+  const T = TEXTS[language] || ENGLISH;
   const fill = (text, values) => text.replace(/\{(\w+)\}/g, (_, k) => String(values[k]));
   const $ = (id) => document.getElementById(id);
 

@@ -2,7 +2,7 @@
 // player sees when the browser lacks something, the download fails or the
 // game stops, and what the page tells the game when it is hidden.
 import assert from 'node:assert/strict';
-import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, rmSync, unlinkSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
@@ -10,9 +10,11 @@ import { DEVICES, ROOT, launch } from './browser.mjs';
 import { serve } from './serve.mjs';
 
 // Each case: a script standing in for velmorra.js (none: it is missing), a
-// script run before the page's own, and the problem the page must show.
+// script run before the page's own, the browser's language, and the problem
+// the page must show, in words that include `text`.
 const STAND_INS = {
   'no-script': null,
+  'no-script-no-translations': null,
   'wasm-download-fails': `Module.onAbort('both async and sync fetching of the wasm failed');`,
   'data-download-fails': `setTimeout(() => { throw new Error('NetworkError for: velmorra.data'); });`,
   'store-cannot-open': `Module.velmorraReady(); Module.velmorraShowError('The save store cannot be opened.');`,
@@ -36,6 +38,10 @@ const CASES = [
   { name: 'no WebAssembly', standIn: 'plays', kind: 'noWasm', init: 'delete window.WebAssembly;' },
   { name: 'no WebGL', standIn: 'plays', kind: 'noWebgl',
     init: 'HTMLCanvasElement.prototype.getContext = () => null;' },
+  { name: 'a Japanese browser', standIn: 'no-script', kind: 'download', locale: 'ja-JP',
+    text: '接続を確認して' },
+  { name: 'a Japanese browser without the translations', standIn: 'no-script-no-translations',
+    kind: 'download', locale: 'ja-JP', text: 'Check your connection' },
 ];
 
 let dir;
@@ -47,6 +53,7 @@ before(async () => {
   for (const [name, script] of Object.entries(STAND_INS)) {
     cpSync(join(ROOT, 'web'), join(dir, name), { recursive: true });
     if (script !== null) writeFileSync(join(dir, name, 'velmorra.js'), script);
+    if (name.endsWith('no-translations')) unlinkSync(join(dir, name, 'page-texts.js'));
     servers[name] = await serve(join(dir, name));
   }
   browser = await launch();
@@ -59,8 +66,8 @@ after(async () => {
 });
 
 // Opens the page with a stand-in as a phone and hands it to `use`.
-async function withPage(standIn, init, use) {
-  const context = await browser.newContext({ ...DEVICES.phone });
+async function withPage(standIn, init, use, locale = 'en-US') {
+  const context = await browser.newContext({ ...DEVICES.phone, locale });
   try {
     if (init) await context.addInitScript(init);
     const page = await context.newPage();
@@ -85,8 +92,8 @@ test('the page explains every problem in words instead of a blank page', async (
       assert.equal(seen.kind, c.kind);
       assert.ok(seen.problemShown && !seen.loadingShown, 'the problem replaces the loading screen');
       assert.ok(seen.title.length > 0 && seen.text.length > 0, 'the problem has words');
-      if (c.text) assert.ok(seen.text.includes(c.text), `the game's words are shown: ${seen.text}`);
-    }));
+      if (c.text) assert.ok(seen.text.includes(c.text), `the words say "${c.text}": ${seen.text}`);
+    }, c.locale));
   }
 });
 
