@@ -75,8 +75,10 @@ function(velmorra_web_page target)
     "SHELL:--preload-file ${VELMORRA_WEB_CONTENT}@/content"
     "SHELL:--preload-file ${VELMORRA_WEB_FONT}@${VELMORRA_WEB_FONT_PATH}")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${pre}" "${VELMORRA_WEB_FONT}")
-  # The page's own files (web/) are copied after every link, so an edit shows on reload.
-  add_custom_command(TARGET ${target} POST_BUILD
+  # The page's own files (web/) are copied on every build, also when the game needs no new
+  # link, so an edit to the page shows on reload.
+  add_custom_target(${target}_page_files
     COMMAND ${CMAKE_COMMAND} -E copy_directory "${PROJECT_SOURCE_DIR}/web" "${VELMORRA_WEB_OUT}"
     VERBATIM)
+  add_dependencies(${target} ${target}_page_files)
 endfunction()
