@@ -105,7 +105,10 @@ async function logIn(player, { newCharacter }) {
   await shot(player, 'characters');
   if (!newCharacter) await press(player, 'firstSlot');
   await press(player, 'enterOrCreate');
-  return waitForState(player.page, 'a character in a map', (s) => s.player && s.scene !== start.scene);
+  const inMap = await waitForState(player.page, 'a character in a map',
+    (s) => s.player && s.scene !== start.scene);
+  await player.page.waitForTimeout(1000);   // the map's loading bar fades out
+  return inMap;
 }
 
 // Times every animation-frame callback (the game's frames run in them), so
