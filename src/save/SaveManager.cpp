@@ -148,6 +148,19 @@ std::filesystem::path AsideName(const std::filesystem::path& file, const std::st
   }
 }
 
+/// Copies a file to a name that is not taken. A signal arriving during the copy interrupts it
+/// (the library does not go on by itself); the copy then starts again.
+void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  for (int attempt = 1;; ++attempt) {
+    std::error_code ec;
+    if (std::filesystem::copy_file(from, to, ec)) return;
+    if (ec != std::errc::interrupted || attempt == 10) {
+      throw std::filesystem::filesystem_error("cannot copy file", from, to, ec);
+    }
+    std::filesystem::remove(to, ec);
+  }
+}
+
 /// The whole file, or nothing when there is none.
 std::string ReadAll(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -385,7 +398,6 @@ std::filesystem::path NewStorePath(const std::filesystem::path& file) {
   return WithSuffix(file, ".new");
 }
 
-
 std::filesystem::path BackupPath(const std::filesystem::path& file, int generation) {
   return WithSuffix(file, ".backup-" + std::to_string(generation));
 }
@@ -401,14 +413,13 @@ void RemoveOwnFiles(const std::filesystem::path& file) {
 /// Makes a new store completely in a file of its own and renames it into place, so a run
 /// stopped at any point leaves no store or a whole one, never an empty file that would read as
 /// a damaged save on the next start.
-void CreateStoreFile(const std::filesystem::path& file, std::string_view password,
-                     int iterations) {
+void CreateStoreFile(const std::filesystem::path& file, std::string_view password, int iterations) {
   const std::filesystem::path fresh = NewStorePath(file);
   RemoveOwnFiles(fresh);
   try {
     Store s;
-    int rc = sqlite3_open_v2(fresh.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
+    int rc =
+        sqlite3_open_v2(fresh.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) Raise(s.db, rc, "cannot create " + fresh.string());
     sqlite3_extended_result_codes(s.db, 1);
     Create(s, password, iterations);
@@ -445,7 +456,8 @@ void CopyDatabase(sqlite3* from, const std::filesystem::path& to) {
   }
   // The copy takes the store's WAL mode; a backup is one file that needs no journal beside it
   // (a restore copies the file alone and opens it in WAL mode again).
-  if (rc == SQLITE_OK) rc = sqlite3_exec(dst, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK)
+    rc = sqlite3_exec(dst, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
   std::string error = dst ? sqlite3_errmsg(dst) : sqlite3_errstr(rc);
   sqlite3_close_v2(dst);
   if (rc != SQLITE_OK && rc != SQLITE_DONE) {
@@ -593,7 +605,7 @@ SaveManager::OpenResult SaveManager::Recover() {
   }
   for (const auto& [backup, saves] : backups) {
     try {
-      std::filesystem::copy_file(backup, file_);
+      CopyFile(backup, file_);
       Adopt(OpenStore(file_, password_));
       std::error_code ec;
       restoredFrom_ = backup;
@@ -624,8 +636,8 @@ bool SaveManager::RestoreJournalCut(int64_t newestBackupSaves) {
   // when it is at least as new as every backup.
   const std::filesystem::path aside = *movedAside_;
   try {
-    std::filesystem::copy_file(aside, file_);
-    std::filesystem::copy_file(WithSuffix(aside, "-wal"), WithSuffix(file_, "-wal"));
+    CopyFile(aside, file_);
+    CopyFile(WithSuffix(aside, "-wal"), WithSuffix(file_, "-wal"));
     Adopt(OpenStore(file_, password_));
     if (::SaveCount(*store_) >= newestBackupSaves) {
       Checkpoint();  // the damaged rest of the journal goes; the copy aside keeps it
@@ -637,7 +649,8 @@ bool SaveManager::RestoreJournalCut(int64_t newestBackupSaves) {
     }
   } catch (const SaveStoreError& e) {
     engine::Log::Warning(std::string("save: the store up to its journal's damage cannot be "
-                                     "read either (") + e.what() + ")");
+                                     "read either (") +
+                         e.what() + ")");
   } catch (const std::filesystem::filesystem_error& e) {
     throw SaveStoreError("save store: cannot restore " + aside.string() + ": " + e.what());
   }
