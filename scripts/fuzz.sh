@@ -10,7 +10,7 @@ seconds=${1:-60}
 shift || true
 harnesses=("$@")
 if [ ${#harnesses[@]} -eq 0 ]; then
-  harnesses=(table_csv tiled_map settings prefs save_record version_document)
+  harnesses=(table_csv tiled_map settings prefs save_record save_journal version_document)
 fi
 
 cmake --preset fuzz >/dev/null
@@ -44,6 +44,7 @@ seed() {
     prefs) printf '{"BGMV_Key": 0.8, "YinXiaoV_Key": 1, "YuYan_Key": 0, "ZhenDong_Key": 1}' \
              >"$dir/prefs.json" ;;
     save_record) cp fuzz/seeds/save_record/* "$dir/" ;;
+    save_journal) cp fuzz/seeds/save_journal/* "$dir/" ;;
     version_document) printf '{"BanBenID":"1.0.0"}' >"$dir/YanZheng.txt" ;;
   esac
 }
