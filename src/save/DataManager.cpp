@@ -88,8 +88,8 @@ void DataManager::LoadRecords() {
 void DataManager::CheckRecords(SaveManager& store) {
   // A store that has had a save held both records then; without them it lost a character.
   const int64_t saves = store.SaveCount();
-  const std::string lost =
-      "save store: the store was saved " + std::to_string(saves) + " times but its records are gone";
+  const std::string lost = "save store: the store was saved " + std::to_string(saves) +
+                           " times but its records are gone";
   if (!store.IsCunZai(kUIDKey)) {
     if (saves > 0) throw SaveUnreadableError(lost);
     if (!store.Keys().empty()) throw SaveUnreadableError("save store: records without the UID");

@@ -313,9 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A store that has saved and lost every record (one person's cleaning tool, another
         // program's write) is damage, not a first run.
         DamageCase{"AllRecordsDeleted",
-                   [](const fs::path& store, const std::string&) {
-                     Sql(store, "DELETE FROM kv");
-                   }},
+                   [](const fs::path& store, const std::string&) { Sql(store, "DELETE FROM kv"); }},
         DamageCase{"AccountAndCharacterDeleted",
                    [](const fs::path& store, const std::string& uid) {
                      DeleteRecord(store, uid, "vintreq#5580");

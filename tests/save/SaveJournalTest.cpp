@@ -63,8 +63,7 @@ TEST(SaveJournal, FindsDamageThatDropsCommittedSavesAndNothingElse) {
       {"last frame torn", [&](std::string& w) { Flip(w, FrameAt(w, lastFrame) + 200); }, false},
       {"page of the first frame", [](std::string& w) { Flip(w, FrameAt(w, 0) + 300); }, true},
       {"salt of the second frame", [](std::string& w) { Flip(w, FrameAt(w, 1) + 9); }, true},
-      {"stored sum of the first frame", [](std::string& w) { Flip(w, FrameAt(w, 0) + 17); },
-       true},
+      {"stored sum of the first frame", [](std::string& w) { Flip(w, FrameAt(w, 0) + 17); }, true},
       {"salt in the header", [](std::string& w) { Flip(w, 17); }, true},
       {"magic number", [](std::string& w) { Flip(w, 1); }, true},
   };
