@@ -83,6 +83,13 @@ async function drag(player, from, to, holdMs) {
   }
 }
 
+// Waits until the game has run `count` more frames: slow machines draw fewer
+// frames a second, and the game acts on a tap in its next frame.
+async function afterFrames(page, count) {
+  const target = await page.evaluate((n) => window.velmorraFrameMs.length + n, count);
+  await page.waitForFunction((n) => window.velmorraFrameMs.length >= n, target, { timeout: STEP_MS });
+}
+
 async function shot(player, name) {
   const file = join(player.shots, `${String(++player.shotCount).padStart(2, '0')}-${name}.png`);
   await player.page.screenshot({ path: file });
@@ -101,13 +108,13 @@ async function openPage(player) {
 async function logIn(player, { newCharacter }) {
   const start = await readState(player.page);
   await press(player, 'login');
-  await player.page.waitForTimeout(800);   // the start screens say nothing to the state
+  await afterFrames(player.page, 20);   // the start screens say nothing to the state
   await shot(player, 'characters');
   if (!newCharacter) await press(player, 'firstSlot');
   await press(player, 'enterOrCreate');
   const inMap = await waitForState(player.page, 'a character in a map',
     (s) => s.player && s.scene !== start.scene);
-  await player.page.waitForTimeout(1000);   // the map's loading bar fades out
+  await afterFrames(player.page, 60);   // the map's loading bar fades out
   return inMap;
 }
 
@@ -189,7 +196,7 @@ for (const [name, device] of Object.entries(DEVICES)) {
       await press(player, 'settings');
       const settings = await waitForState(page, 'the settings open', (s) => s.panel && s.panel !== town.panel);
       await press(player, 'language');
-      await page.waitForTimeout(300);
+      await afterFrames(page, 10);
       await shot(player, 'languages');
       // Another language than the one the game chose from the browser.
       const wanted = settings.language === LANGUAGES[0] ? LANGUAGES[2] : LANGUAGES[0];
