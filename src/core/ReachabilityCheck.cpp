@@ -102,4 +102,5 @@ void CheckDeadContent(const tables::TableLoader& tables, const std::filesystem::
   ReportUnobtainableItems(world, report);
   ReportUnreachedLevels(world, report);
   ReportUnreadAffixKinds(tables, report);
+  ReportUntestedResistances(tables, report);
 }

@@ -1,6 +1,9 @@
 // Items nothing hands out, and affix rows whose properties no rule reads.
 
+#include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ReachabilityParts.h"
@@ -11,6 +14,7 @@
 #include "data/rows/AllAffixes.h"
 #include "data/rows/Items.h"
 #include "data/rows/JiaGongData.h"
+#include "data/rows/MonstersDate.h"
 #include "data/rows/Quest.h"
 #include "items/AffixesLeiXing.h"
 #include "items/ItemEnums.h"
@@ -60,6 +64,17 @@ std::string DeadSources(const ReachableWorld& world, int32_t id) {
   return s;
 }
 
+// The element a resistance kind protects from; none for the other kinds.
+std::optional<std::pair<int32_t, const char*>> ResistedElement(AffixesLeiXing kind) {
+  switch (kind) {
+    case AffixesLeiXing::TakeFireResistances: return std::pair{2, "fire"};
+    case AffixesLeiXing::TakeColdResistances: return std::pair{3, "cold"};
+    case AffixesLeiXing::TakeLightingResistances: return std::pair{4, "lightning"};
+    case AffixesLeiXing::TakePoisonResistances: return std::pair{5, "poison"};
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace
 
 void ReportUnobtainableItems(const ReachableWorld& world, ContentReport& report) {
@@ -94,5 +109,24 @@ void ReportUnreadAffixKinds(const tables::TableLoader& tables, ContentReport& re
     report.Add(table.path, table.LineOf(i), "AddConust",
                Concat({"affix ", Num(row.ID()), none ? " does nothing in the game: " : ": ",
                        "no rule reads ", names}));
+  }
+}
+
+void ReportUntestedResistances(const tables::TableLoader& tables, ContentReport& report) {
+  std::set<int32_t> elements;
+  for (const tables::MonstersDate& m : tables.GetList<tables::MonstersDate>()) {
+    for (const tables::YuanSuClass& e : m.YuanSu()) elements.insert(e.k);
+  }
+  const auto& table = tables.Table<tables::AllAffixes>();
+  for (int i = 0; i < table.sheet.GetDataCount(); ++i) {
+    const tables::AllAffixes& row = table.sheet.GetData(i);
+    for (const auto& property : row.AddConust()) {
+      const auto kind = AffixesLeiXingFromName(property.LeiXing);
+      const auto element = kind ? ResistedElement(*kind) : std::nullopt;
+      if (!element || elements.count(element->first)) continue;
+      report.Add(table.path, table.LineOf(i), "AddConust",
+                 Concat({"affix ", Num(row.ID()), ": ", property.LeiXing,
+                         " protects from nothing, since no monster hits with ", element->second}));
+    }
   }
 }

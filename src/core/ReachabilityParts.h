@@ -13,4 +13,6 @@ void ReportDeadQuests(const ReachableWorld& world, ContentReport& report);
 void ReportUnreachedLevels(const ReachableWorld& world, ContentReport& report);
 void ReportUnobtainableItems(const ReachableWorld& world, ContentReport& report);
 void ReportUnreadAffixKinds(const tables::TableLoader& tables, ContentReport& report);
+/// Resistance affixes against an element that no monster's blows carry.
+void ReportUntestedResistances(const tables::TableLoader& tables, ContentReport& report);
 void ReportMissingTexts(const tables::TableLoader& tables, ContentReport& report);

@@ -70,6 +70,20 @@ std::optional<Columns> ReadColumns(const tables::MonstersDate& row, int32_t d) {
   return c;
 }
 
+// The elements of the kind's blows, rolled for this spawn (poison deals its minimum over its
+// time); none when the kind has none, so its hits show the plain hit effect.
+std::optional<std::vector<DamageClass>> RollYuanSu(const tables::MonstersDate& row) {
+  if (row.YuanSu().empty()) return std::nullopt;
+  std::vector<DamageClass> list;
+  for (const tables::YuanSuClass& e : row.YuanSu()) {
+    const auto kind = static_cast<DamageEnum>(e.k);
+    const int64_t amount =
+        kind == DamageEnum::Poison ? e.min : ShengWuClass::RandomLong(e.min, e.max);
+    list.push_back({kind, amount, e.t});
+  }
+  return list;
+}
+
 }  // namespace
 
 void GuaiWu::Awake() {
@@ -116,6 +130,7 @@ void GuaiWu::SetGuaiWu(int32_t id, int32_t d) {
   fsmManager.ChangeState(PlayerState::idle);
   const tables::MonstersDate* row = ExcelDataManager::Instance().Get<tables::MonstersDate>(id);
   const std::optional<Columns> c = row ? ReadColumns(*row, d) : std::nullopt;
+  SetYuanSuDamages(row ? RollYuanSu(*row) : std::nullopt);
   if (!c) {
     engine::Log::Error("monster " + std::to_string(id) + " has no values for difficulty " +
                        std::to_string(d));

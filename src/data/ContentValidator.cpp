@@ -1,6 +1,7 @@
 #include "data/ContentValidator.h"
 
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_set>
 
@@ -38,25 +39,40 @@ std::string Missing(const char* what, int32_t key) {
   return Concat({"no ", what, " ", std::to_string(key), " in ", SheetName<Target>()});
 }
 
-// Every list column of a monster is indexed by difficulty and the spawner reads index 0.
+// Every list column of a monster but its elements is indexed by difficulty and the spawner
+// reads index 0.
 struct EmptyListFinder {
   std::vector<std::string> empty;
   template <class F>
   void operator()(const char* name, F& field) {
     if constexpr (cells::IsVector<std::remove_const_t<F>>::value) {
-      if (field.empty()) empty.emplace_back(name);
+      if (field.empty() && std::string_view(name) != "YuanSu") empty.emplace_back(name);
     }
   }
 };
 
+// An element names a kind from magic to poison, a range that does not run backwards, and a
+// time for the kinds that last (cold and poison).
+std::string YuanSuProblem(const YuanSuClass& e) {
+  if (e.k < 1 || e.k > 5) return "k must be 1 (magic) to 5 (poison)";
+  if (e.min < 0 || e.max < e.min) return "needs 0 <= min <= max";
+  if ((e.k == 3 || e.k == 5) && e.t <= 0.0f) return "cold and poison need a time t above 0";
+  return {};
+}
+
 void CheckMonsters(const TableLoader& tables, ContentReport& report) {
   const auto& table = tables.Table<MonstersDate>();
   for (int i = 0; i < table.sheet.GetDataCount(); ++i) {
+    const RowSpot<MonstersDate> spot{table, i, report};
     EmptyListFinder finder;
     table.sheet.GetData(i).Columns(finder);
     for (const std::string& column : finder.empty) {
-      RowSpot<MonstersDate>{table, i, report}.Add(column,
-                                                  "needs at least one entry (difficulty 0)");
+      spot.Add(column, "needs at least one entry (difficulty 0)");
+    }
+    const auto& elements = table.sheet.GetData(i).YuanSu();
+    for (size_t e = 0; e < elements.size(); ++e) {
+      const std::string problem = YuanSuProblem(elements[e]);
+      if (!problem.empty()) spot.Add("YuanSu", At(e, "k") + problem);
     }
   }
 }
@@ -78,6 +94,18 @@ void CheckClasses(const TableLoader& tables, ContentReport& report) {
     report.Add(table.path, 1, "ID",
                Concat({"no row for class ", std::to_string(ContentValidator::kStartingClass),
                        ", the class of a new character"}));
+  }
+  // The starting weapon is worn at once: a weapon row (kinds 0 to 17) or 0 for none.
+  for (int i = 0; i < table.sheet.GetDataCount(); ++i) {
+    const int32_t id = table.sheet.GetData(i).WuQi();
+    if (id == 0) continue;
+    const Items* item = tables.Get<Items>(id);
+    if (!item) {
+      RowSpot<PlayerData>{table, i, report}.Add("WuQi", Missing<Items>("item", id));
+    } else if (item->LeiXing() < 0 || item->LeiXing() > 17) {
+      RowSpot<PlayerData>{table, i, report}.Add(
+          "WuQi", Concat({"item ", std::to_string(id), " is not a weapon"}));
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 #include "creatures/Player.h"
 #include "data/ExcelDataManager.h"
 #include "data/rows/Items.h"
+#include "data/rows/Map.h"
 #include "data/rows/MonstersDate.h"
 #include "engine/Object.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -167,6 +168,39 @@ TEST_F(FieldInPlayTest, ADropPickedUpIsWornAtOnce) {
   for (const std::string& line : drop->MiaoShu())
     shown = shown || line.find(durability) != std::string::npos;
   EXPECT_TRUE(shown) << "the description reads the durability the item has";
+}
+
+// Every field's monsters include several kinds whose blows carry an element, and a frost
+// monster's blow freezes the character with the frozen icon over its head.
+TEST_F(FieldInPlayTest, MonstersOfEveryFieldHitWithElementsAndFreezeTheCharacter) {
+  const ExcelDataManager& tables = ExcelDataManager::Instance();
+  for (const tables::Map& field : tables.GetList<tables::Map>()) {
+    if (field.Guais().empty()) continue;
+    int withElements = 0;
+    for (const auto& e : field.Guais()) {
+      withElements += !tables.Get<tables::MonstersDate>(e.id)->YuanSu().empty();
+    }
+    EXPECT_GE(withElements, 2) << field.ID();
+  }
+
+  int32_t frost = 0;
+  for (const tables::MonstersDate& row : tables.GetList<tables::MonstersDate>()) {
+    for (const auto& e : row.YuanSu()) {
+      if (e.k == static_cast<int32_t>(DamageEnum::Cold) && frost == 0) frost = row.ID();
+    }
+  }
+  ASSERT_NE(frost, 0);
+  GuaiWu* monster = ChangJingManager::Instance()->GetGuaiWu(
+      frost, player->GetObject().Position() + engine::Vec2{400, 0});
+  ASSERT_NE(monster, nullptr);
+  ASSERT_NE(monster->YuanSuDamages(), nullptr) << "the kind's elements reach the spawned monster";
+  StepFrames(Runtime(), 1);
+  player->ShouShang(monster, 1, AttackRangeEnum::Melee, monster->YuanSuDamages());
+  ASSERT_TRUE(player->IsBingDongNow());
+  BuffIcon* icon = player->Buffs()->GetBuff(BuffEnum::BingDong);
+  ASSERT_NE(icon, nullptr);
+  EXPECT_TRUE(icon->GetObject().ActiveInHierarchy());
+  EXPECT_EQ(icon->IconImage->Path(), "BuffIcons/Icon_Buff_0");
 }
 
 }  // namespace
