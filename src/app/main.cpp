@@ -6,6 +6,8 @@
 #include <optional>
 #include <thread>
 
+#include <unistd.h>
+
 #include "app/cli/AppPaths.h"
 #include "app/autoplay/AutoPlay.h"
 #include "app/balance/BalanceReport.h"
@@ -14,6 +16,8 @@
 #include "app/audio/GameAudio.h"
 #include "app/presentation/Presentation.h"
 #include "app/presentation/UiShots.h"
+#include "app/replay/SessionFiles.h"
+#include "app/replay/SessionReplay.h"
 #include "core/ContentCheck.h"
 #include "core/debug/DebugOverlay.h"
 #include "core/GameManager.h"
@@ -26,6 +30,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
+#include "engine/recording/InputRecorder.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
 #include "items/LootReport.h"
 #include "hud/SheZhiUI.h"
@@ -81,8 +86,9 @@ int RunRealTime(engine::Runtime& runtime, bool drawing) {
 
 /// The window, or the in-memory picture a headless run needs for its screenshot. A headless run
 /// without a screenshot draws nothing at all. Returns whether there is a picture.
-bool OpenPresentation(engine::Runtime& runtime, const CommandLine& options, const AppPaths& paths) {
-  if (options.headless && !options.screenshot && !options.uiShots) return false;
+bool OpenPresentation(engine::Runtime& runtime, const CommandLine& options, const AppPaths& paths,
+                      bool replayPicture) {
+  if (options.headless && !options.screenshot && !options.uiShots && !replayPicture) return false;
   presentation::Options view;
   view.headless = options.headless;
   view.width = options.windowWidth;
@@ -181,7 +187,8 @@ std::optional<GameConfig> LoadConfig(const AppPaths& paths) {
 
 bool OpenLog(const CommandLine& options, const AppPaths& paths, const GameConfig& config) {
   // The simulator's own lines are the console output; the log file still gets everything.
-  engine::Log::SetEchoLevel(options.autoplay ? engine::LogLevel::Warning : engine::LogLevel::Info);
+  engine::Log::SetEchoLevel(options.autoplay || options.replay ? engine::LogLevel::Warning
+                                                                : engine::LogLevel::Info);
   if (!engine::Log::OpenFile(paths.data / "velmorra.log")) {
     std::cerr << "cannot write the log in " << paths.data << '\n';
     return false;
@@ -193,8 +200,8 @@ bool OpenLog(const CommandLine& options, const AppPaths& paths, const GameConfig
 
 /// Sound, the first run's language, the start scene and what a window adds to it.
 void BuildGame(engine::Runtime& runtime, const CommandLine& options, const AppPaths& paths,
-               const GameConfig& config, bool drawing) {
-  if (gameaudio::Wanted(options.headless, options.simSeconds || options.autoplay)) {
+               const GameConfig& config, bool drawing, bool replaying) {
+  if (gameaudio::Wanted(options.headless, options.simSeconds || options.autoplay || replaying)) {
     gameaudio::Install(runtime, paths.content / "audio");
   }
   {
@@ -212,6 +219,47 @@ void BuildGame(engine::Runtime& runtime, const CommandLine& options, const AppPa
     settings->quanPingHandler = [device](bool on) { device->SetFullscreen(on); };
   }
   if (drawing) DebugOverlay::Install(runtime, *presentation::Device(), options.diagnostics);
+}
+
+/// What this run starts from, for --record and the diagnostics' "save recording".
+engine::InputRecording SessionStart(const CommandLine& options, const AppPaths& paths,
+                                    const GameConfig& config) {
+  sessionreplay::Start start;
+  start.version = config.installedVersion;
+  start.content = paths.content;
+  start.settings = paths.settings;
+  start.data = paths.data;
+  start.prefs = paths.prefs;
+  start.seed = options.seed.value_or(1);
+  start.mode = options.autoplay ? "autoplay" : options.simSeconds ? "sim" : "play";
+  start.seconds = options.simSeconds.value_or(3600.0);
+  return sessionreplay::StartRecording(start);
+}
+
+/// Keeps the session's input: into the --record file, and in memory for the diagnostics'
+/// "save recording" in a run with a window. Null when neither is wanted or the file fails.
+std::unique_ptr<engine::InputRecorder> KeepSession(engine::Runtime& runtime,
+                                                   const CommandLine& options,
+                                                   const AppPaths& paths,
+                                                   engine::InputRecording start, bool drawing,
+                                                   bool& failed) {
+  failed = false;
+  if (!options.record && (!drawing || options.headless)) return nullptr;
+  start.picture = drawing;
+  std::string error;
+  auto recorder = sessionreplay::Attach(runtime, std::move(start),
+                                        options.record ? &*options.record : nullptr, error);
+  if (!recorder) {
+    std::cerr << "velmorra: " << error << '\n';
+    failed = true;
+    return nullptr;
+  }
+  if (DebugOverlay* overlay = runtime.FindComponent<DebugOverlay>()) {
+    overlay->saveRecording = [rec = recorder.get(), data = paths.data] {
+      return sessionreplay::SaveFromConsole(*rec, data);
+    };
+  }
+  return recorder;
 }
 
 int Play(engine::Runtime& runtime, const CommandLine& options, bool drawing) {
@@ -251,7 +299,10 @@ void ShutDown(engine::Runtime& runtime) {
   engine::Log::CloseFile();
 }
 
-int RunGame(const CommandLine& options, const AppPaths& paths) {
+/// One run of the game. With `replay`, the recording's frames drive it instead of the player,
+/// and `digest` gets the digest of the save records it ended with.
+int RunGame(const CommandLine& options, const AppPaths& paths,
+            const engine::InputRecording* replay = nullptr, std::string* digest = nullptr) {
   // Static: in the browser the frames outlive this call, which the browser's loop leaves.
   static std::optional<GameConfig> config;
   config = LoadConfig(paths);
@@ -270,22 +321,100 @@ int RunGame(const CommandLine& options, const AppPaths& paths) {
   std::signal(SIGTERM, OnStopSignal);
   if (!OpenLog(options, paths, *config)) return 1;
   if (options.seed) engine::Random::Shared().Seed(*options.seed);
+  // Taken before the game reads its data folder.
+  std::optional<engine::InputRecording> start;
+  if (!replay) start = SessionStart(options, paths, *config);
 
   engine::Runtime& runtime = engine::Runtime::Instance();
   // Before the start scene: the device installs the drawn templates the maps build on.
-  const bool drawing = OpenPresentation(runtime, options, paths);
+  // A replay measures text as the recorded session did, by the font when it drew.
+  const bool drawing = OpenPresentation(runtime, options, paths, replay && replay->picture);
   if (!drawing && !options.headless) {
     std::cerr << "velmorra: no window could be opened" << kHeadlessHint << '\n';
     engine::Log::CloseFile();
     return 1;
   }
-  if (drawing && (options.simSeconds || options.autoplay)) {
+  if (drawing && (options.simSeconds || options.autoplay || (replay && options.headless))) {
     presentation::SetDrawing(false);  // a simulated run draws only its screenshot
   }
-  BuildGame(runtime, options, paths, *config, drawing);
-  const int code = WriteScreenshot(runtime, options, drawing, Play(runtime, options, drawing));
+  BuildGame(runtime, options, paths, *config, drawing, replay != nullptr);
+  bool failed = false;
+  std::unique_ptr<engine::InputRecorder> recorder;
+  if (start) recorder = KeepSession(runtime, options, paths, std::move(*start), drawing, failed);
+  int code = 1;
+  if (!failed) {
+    const int played = replay && replay->mode != "autoplay"
+                           ? sessionreplay::PlayFrames(runtime, *replay, !options.headless, ExitCode)
+                           : Play(runtime, options, drawing);
+    code = WriteScreenshot(runtime, options, drawing, played);
+  }
+  if (recorder && options.record) sessionreplay::Finish(*recorder);
+  if (digest) *digest = sessionfiles::SaveDigest();
+  recorder.reset();
   ShutDown(runtime);
   return code;
+}
+
+/// --replay FILE: the recorded session on a copy of the saves it started from, in a
+/// temporary data folder, so the player's own saves are never touched.
+int RunReplayCommand(const CommandLine& options, const std::filesystem::path& executable) {
+  std::ifstream in(*options.replay, std::ios::binary);
+  if (!in) {
+    std::cerr << "velmorra --replay: cannot read " << *options.replay << '\n';
+    return 1;
+  }
+  std::string error;
+  const std::optional<engine::InputRecording> recording = engine::InputRecording::Read(in, error);
+  if (!recording) {
+    std::cerr << "velmorra --replay: " << options.replay->string() << ": " << error << '\n';
+    return 1;
+  }
+  std::error_code ec;
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path(ec) /
+      ("velmorra-replay-" + std::to_string(::getpid()));
+  CommandLine run = options;
+  run.dataDir = data;
+  run.seed = recording->seed;
+  // The window at the size the session drew at first.
+  run.windowWidth = recording->viewW;
+  run.windowHeight = recording->viewH;
+  for (const auto& f : recording->frames) {
+    if (!f.view) continue;
+    run.windowWidth = f.view->first, run.windowHeight = f.view->second;
+    break;
+  }
+  run.autoplay = recording->mode == "autoplay";
+  run.simSeconds.reset();
+  if (run.autoplay) {
+    // A stopped auto-play run replays as far as it went.
+    double seconds = 0.0;
+    for (const auto& f : recording->frames) seconds += f.dt;
+    run.simSeconds = recording->endDigest ? recording->seconds : seconds;
+  }
+  if (!recording->picture) run.headless = true;
+  const AppPaths paths = ResolvePaths(run, executable);
+  const std::string refusal = sessionreplay::RefusalReason(
+      *recording, VELMORRA_VERSION, sessionfiles::ContentDigest(paths.content, paths.settings));
+  if (!refusal.empty()) {
+    std::cerr << "velmorra --replay: " << refusal << '\n';
+    return 1;
+  }
+  std::filesystem::remove_all(data, ec);
+  std::filesystem::create_directories(data, ec);
+  if (!sessionfiles::PlaceStartFiles(*recording, paths.data, paths.prefs, error)) {
+    std::cerr << "velmorra --replay: " << error << '\n';
+    std::filesystem::remove_all(data, ec);
+    return 1;
+  }
+  std::string digest;
+  int code = RunGame(run, paths, &*recording, &digest);
+  std::filesystem::remove_all(data, ec);
+  if (code != 0) {
+    std::cerr << "velmorra --replay: the game stopped with exit status " << code << '\n';
+    return code;
+  }
+  return sessionreplay::Verdict(*recording, digest, std::cout, std::cerr);
 }
 
 }  // namespace
@@ -306,6 +435,13 @@ int main(int argc, char** argv) {
   if (options.version) {
     std::cout << "velmorra " << VELMORRA_VERSION << '\n';
     return 0;
+  }
+  if (options.replay) {
+    if (options.record) {
+      std::cerr << "velmorra: --record and --replay do not go together\n";
+      return 2;
+    }
+    return RunReplayCommand(options, std::filesystem::absolute(argv[0]));
   }
   static const AppPaths paths = ResolvePaths(options, std::filesystem::absolute(argv[0]));
   const bool needsData = !options.checkContent && !options.lootReport && !options.exportArt;

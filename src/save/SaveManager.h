@@ -137,6 +137,9 @@ class SaveManager {
     return true;
   }
 
+  /// The JSON text saved under `key`, or nullopt when the key is missing.
+  std::optional<std::string> RecordText(const std::string& key) { return GetRecord(key); }
+
   /// Stores PNG bytes under a name of their own (apart from the record keys). False when the
   /// bytes are not a PNG.
   bool SaveImage(const std::vector<uint8_t>& png, const std::string& name);

@@ -64,6 +64,12 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--autoplay-record") {
       if (!value(v)) break;
       o.autoplayRecord = v;
+    } else if (a == "--record") {
+      if (!value(v)) break;
+      o.record = v;
+    } else if (a == "--replay") {
+      if (!value(v)) break;
+      o.replay = v;
     } else if (a == "--sim-seconds") {
       double s = 0;
       if (!value(v)) break;
@@ -151,6 +157,12 @@ std::string UsageText() {
                        levels, printing a line every simulated minute and a summary at the
                        end (with --sim-seconds N, default 3600; fixed with --seed)
   --autoplay-record F  with --autoplay: write a CSV line per simulated minute into F
+  --record FILE        keep the session's input and frame steps in FILE as it goes (also with
+                       --headless, --sim-seconds and --autoplay); see docs/recording.md
+  --replay FILE        play a recorded session back on a copy of the saves it started from,
+                       at real speed in a window or as fast as possible with --headless, then
+                       print the digest of the final save; exit 1 when it differs from the
+                       recorded one or the recording is of another version or content
   --balance-report ... run the auto-player on several seeds in parallel and sum it up per
                        hour (levels, kills, deaths, gold, best quality, time per map) as a
                        table, CSV and an SVG chart; takes the rest of the line: [--seeds N]

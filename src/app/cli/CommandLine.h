@@ -29,6 +29,8 @@ struct CommandLine {
   bool lootReport = false;
   std::vector<std::string> lootReportArgs;  ///< everything after --loot-report
   std::optional<std::filesystem::path> autoplayRecord;  ///< a CSV line per simulated minute
+  std::optional<std::filesystem::path> record;  ///< keep the session's input in this file
+  std::optional<std::filesystem::path> replay;  ///< play a recorded session back
   bool balanceReport = false;
   std::vector<std::string> balanceReportArgs;  ///< everything after --balance-report
 };

@@ -60,6 +60,11 @@ void DebugOverlay::DrawPanel() {
     if (ImGui::Button("Console")) {
       if (ErrorLogOnGUIMyTools* c = console.Get()) c->Open();
     }
+    if (saveRecording) {
+      ImGui::SameLine();
+      if (ImGui::Button("save recording")) recordingLine = saveRecording();
+      if (!recordingLine.empty()) ImGui::TextWrapped("%s", recordingLine.c_str());
+    }
     if (ImGui::CollapsingHeader("Device", ImGuiTreeNodeFlags_DefaultOpen)) {
       for (const std::string& line : deviceInfo.Texts()) {
         if (!line.empty()) ImGui::TextWrapped("%s", line.c_str());

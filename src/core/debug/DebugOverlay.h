@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "core/debug/FPS.h"
 #include "core/debug/GetDeviceInfo.h"
@@ -36,6 +38,10 @@ class DebugOverlay : public engine::Behaviour {
   const GetDeviceInfo& Device() const { return deviceInfo; }
   engine::ImGuiOverlay* Gui() const { return imgui.get(); }
 
+  /// "save recording": writes the session's input so far and returns the line to show
+  /// (installed by a run that keeps its input).
+  std::function<std::string()> saveRecording;
+
  private:
   void Attach(engine::SdlRenderDevice& device);
   void DrawPanel();
@@ -45,4 +51,5 @@ class DebugOverlay : public engine::Behaviour {
   FPS fps;
   GetDeviceInfo deviceInfo;
   bool shown = false;
+  std::string recordingLine;  // what the last "save recording" did
 };

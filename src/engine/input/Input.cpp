@@ -71,11 +71,32 @@ void Input::SetTextEntry(bool on) {
 void Input::PollFrame() {
   BeginFrame();
   SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    bool taken = false;
-    for (auto& [id, filter] : filters_) taken = filter(e) || taken;
-    if (!taken) HandleEvent(e);
+  if (source_) {
+    // The system's events go, except a close of the window, which SDL_QuitRequested sees.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_QUIT - 1);
+    SDL_FlushEvents(SDL_QUIT + 1, SDL_LASTEVENT);
+    while (source_(e)) Deliver(e);
+    return;
   }
+  while (SDL_PollEvent(&e)) Deliver(e);
+}
+
+void Input::Deliver(const SDL_Event& e) {
+  bool taken = false;
+  for (auto& [id, filter] : filters_) taken = filter(e) || taken;
+  if (taken) return;
+  for (auto& [id, tap] : taps_) tap(e);
+  HandleEvent(e);
+}
+
+int Input::AddEventTap(std::function<void(const SDL_Event&)> tap) {
+  taps_.emplace_back(nextFilter_, std::move(tap));
+  return nextFilter_++;
+}
+
+void Input::RemoveEventTap(int id) {
+  std::erase_if(taps_, [id](const auto& t) { return t.first == id; });
 }
 
 int Input::AddEventFilter(std::function<bool(const SDL_Event&)> filter) {

@@ -52,6 +52,14 @@ class Input {
   /// the event from the game (a press on a developer window). The returned id removes it.
   int AddEventFilter(std::function<bool(const SDL_Event&)> filter);
   void RemoveEventFilter(int id);
+  /// Taps see every event the game takes in (what no filter took), in order: a recording.
+  int AddEventTap(std::function<void(const SDL_Event&)> tap);
+  void RemoveEventTap(int id);
+  /// Where PollFrame takes its events instead of the system's queue (a replay), one a call
+  /// until it answers false; the queue is then only emptied, leaving a close of the window
+  /// for SDL_QuitRequested.
+  /// Null gives the queue back.
+  void SetEventSource(std::function<bool(SDL_Event&)> source) { source_ = std::move(source); }
   /// One event (tests feed synthetic ones).
   void HandleEvent(const SDL_Event& e);
   /// Clears the per-frame lists (presses, pointer events).
@@ -129,6 +137,7 @@ class Input {
   void RequestQuit() { quit_ = true; }
 
  private:
+  void Deliver(const SDL_Event& e);
   void PointerDown(int id, Vec2 p);
   void PointerMove(int id, Vec2 p);
   void MoveKnob(Vec2 p);
@@ -164,6 +173,8 @@ class Input {
   std::function<bool(Vec2)> capture_;
   std::vector<std::pair<int, std::function<bool(const SDL_Event&)>>> filters_;
   int nextFilter_ = 1;
+  std::vector<std::pair<int, std::function<void(const SDL_Event&)>>> taps_;
+  std::function<bool(SDL_Event&)> source_;
   std::map<SDL_JoystickID, SDL_GameController*> controllers_;
   float padX_ = 0, padY_ = 0;
   bool dpad_[4] = {false, false, false, false};  // up, down, left, right
