@@ -48,6 +48,19 @@ void BM_SaveGameDate(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveGameDate)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
+// The autosave: the same save, then the journal folded into the store file.
+void BM_AutosaveWithCheckpoint(benchmark::State& state) {
+  BenchStore store;
+  DataManager& data = DataManager::Instance();
+  int n = 0;
+  for (auto _ : state) {
+    data.GetPlayerDate().SetJinBiConst(++n);
+    if (data.SaveGameDate() != 0) state.SkipWithError("save failed");
+    SaveManager::Instance().Checkpoint();
+  }
+}
+BENCHMARK(BM_AutosaveWithCheckpoint)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
 void BM_LoadGameDate(benchmark::State& state) {
   BenchStore store;
   DataManager& data = DataManager::Instance();

@@ -175,7 +175,7 @@ void GameManager::GameStart() {
     if (const std::string note = DamageNote(save); !note.empty()) {
       engine::Log::Error(
           std::string("save: the store was kept aside (") + save.MovedAsideReason() + "); " +
-          (save.RestoredFrom() ? "a backup was restored" : "a new character begins"));
+          (save.RestoredFrom() ? "the newest good state was restored" : "a new character begins"));
       if (TiShiManager* tishi = TiShiManager::Instance()) {
         tishi->SetQiangZhiTiShi(Text("TS_CunDang"), note, Text("Text_QueDing"), [] {
           if (TiShiManager* t = TiShiManager::Instance()) t->CloseQiangZhiTiShi();
