@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "art/CharacterRig.h"
 #include "engine/Runtime.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera2D.h"
-#include "art/CharacterRig.h"
 #include "engine/render/Interpolation.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -91,7 +91,7 @@ inline Field Build(engine::Runtime& rt, int monsters, float spread = 150.0f) {
       {"WuQi_L", "ZhuangBeiSprite/ZB_2002"}, {"WuQi_R", "ZhuangBeiSprite/ZB_2003"},
       {"YingZi", "PlayerSprite/YingZi"}};
   for (auto [name, path] : layers) {
-    const engine::RigLayer* rig = engine::FindRigLayer(name);
+    const art::RigLayer* rig = art::FindRigLayer(name);
     Add(look, name, path, rig->offset, rig->order,
         std::string(name) == "YingZi" ? engine::sorting::kDecal : engine::sorting::kWorld);
   }

@@ -22,7 +22,7 @@ static void FieldFrame(benchmark::State& state, bool headless) {
     state.SkipWithError(e.what());
     return;
   }
-  engine::Resources::Instance().SetPictureMaker(&engine::art::Picture);
+  engine::Resources::Instance().SetPictureMaker(&art::Picture);
   fieldscene::Field field =
       fieldscene::Build(rt, static_cast<int>(state.range(0)), static_cast<float>(state.range(1)));
   engine::SdlRenderDevice* raw = device.get();
@@ -66,8 +66,7 @@ BENCHMARK(BM_FieldFrameWindow)->Args({200, 150})->Args({200, 1200})->Unit(benchm
 static void BM_ProceduralPicture(benchmark::State& state) {
   int n = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        engine::art::Make("GuaiWuSprites/Guai_" + std::to_string(1 + n++ % 14)));
+    benchmark::DoNotOptimize(art::Make("GuaiWuSprites/Guai_" + std::to_string(1 + n++ % 14)));
   }
 }
 BENCHMARK(BM_ProceduralPicture);

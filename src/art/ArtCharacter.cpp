@@ -8,7 +8,10 @@
 #include "art/CharacterRig.h"
 #include "art/ProceduralArt.h"
 
-namespace engine::art {
+namespace art {
+
+using namespace engine;
+using namespace engine::paint;
 
 namespace {
 
@@ -292,4 +295,4 @@ Image EquipLayer(int id, const ArtHint& hint, char side) {
   }
 }
 
-}  // namespace engine::art
+}  // namespace art

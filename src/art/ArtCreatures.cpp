@@ -4,7 +4,10 @@
 #include "art/ArtPalette.h"
 #include "art/ProceduralArt.h"
 
-namespace engine::art {
+namespace art {
+
+using namespace engine;
+using namespace engine::paint;
 
 using namespace palette;
 
@@ -75,4 +78,4 @@ Image Npc(int id) {
   return img;
 }
 
-}  // namespace engine::art
+}  // namespace art

@@ -8,7 +8,10 @@
 #include "art/ArtPalette.h"
 #include "art/ProceduralArt.h"
 
-namespace engine::art {
+namespace art {
+
+using namespace engine;
+using namespace engine::paint;
 
 namespace {
 
@@ -276,4 +279,4 @@ Image Generic(std::string_view path) {
   return img;
 }
 
-}  // namespace engine::art
+}  // namespace art

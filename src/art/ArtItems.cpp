@@ -5,7 +5,10 @@
 #include "art/ArtPalette.h"
 #include "art/ProceduralArt.h"
 
-namespace engine::art {
+namespace art {
+
+using namespace engine;
+using namespace engine::paint;
 
 namespace {
 
@@ -469,4 +472,4 @@ Image ItemIcon(int id, const ArtHint& hint) {
   return img;
 }
 
-}  // namespace engine::art
+}  // namespace art

@@ -8,7 +8,11 @@
 
 #include "engine/render/Painter.h"
 
-namespace engine::art {
+namespace art {
+
+using engine::MakeRgba;
+using engine::Rgba;
+using engine::paint::Painter;
 
 enum class Gear { None, Bow, Sling, Staff, Club, Sword, Axe, Spear };
 
@@ -45,4 +49,4 @@ inline void Eye(Painter& p, float x, float y, Rgba colour, bool big = false) {
   if (big) p.Dot(static_cast<int>(x - 0.5f), static_cast<int>(y + 1), colour);
 }
 
-}  // namespace engine::art
+}  // namespace art

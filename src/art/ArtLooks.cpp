@@ -8,7 +8,10 @@
 #include "art/ArtLook.h"
 #include "art/ProceduralArt.h"
 
-namespace engine::art {
+namespace art {
+
+using namespace engine;
+using namespace engine::paint;
 
 namespace {
 
@@ -243,4 +246,4 @@ std::vector<std::string> PaletteNames() {
   return out;
 }
 
-}  // namespace engine::art
+}  // namespace art

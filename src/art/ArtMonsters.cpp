@@ -10,7 +10,10 @@
 #include "art/ArtPalette.h"
 #include "art/ProceduralArt.h"
 
-namespace engine::art {
+namespace art {
+
+using namespace engine;
+using namespace engine::paint;
 
 namespace {
 
@@ -870,4 +873,4 @@ Image Monster(int id, const ArtHint* hint) {
   return img;
 }
 
-}  // namespace engine::art
+}  // namespace art

@@ -4,7 +4,10 @@
 #include "engine/render/Painter.h"
 
 // Shared colours of the procedural art, so every family looks like one game.
-namespace engine::art::palette {
+namespace art::palette {
+
+using engine::MakeRgba;
+using engine::Rgba;
 
 inline constexpr Rgba kInk = MakeRgba(28, 22, 38);  // outline of icons
 inline constexpr Rgba kIron = MakeRgba(158, 166, 180);
@@ -33,4 +36,4 @@ inline Rgba Tier(int tier) {
   return kTiers[tier < 0 ? 0 : (tier > 8 ? 8 : tier)];
 }
 
-}  // namespace engine::art::palette
+}  // namespace art::palette

@@ -7,10 +7,13 @@
 #include <string>
 
 #include "art/ArtPalette.h"
-#include "engine/render/Painter.h"
 #include "art/ProceduralArt.h"
+#include "engine/render/Painter.h"
 
-namespace engine::art {
+namespace art {
+
+using namespace engine;
+using namespace engine::paint;
 
 namespace {
 
@@ -119,7 +122,8 @@ Image Icon(std::string_view name) {
     p.Box(6, 7, 12, 15, MakeRamp(MakeRgba(120, 80, 200)));
     p.Blob(12, 8, 6, 5, MakeRamp(MakeRgba(150, 110, 230)));
     p.Line(12, 18, 12, 10, 2.0f, MakeRgba(255, 240, 160));
-    p.Line(12, 10, 9, 13, 2.0f, MakeRgba(255, 240, 160)), p.Line(12, 10, 15, 13, 2.0f, MakeRgba(255, 240, 160));
+    p.Line(12, 10, 9, 13, 2.0f, MakeRgba(255, 240, 160)),
+        p.Line(12, 10, 15, 13, 2.0f, MakeRgba(255, 240, 160));
   } else if (name == "GengDuo") {  // three dots
     for (int x = 5; x <= 19; x += 7) p.Blob(x, 12, 3, 3, gold);
   } else {  // a map
@@ -291,4 +295,4 @@ std::optional<Image> UiSkinPicture(std::string_view name) {
   return std::nullopt;
 }
 
-}  // namespace engine::art
+}  // namespace art

@@ -9,7 +9,10 @@
 #include "art/ArtPalette.h"
 #include "art/ProceduralArt.h"
 
-namespace engine::art {
+namespace art {
+
+using namespace engine;
+using namespace engine::paint;
 
 namespace {
 
@@ -283,11 +286,14 @@ Image Tile(std::string_view kind, int variant) {
     return Speckled(variant, MakeRgba(62, 92, 80), MakeRgba(90, 120, 96), 2);
   if (Has(kind, "darkwater"))
     return Speckled(variant, MakeRgba(30, 44, 78), MakeRgba(60, 80, 120), 2);
-  if (Has(kind, "ice")) return Speckled(variant, MakeRgba(178, 214, 236), MakeRgba(236, 248, 255), 3);
+  if (Has(kind, "ice"))
+    return Speckled(variant, MakeRgba(178, 214, 236), MakeRgba(236, 248, 255), 3);
   if (Has(kind, "snowpath"))
     return Speckled(variant, MakeRgba(200, 204, 214), MakeRgba(150, 140, 130), 3);
-  if (Has(kind, "snow")) return Speckled(variant, MakeRgba(232, 238, 246), MakeRgba(200, 212, 232), 3);
-  if (Has(kind, "cavewall")) return Speckled(variant, MakeRgba(58, 50, 56), MakeRgba(36, 30, 36), 5);
+  if (Has(kind, "snow"))
+    return Speckled(variant, MakeRgba(232, 238, 246), MakeRgba(200, 212, 232), 3);
+  if (Has(kind, "cavewall"))
+    return Speckled(variant, MakeRgba(58, 50, 56), MakeRgba(36, 30, 36), 5);
   if (Has(kind, "cavemoss"))
     return Speckled(variant, MakeRgba(70, 84, 62), MakeRgba(96, 120, 80), 4);
   if (Has(kind, "cave")) return Speckled(variant, MakeRgba(104, 92, 86), MakeRgba(70, 62, 60), 5);
@@ -362,4 +368,4 @@ Image Gatherable(int id, const ArtHint* hint) {
   return img;
 }
 
-}  // namespace engine::art
+}  // namespace art

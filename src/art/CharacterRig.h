@@ -5,7 +5,7 @@
 
 #include "engine/Vec2.h"
 
-namespace engine {
+namespace art {
 
 /// Where the layers of a standing character go so that the procedural body parts and
 /// equipment pictures line up: local position of each layer object under the character's
@@ -13,7 +13,7 @@ namespace engine {
 /// faces left at yaw 0, so the front hand is the left one on screen.
 struct RigLayer {
   std::string_view name;  ///< layer object name, as the character's appearance calls it
-  Vec2 offset;
+  engine::Vec2 offset;
   int order;
 };
 
@@ -42,4 +42,4 @@ constexpr const RigLayer* FindRigLayer(std::string_view name) {
   return nullptr;
 }
 
-}  // namespace engine
+}  // namespace art

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-namespace engine::art {
+namespace art {
 
 namespace {
 std::unique_ptr<GameArt> instance;
@@ -37,4 +37,4 @@ Image Picture(std::string_view path) {
   return Make(path, hint ? &*hint : nullptr);
 }
 
-}  // namespace engine::art
+}  // namespace art

@@ -8,7 +8,7 @@
 
 #include "art/ProceduralArt.h"
 
-namespace engine::art {
+namespace art {
 
 /// The game's pictures for the picture store: the procedural picture of a path, shaped by the
 /// hints the tables give (item icons, equipment layers, thrown weapons, monsters and
@@ -34,4 +34,4 @@ class GameArt {
 /// The picture of `path` with the hint its provider gives (never empty).
 Image Picture(std::string_view path);
 
-}  // namespace engine::art
+}  // namespace art

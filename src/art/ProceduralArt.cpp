@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace engine::art {
+namespace art {
 
 namespace {
 
@@ -135,4 +135,10 @@ std::vector<std::string> SamplePaths() {
   return out;
 }
 
-}  // namespace engine::art
+std::vector<std::string> HudIconPaths() {
+  return {"UI/Icon_BeiBao",     "UI/Icon_ShuXing", "UI/Icon_SheZhi",   "UI/Icon_JiaoYi",
+          "UI/Icon_JiaGong",    "UI/Icon_GuaJi",   "UI/Icon_RenWu",    "UI/Icon_Map",
+          "UI/Quest_Available", "UI/Quest_Active", "UI/Quest_Complete"};
+}
+
+}  // namespace art

@@ -9,7 +9,9 @@
 
 #include "engine/render/Image.h"
 
-namespace engine {
+namespace art {
+
+using engine::Image;
 
 /// What a picture shows when its path alone cannot say (an item icon's path carries only the
 /// item id). The game maps its item categories onto these shapes.
@@ -78,14 +80,15 @@ struct ArtHint {
 /// "NPCSprites/NPC_<n>", "Marks/...", "Tiles/<Kind>[_<variant>]", "Props/<Kind>[_<n>]",
 /// "ZhiBei/Shu_<n>" and "ZhiBei/Cao_<n>" (foliage), "MiniMap/<Kind>", "UI/..."; anything else gets
 /// a tidy generic picture of its own.
-namespace art {
-
 /// The picture of `path`; `hint` (may be null) shapes item icons, equipment layers and
 /// gatherables.
 Image Make(std::string_view path, const ArtHint* hint = nullptr);
 
 /// A few paths of every family, for exporting a starter set for artists and for looking at.
 std::vector<std::string> SamplePaths();
+/// The HUD's button icons and the quest status pictures, for the art export beside the UI
+/// skin's own pictures.
+std::vector<std::string> HudIconPaths();
 
 // Families (one file each).
 Image ItemIcon(int id, const ArtHint& hint);
@@ -124,4 +127,3 @@ std::vector<std::string> PaletteNames();
 int TrailingNumber(std::string_view text, int fallback = 0);
 
 }  // namespace art
-}  // namespace engine

@@ -7,14 +7,14 @@
 #include <string>
 
 #include "app/presentation/Presentation.h"
+#include "art/CharacterRig.h"
 #include "data/ContentError.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
-#include "art/CharacterRig.h"
 #include "engine/render/Interpolation.h"
-#include "engine/render/sdl/SdlRenderDevice.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/render/sdl/SdlRenderDevice.h"
 #include "world/CameraFollw.h"
 #include "world/MapArt.h"
 #include "world/MapFile.h"
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
       {"TouFa", "PlayerSprite/TouFa_0"},     {"Shou_L", "PlayerSprite/Shou_0"},
       {"WuQi_L", "ZhuangBeiSprite/ZB_2002"}, {"YingZi", "PlayerSprite/YingZi"}};
   for (auto [name, path] : layers) {
-    const engine::RigLayer* rig = engine::FindRigLayer(name);
+    const art::RigLayer* rig = art::FindRigLayer(name);
     Add(player, path, rig->offset, rig->order,
         std::string(name) == "YingZi" ? engine::sorting::kDecal : engine::sorting::kWorld);
   }

@@ -3,13 +3,13 @@
 #include <set>
 
 #include "art/CharacterRig.h"
-#include "art/ProceduralArt.h"
 #include "art/GameArt.h"
+#include "art/ProceduralArt.h"
 #include "engine/render/sdl/Resources.h"
 #include "support/TestSupport.h"
 
-using engine::ArtHint;
-using engine::ArtShape;
+using art::ArtHint;
+using art::ArtShape;
 using engine::Image;
 
 namespace {
@@ -21,11 +21,11 @@ int Opaque(const Image& img) {
 }  // namespace
 
 TEST(Art, EveryFamilyIsDeterministicNonEmptyAndDiffersByPath) {
-  std::vector<std::string> paths = engine::art::SamplePaths();
+  std::vector<std::string> paths = art::SamplePaths();
   paths.push_back("Some/Path/Nobody/Drew");
   std::set<std::vector<engine::Rgba>> distinct;
   for (const std::string& p : paths) {
-    const Image a = engine::art::Make(p), b = engine::art::Make(p);
+    const Image a = art::Make(p), b = art::Make(p);
     EXPECT_EQ(a, b) << p;
     ASSERT_FALSE(a.Empty()) << p;
     EXPECT_GE(Opaque(a), 4) << p;
@@ -39,14 +39,14 @@ TEST(Art, EveryFamilyIsDeterministicNonEmptyAndDiffersByPath) {
 TEST(Art, HintsShapeAndTierIcons) {
   const ArtHint sword{ArtShape::Sword, 1}, potion{ArtShape::PotionRed, 1},
       rareSword{ArtShape::Sword, 5};
-  const Image a = engine::art::Make("ItemIcons/ItemIcon_1001", &sword);
-  EXPECT_NE(a, engine::art::Make("ItemIcons/ItemIcon_1001", &potion));
-  EXPECT_NE(a, engine::art::Make("ItemIcons/ItemIcon_1001", &rareSword));
-  EXPECT_NE(a, engine::art::Make("ItemIcons/ItemIcon_1002", &sword)) << "ids vary the colours";
+  const Image a = art::Make("ItemIcons/ItemIcon_1001", &sword);
+  EXPECT_NE(a, art::Make("ItemIcons/ItemIcon_1001", &potion));
+  EXPECT_NE(a, art::Make("ItemIcons/ItemIcon_1001", &rareSword));
+  EXPECT_NE(a, art::Make("ItemIcons/ItemIcon_1002", &sword)) << "ids vary the colours";
   // Monsters of different numbers have different silhouettes, not just colours.
   std::set<std::vector<bool>> shapes;
   for (int id = 1; id <= 12; ++id) {
-    const Image m = engine::art::Make("GuaiWuSprites/Guai_" + std::to_string(id));
+    const Image m = art::Make("GuaiWuSprites/Guai_" + std::to_string(id));
     std::vector<bool> mask;
     for (auto p : m.pixels) mask.push_back(engine::AlphaOf(p) > 0);
     mask.push_back(m.width > 20), mask.push_back(m.height > 18);
@@ -68,24 +68,22 @@ TEST(Art, BodyPartsAndEquipmentLayersShareSizesSoTheyLineUp) {
                {"PlayerSprite/Shou_0", "ZhuangBeiSprite/ZB_2003", gloves},
                {"PlayerSprite/Jiao_L_0", "ZhuangBeiSprite/ZB_2004_L", boots}};
   for (const Pair& p : pairs) {
-    const Image bare = engine::art::Make(p.bare), worn = engine::art::Make(p.equipped, &p.hint);
+    const Image bare = art::Make(p.bare), worn = art::Make(p.equipped, &p.hint);
     EXPECT_EQ(bare.width, worn.width) << p.equipped;
     EXPECT_NEAR(bare.pivotX / bare.width, worn.pivotX / worn.width, 0.01) << p.equipped;
   }
-  EXPECT_NE(engine::FindRigLayer("Shou_L"), nullptr);
-  EXPECT_LT(engine::FindRigLayer("Shen")->order, engine::FindRigLayer("Tou")->order);
+  EXPECT_NE(art::FindRigLayer("Shou_L"), nullptr);
+  EXPECT_LT(art::FindRigLayer("Shen")->order, art::FindRigLayer("Tou")->order);
   // The three eye pictures of a style differ (open, half, closed).
-  EXPECT_NE(engine::art::Make("PlayerSprite/YanJing_3_00"),
-            engine::art::Make("PlayerSprite/YanJing_3_01"));
-  EXPECT_NE(engine::art::Make("PlayerSprite/YanJing_3_01"),
-            engine::art::Make("PlayerSprite/YanJing_3_02"));
+  EXPECT_NE(art::Make("PlayerSprite/YanJing_3_00"), art::Make("PlayerSprite/YanJing_3_01"));
+  EXPECT_NE(art::Make("PlayerSprite/YanJing_3_01"), art::Make("PlayerSprite/YanJing_3_02"));
 }
 
 TEST(Art, APngUnderTheArtRootWinsAndPathsStayInsideIt) {
   testsupport::TempDir dir;
   engine::Resources::ResetInstance();
   engine::Resources& res = engine::Resources::Instance();
-  res.SetPictureMaker(&engine::art::Picture);
+  res.SetPictureMaker(&art::Picture);
   Image red(3, 2);
   for (auto& p : red.pixels) p = engine::MakeRgba(255, 0, 0);
   std::filesystem::create_directories(dir.Path() / "art/GuaiWuSprites");
@@ -95,7 +93,7 @@ TEST(Art, APngUnderTheArtRootWinsAndPathsStayInsideIt) {
   const Image& got = res.Picture("GuaiWuSprites/Guai_3");
   EXPECT_EQ(got.width, 3);
   EXPECT_EQ(got.pixels, red.pixels);
-  EXPECT_EQ(res.Picture("GuaiWuSprites/Guai_4"), engine::art::Make("GuaiWuSprites/Guai_4"));
+  EXPECT_EQ(res.Picture("GuaiWuSprites/Guai_4"), art::Make("GuaiWuSprites/Guai_4"));
   EXPECT_FALSE(res.HasOverride("../outside"));
   EXPECT_NE(res.Picture("../outside").width, 3);
 
@@ -103,7 +101,7 @@ TEST(Art, APngUnderTheArtRootWinsAndPathsStayInsideIt) {
   EXPECT_EQ(engine::ExportArt({"Props/Tree_0", "../escape"}, dir.Path() / "export"), 1);
   auto back = engine::LoadPng(dir.Path() / "export/Props/Tree_0.png");
   ASSERT_TRUE(back.has_value());
-  EXPECT_EQ(back->pixels, engine::art::Make("Props/Tree_0").pixels);
+  EXPECT_EQ(back->pixels, art::Make("Props/Tree_0").pixels);
   engine::Resources::ResetInstance();
 }
 
@@ -123,16 +121,16 @@ TEST(ArtLooks, ANameSaysItsBodyPaletteGearAndSize) {
       {"Iron Vein", "iron"},
       {"Entrance Keeper", ""},  // "ent" is a whole word only
   };
-  for (auto [name, look] : cases) EXPECT_EQ(engine::art::LookWords(name), look) << name;
-  EXPECT_TRUE(engine::art::HasBody("wolf frost"));
-  EXPECT_FALSE(engine::art::HasBody("frost wolf"));
-  EXPECT_GE(engine::art::BodyNames().size(), 25u);
+  for (auto [name, look] : cases) EXPECT_EQ(art::LookWords(name), look) << name;
+  EXPECT_TRUE(art::HasBody("wolf frost"));
+  EXPECT_FALSE(art::HasBody("frost wolf"));
+  EXPECT_GE(art::BodyNames().size(), 25u);
 }
 
 TEST(ArtLooks, EveryBodyHasItsOwnSilhouetteAndWordsChangeWhatTheySay) {
   auto look = [](const std::string& words) {
     const ArtHint hint{ArtShape::Generic, 1, words};
-    return engine::art::Make("GuaiWuSprites/Guai_1", &hint);
+    return art::Make("GuaiWuSprites/Guai_1", &hint);
   };
   auto mask = [](const Image& m) {
     std::vector<bool> bits{m.width > 0};
@@ -141,14 +139,14 @@ TEST(ArtLooks, EveryBodyHasItsOwnSilhouetteAndWordsChangeWhatTheySay) {
     return std::make_pair(m.width * 1000 + m.height, bits);
   };
   std::set<std::pair<int, std::vector<bool>>> shapes;
-  for (const std::string& body : engine::art::BodyNames()) {
+  for (const std::string& body : art::BodyNames()) {
     const Image m = look(body);
     EXPECT_FLOAT_EQ(m.pivotY, static_cast<float>(m.height - 1)) << body << " stands on its feet";
     EXPECT_GT(m.pivotX, 0) << body;
     EXPECT_LT(m.pivotX, m.width) << body;
     shapes.insert(mask(m));
   }
-  EXPECT_EQ(shapes.size(), engine::art::BodyNames().size());
+  EXPECT_EQ(shapes.size(), art::BodyNames().size());
 
   const Image wolf = look("wolf");
   EXPECT_EQ(mask(look("wolf frost")), mask(wolf)) << "a palette recolours the same body";
@@ -161,13 +159,13 @@ TEST(ArtLooks, EveryBodyHasItsOwnSilhouetteAndWordsChangeWhatTheySay) {
   EXPECT_EQ(look("skeleton sword"), look("skeleton")) << "a skeleton holds a sword anyway";
   // A look beats the number: the same look on two paths draws the same monster.
   const ArtHint wolfHint{ArtShape::Generic, 1, "wolf"};
-  EXPECT_EQ(engine::art::Make("GuaiWuSprites/Guai_9", &wolfHint), wolf);
+  EXPECT_EQ(art::Make("GuaiWuSprites/Guai_9", &wolfHint), wolf);
 }
 
 TEST(ArtLooks, AGatherableShowsItsKindAndItsNamesColour) {
   auto spot = [](ArtShape shape, const char* words) {
     const ArtHint hint{shape, 1, words};
-    return engine::art::Make("CaiJiWu/CaiJi_3101", &hint);
+    return art::Make("CaiJiWu/CaiJi_3101", &hint);
   };
   EXPECT_NE(spot(ArtShape::Herb, "blood"), spot(ArtShape::Fish, "blood"));
   EXPECT_NE(spot(ArtShape::Herb, "blood"), spot(ArtShape::Herb, "moon"));

@@ -3,9 +3,9 @@
 #include <map>
 #include <set>
 
+#include "art/GameArt.h"
 #include "creatures/art/CreatureArt.h"
 #include "data/ExcelDataManager.h"
-#include "art/GameArt.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -14,12 +14,12 @@ class CreatureArtTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ExcelDataManager::ResetInstance();
-    engine::art::GameArt::ResetInstance();
+    art::GameArt::ResetInstance();
     ExcelDataManager::Instance().Load(testsupport::RealContent());
     creatureart::InstallCreatureArt();
   }
   void TearDown() override {
-    engine::art::GameArt::ResetInstance();
+    art::GameArt::ResetInstance();
     ExcelDataManager::ResetInstance();
   }
 };
@@ -33,13 +33,12 @@ TEST_F(CreatureArtTest, EveryShippedMonsterKindHasABodyAndAPictureOfItsOwn) {
   for (const tables::MonstersDate& row :
        ExcelDataManager::Instance().GetList<tables::MonstersDate>()) {
     const std::string look = creatureart::MonsterLook(row);
-    EXPECT_TRUE(engine::art::HasBody(look))
+    EXPECT_TRUE(art::HasBody(look))
         << "monster " << row.ID() << " (look \"" << look
         << "\"): its English name names no body the art knows; give it a Look";
     const std::string path = "GuaiWuSprites/Guai_" + std::to_string(row.ID());
     ASSERT_TRUE(creatureart::HintFor(path).has_value()) << path;
-    const auto [it, fresh] =
-        pictures.emplace(engine::art::Picture(path).pixels, row.ID());
+    const auto [it, fresh] = pictures.emplace(art::Picture(path).pixels, row.ID());
     EXPECT_TRUE(fresh) << "monsters " << it->second << " and " << row.ID()
                        << " look the same; tell them apart with a palette word in a Look";
   }
@@ -68,7 +67,7 @@ TEST_F(CreatureArtTest, ShippedNamesPickTheirBodies) {
 TEST_F(CreatureArtTest, GatherablesAreDrawnAsTheKindTheirMapListsThemAs) {
   int checked = 0;
   for (const tables::Map& map : ExcelDataManager::Instance().GetList<tables::Map>()) {
-    auto expect = [&](const auto& spawns, engine::ArtShape shape) {
+    auto expect = [&](const auto& spawns, art::ArtShape shape) {
       for (const auto& s : spawns) {
         const auto hint = creatureart::HintFor("CaiJiWu/CaiJi_" + std::to_string(s.id));
         ASSERT_TRUE(hint.has_value()) << s.id;
@@ -76,9 +75,9 @@ TEST_F(CreatureArtTest, GatherablesAreDrawnAsTheKindTheirMapListsThemAs) {
         ++checked;
       }
     };
-    expect(map.Kuang(), engine::ArtShape::Ore);
-    expect(map.Cao(), engine::ArtShape::Herb);
-    expect(map.Yu(), engine::ArtShape::Fish);
+    expect(map.Kuang(), art::ArtShape::Ore);
+    expect(map.Cao(), art::ArtShape::Herb);
+    expect(map.Yu(), art::ArtShape::Fish);
   }
   EXPECT_GT(checked, 0);
 }

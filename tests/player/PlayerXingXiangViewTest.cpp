@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "art/CharacterRig.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
-#include "art/CharacterRig.h"
 #include "engine/render/SpriteRenderer.h"
 #include "player/view/PlayerXingXiangView.h"
 
@@ -54,7 +54,7 @@ TEST(PlayerXingXiangView, LayersStandWhereTheRigSaysAndTurnWithTheFacing) {
                         {"WuQi_R", "WuQi_R"},
                         {"Jiao_L", "Jiao_L"}};
   for (Case c : cases) {
-    const engine::RigLayer* rig = engine::FindRigLayer(c.rig);
+    const art::RigLayer* rig = art::FindRigLayer(c.rig);
     engine::Object& o = look.Layer(c.object);
     EXPECT_EQ(o.GetComponent<engine::Sprite>()->SortingOrder(), rig->order) << c.object;
     EXPECT_FLOAT_EQ(o.LocalPosition().x, rig->offset.x) << c.object;
@@ -64,7 +64,7 @@ TEST(PlayerXingXiangView, LayersStandWhereTheRigSaysAndTurnWithTheFacing) {
   look.facing->SetYaw(180);
   look.rt.Advance(kFrame, kFrame);
   for (Case c : cases) {
-    const engine::RigLayer* rig = engine::FindRigLayer(c.rig);
+    const art::RigLayer* rig = art::FindRigLayer(c.rig);
     engine::Object& o = look.Layer(c.object);
     EXPECT_NEAR(o.LocalPosition().x, -rig->offset.x, 1e-4) << c.object << " mirrored";
     EXPECT_EQ(o.GetComponent<engine::Sprite>()->Yaw(), 180.0f) << c.object;
@@ -105,7 +105,7 @@ TEST(PlayerXingXiangView, FeetStepInTurnWhileMovingAndRestWhenStopped) {
   look.moving = false;
   look.rt.Advance(kFrame, kFrame);
   EXPECT_FLOAT_EQ(look.Layer("Jiao_L").LocalPosition().y, restL);
-  EXPECT_FLOAT_EQ(look.Layer("Shen").LocalPosition().y, engine::FindRigLayer("Shen")->offset.y);
+  EXPECT_FLOAT_EQ(look.Layer("Shen").LocalPosition().y, art::FindRigLayer("Shen")->offset.y);
 }
 
 }  // namespace

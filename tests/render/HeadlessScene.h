@@ -3,13 +3,13 @@
 #include <cstdlib>
 #include <memory>
 
-#include "engine/Runtime.h"
-#include "engine/render/Camera2D.h"
-#include "engine/input/Input.h"
 #include "art/GameArt.h"
+#include "engine/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/sdl/Resources.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
-#include "engine/render/SpriteRenderer.h"
 
 // A runtime drawn by the software renderer into memory, with a camera at the origin that
 // shows one world unit per pixel (a 320x180 view, orthographic half height 90).
@@ -22,7 +22,7 @@ struct HeadlessScene {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_RENDER_DRIVER", "software", 0);
     engine::Resources::ResetInstance();
-    engine::Resources::Instance().SetPictureMaker(&engine::art::Picture);
+    engine::Resources::Instance().SetPictureMaker(&art::Picture);
     engine::Input::ResetInstance();
     engine::SdlRenderDevice::Options o;
     o.headless = true;

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "engine/Runtime.h"
 #include "art/GameArt.h"
+#include "engine/Runtime.h"
 #include "engine/render/sdl/Resources.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
 
@@ -13,7 +13,7 @@
 inline engine::SdlRenderDevice* AttachHeadlessDevice(engine::Runtime& runtime) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_RENDER_DRIVER", "software", 0);
-  engine::Resources::Instance().SetPictureMaker(&engine::art::Picture);
+  engine::Resources::Instance().SetPictureMaker(&art::Picture);
   engine::SdlRenderDevice::Options o;
   o.headless = true;
   auto device = std::make_unique<engine::SdlRenderDevice>(o);

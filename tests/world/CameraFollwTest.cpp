@@ -3,14 +3,14 @@
 #include <cstdlib>
 #include <memory>
 
+#include "art/GameArt.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "engine/render/Camera2D.h"
 #include "engine/render/Light2D.h"
-#include "art/GameArt.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/sdl/Resources.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
-#include "engine/render/SpriteRenderer.h"
 #include "world/CameraFollw.h"
 
 namespace {
@@ -108,7 +108,7 @@ TEST(CameraFollw, DarknessIsBrightInsideDarkOutsideAndGradedInTheSoftEdge) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_RENDER_DRIVER", "software", 0);
   engine::Resources::ResetInstance();
-  engine::Resources::Instance().SetPictureMaker(&engine::art::Picture);
+  engine::Resources::Instance().SetPictureMaker(&art::Picture);
   engine::SdlRenderDevice::Options o;
   o.headless = true;
   o.width = 320;

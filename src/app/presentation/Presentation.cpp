@@ -9,24 +9,24 @@
 #include <string>
 #include <vector>
 
-#include "creatures/art/CreatureArt.h"
+#include "art/GameArt.h"
+#include "art/ProceduralArt.h"
 #include "creatures/TextTeXiao.h"
+#include "creatures/art/CreatureArt.h"
 #include "data/ExcelDataManager.h"
 #include "engine/Log.h"
 #include "engine/RenderDevice.h"
 #include "engine/Runtime.h"
-#include "engine/render/FramePacer.h"
 #include "engine/input/Input.h"
-#include "art/GameArt.h"
-#include "art/ProceduralArt.h"
+#include "engine/render/FramePacer.h"
 #include "engine/render/sdl/Resources.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
 #include "engine/ui/Skin.h"
 #include "engine/ui/input/UiInput.h"
-#include "items/art/ItemArt.h"
-#include "ui/NaiJiuTiShi.h"
 #include "items/ItemEnums.h"
 #include "items/ItemTables.h"
+#include "items/art/ItemArt.h"
+#include "ui/NaiJiuTiShi.h"
 #include "world/MapArt.h"
 
 namespace presentation {
@@ -103,7 +103,7 @@ bool Open(engine::Runtime& runtime, const Options& options) {
   engine::ui::AttachUiInput(runtime);  // after the input: the UI reads this frame's events
   engine::Resources& art = engine::Resources::Instance();
   art.SetArtRoot(options.artRoot);
-  art.SetPictureMaker(&engine::art::Picture);
+  art.SetPictureMaker(&art::Picture);
   itemart::InstallItemArt();
   creatureart::InstallCreatureArt();
   RegisterTeXiaoViews();
@@ -146,7 +146,7 @@ bool SaveScreenshot(engine::Runtime& runtime, const std::filesystem::path& file)
 }
 
 int ExportArt(const std::filesystem::path& dir, const std::filesystem::path& contentDir) {
-  engine::Resources::Instance().SetPictureMaker(&engine::art::Picture);
+  engine::Resources::Instance().SetPictureMaker(&art::Picture);
   if (!contentDir.empty()) {
     try {
       ExcelDataManager::Instance().Load(contentDir);
@@ -156,8 +156,9 @@ int ExportArt(const std::filesystem::path& dir, const std::filesystem::path& con
       engine::Log::Error(std::string("art export without the items: ") + e.what());
     }
   }
-  std::vector<std::string> paths = engine::art::SamplePaths();
+  std::vector<std::string> paths = art::SamplePaths();
   for (std::string_view p : engine::ui::Skin::Paths()) paths.emplace_back(p);
+  for (std::string& p : art::HudIconPaths()) paths.push_back(std::move(p));
   for (std::string& p : NaiJiuTiShi::Pictures()) paths.push_back(std::move(p));
   std::set<std::string> seen(paths.begin(), paths.end());
   auto add = [&](std::string p) {

@@ -2,14 +2,14 @@
 
 #include <charconv>
 
-#include "data/ExcelDataManager.h"
 #include "art/GameArt.h"
+#include "data/ExcelDataManager.h"
 #include "engine/render/sdl/Resources.h"
 
 namespace creatureart {
 namespace {
 
-using engine::ArtShape;
+using art::ArtShape;
 
 std::optional<int32_t> IdAfter(std::string_view path, std::string_view prefix) {
   if (!path.starts_with(prefix)) return std::nullopt;
@@ -46,31 +46,30 @@ std::optional<ArtShape> GatherableShape(int32_t id) {
 
 std::string MonsterLook(const tables::MonstersDate& row) {
   std::string look = row.Look().empty()
-                         ? engine::art::LookWords(EnglishName("GName_" + std::to_string(row.ID())))
+                         ? art::LookWords(EnglishName("GName_" + std::to_string(row.ID())))
                          : row.Look();
   if (row.JiBie() == 1) look += " elite";
   if (row.JiBie() >= 2) look += " boss";
   return look;
 }
 
-std::optional<engine::ArtHint> HintFor(std::string_view path) {
+std::optional<art::ArtHint> HintFor(std::string_view path) {
   const ExcelDataManager& data = ExcelDataManager::Instance();
   if (const std::optional<int32_t> id = IdAfter(path, "GuaiWuSprites/Guai_")) {
     const tables::MonstersDate* row = data.Get<tables::MonstersDate>(*id);
     if (!row) return std::nullopt;
-    return engine::ArtHint{ArtShape::Generic, 1, MonsterLook(*row)};
+    return art::ArtHint{ArtShape::Generic, 1, MonsterLook(*row)};
   }
   if (const std::optional<int32_t> id = IdAfter(path, "CaiJiWu/CaiJi_")) {
     const std::optional<ArtShape> shape = GatherableShape(*id);
     if (!shape) return std::nullopt;
-    return engine::ArtHint{*shape, 1,
-                           engine::art::LookWords(EnglishName("CaiJiName_" + std::to_string(*id)))};
+    return art::ArtHint{*shape, 1, art::LookWords(EnglishName("CaiJiName_" + std::to_string(*id)))};
   }
   return std::nullopt;
 }
 
 void InstallCreatureArt() {
-  engine::art::GameArt::Instance().SetHintProvider("creatures", &HintFor);
+  art::GameArt::Instance().SetHintProvider("creatures", &HintFor);
   engine::Resources::Instance().Clear();
 }
 

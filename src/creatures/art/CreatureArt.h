@@ -17,11 +17,11 @@ class MonstersDate;
 /// name gives.
 namespace creatureart {
 
-/// The look words of a monster kind (see engine::art::LookWords).
+/// The look words of a monster kind (see art::LookWords).
 std::string MonsterLook(const tables::MonstersDate& row);
 /// The hint of "GuaiWuSprites/Guai_<id>" and "CaiJiWu/CaiJi_<id>"; nullopt for other paths
 /// and for ids the tables do not have.
-std::optional<engine::ArtHint> HintFor(std::string_view path);
+std::optional<art::ArtHint> HintFor(std::string_view path);
 
 /// Installs HintFor as the creatures' hint provider. Call after the tables are loaded.
 void InstallCreatureArt();

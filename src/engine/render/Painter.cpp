@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace engine::art {
+namespace engine::paint {
 
 namespace {
 
@@ -318,4 +318,4 @@ void Painter::MirrorX() {
   }
 }
 
-}  // namespace engine::art
+}  // namespace engine::paint

@@ -7,7 +7,7 @@
 
 #include "engine/render/Image.h"
 
-namespace engine::art {
+namespace engine::paint {
 
 /// Deterministic generator for the art: the same seed gives the same picture on every run
 /// and machine (no engine::Random, whose state the game owns).
@@ -84,4 +84,4 @@ class Painter {
   Image& img_;
 };
 
-}  // namespace engine::art
+}  // namespace engine::paint

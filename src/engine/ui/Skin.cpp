@@ -18,13 +18,10 @@ Insets BorderOf(std::string_view path) {
 }
 
 std::vector<std::string_view> Paths() {
-  return {kWhite, kPanel, kPanelDark, kButton, kButtonPressed, kButtonFocused, kButtonDisabled,
-          kBarBack, kBarFill, kSlot, kToast, kToggleBox, kToggleCheck, kSliderHandle, kInput, kLock,
-          kUnlock, kCrack, kGlow, kShine, kArrowDown, kSaveMark, kExclamation, kPaper,
-          // The HUD's button icons and the quest status pictures.
-          "UI/Icon_BeiBao", "UI/Icon_ShuXing", "UI/Icon_SheZhi", "UI/Icon_JiaoYi",
-          "UI/Icon_JiaGong", "UI/Icon_GuaJi", "UI/Icon_RenWu", "UI/Icon_Map", "UI/Quest_Available",
-          "UI/Quest_Active", "UI/Quest_Complete"};
+  return {kWhite,          kPanel,        kPanelDark, kButton,   kButtonPressed, kButtonFocused,
+          kButtonDisabled, kBarBack,      kBarFill,   kSlot,     kToast,         kToggleBox,
+          kToggleCheck,    kSliderHandle, kInput,     kLock,     kUnlock,        kCrack,
+          kGlow,           kShine,        kArrowDown, kSaveMark, kExclamation,   kPaper};
 }
 
 }  // namespace engine::ui::Skin

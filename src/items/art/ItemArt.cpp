@@ -12,7 +12,7 @@
 namespace itemart {
 namespace {
 
-using engine::ArtShape;
+using art::ArtShape;
 
 std::optional<int32_t> IdAfter(std::string_view path, std::string_view prefix) {
   if (path.substr(0, prefix.size()) != prefix) return std::nullopt;
@@ -109,7 +109,7 @@ int TierFor(int32_t qLevel) {
   return std::clamp(qLevel / 4, 0, 8);
 }
 
-std::optional<engine::ArtHint> HintFor(std::string_view path) {
+std::optional<art::ArtHint> HintFor(std::string_view path) {
   std::optional<int32_t> id = IdAfter(path, "ItemIcons/ItemIcon_");
   if (!id) id = IdAfter(path, "ZhuangBeiSprite/ZB_");
   if (!id) id = IdAfter(path, "TouZhiWu/TouZhi_");
@@ -120,11 +120,11 @@ std::optional<engine::ArtHint> HintFor(std::string_view path) {
   for (const auto& e : row->Effect()) {
     if (e.id == static_cast<int32_t>(ItemEffectLeiXing::AddMP)) mana = true;
   }
-  return engine::ArtHint{ShapeFor(row->LeiXing(), mana), TierFor(row->Qlevel())};
+  return art::ArtHint{ShapeFor(row->LeiXing(), mana), TierFor(row->Qlevel())};
 }
 
 void InstallItemArt() {
-  engine::art::GameArt::Instance().SetHintProvider("items", &HintFor);
+  art::GameArt::Instance().SetHintProvider("items", &HintFor);
   engine::Resources::Instance().Clear();
 }
 

@@ -11,13 +11,13 @@
 namespace itemart {
 
 /// The shape of item category `leiXing` (an ItemLeiXing value); potions by their effect.
-engine::ArtShape ShapeFor(int32_t leiXing, bool restoresMana = false);
+art::ArtShape ShapeFor(int32_t leiXing, bool restoresMana = false);
 /// The tier of an item kind of quality level `qLevel` (0-8).
 int TierFor(int32_t qLevel);
 /// The hint of an item picture path: "ItemIcons/ItemIcon_<id>", "ZhuangBeiSprite/ZB_<id>"
 /// (with "_L"/"_R" for boots) and "TouZhiWu/TouZhi_<id>"; nullopt for other paths and for
 /// ids the item table does not have.
-std::optional<engine::ArtHint> HintFor(std::string_view path);
+std::optional<art::ArtHint> HintFor(std::string_view path);
 
 /// Installs HintFor as the pictures' hint provider. Call once at start-up, after the tables
 /// are loaded (the hint reads the item rows when a picture is first made).

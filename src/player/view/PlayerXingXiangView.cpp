@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "art/CharacterRig.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "art/CharacterRig.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace {
@@ -35,7 +35,7 @@ void PlayerXingXiangView::Place() {
   layers.clear();
   engine::Object* look = GetObject().FindChild("PlayerGO");
   if (!look) return;
-  for (const engine::RigLayer& rig : engine::kCharacterRig) {
+  for (const art::RigLayer& rig : art::kCharacterRig) {
     for (engine::Object* child : look->Children()) {
       if (RigNameOf(child->Name()) != rig.name) continue;
       engine::Sprite* s = child->GetComponent<engine::Sprite>();
