@@ -44,6 +44,8 @@ bool DiaoLuoItem::GuangXiaoColor(ItemQuality q, engine::Color& out) {
 void DiaoLuoItem::SetItem(ItemPtr newItem, bool thrown) {
   item.reset();
   isDiu = thrown;
+  dengDai = thrown ? DengDai::LiKai : DengDai::None;
+  landed = false;
   if (auto* label = ItemName.Get()) label->GetObject().SetActive(false);
   xiaoShiTime = 0.0f;
   if (auto* area = Trigger.Get()) area->SetEnabled(false);
@@ -63,8 +65,23 @@ void DiaoLuoItem::SetItem(ItemPtr newItem, bool thrown) {
   jump = GetRuntime().GetTweens().Jump(o, o.Position() + d, 20.0f, 1, kJumpTime);
   jump.OnComplete([this] {
     if (auto* label = ItemName.Get()) label->GetObject().SetActive(true);
-    if (auto* area = Trigger.Get()) area->SetEnabled(true);
+    landed = true;
+    if (dengDai == DengDai::None) LetShiQu();
   });
+}
+
+void DiaoLuoItem::LetShiQu() {
+  dengDai = DengDai::None;
+  // The area stays off until then, so neither the character nor the pet notices the item.
+  if (auto* area = Trigger.Get()) area->SetEnabled(true);
+}
+
+void DiaoLuoItem::FollowDengDai() {
+  const Player* player = Player::Instance();
+  if (!landed || dengDai == DengDai::None || !player) return;
+  const float d = (player->GetObject().Position() - GetObject().Position()).Length();
+  if (dengDai == DengDai::LiKai && d > kLiKaiDistance) dengDai = DengDai::HuiLai;
+  else if (dengDai == DengDai::HuiLai && d <= kLiKaiDistance) LetShiQu();
 }
 
 bool DiaoLuoItem::CanShiQu() const {
@@ -117,6 +134,7 @@ void DiaoLuoItem::SetLanguageTextName() {
 }
 
 void DiaoLuoItem::Update(float dt) {
+  FollowDengDai();
   xiaoShiTime += dt;
   if (xiaoShiTime >= kXiaoShiTime) YinCang();
 }

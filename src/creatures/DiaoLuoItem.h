@@ -47,8 +47,12 @@ class DiaoLuoItem : public engine::Behaviour, public ILanguageLabel {
   const ItemPtr& Item() const { return item; }
   bool IsDiu() const { return isDiu; }
   float XiaoShiTime() const { return xiaoShiTime; }
-  /// True once the jump ended: the character and the pet can pick it up.
+  /// True once the jump ended: the character and the pet can pick it up. An item the player
+  /// threw away waits until the character has walked away from it and come back.
   bool CanShiQu() const;
+  /// How far the character must walk from a thrown item before it can be picked up again.
+  static constexpr float kLiKaiDistance = 64.0f;
+  bool IsDengDaiLiKai() const { return dengDai != DengDai::None; }
   /// The glow colour of a quality; nothing below Rare.
   static bool GuangXiaoColor(ItemQuality q, engine::Color& out);
 
@@ -76,5 +80,11 @@ class DiaoLuoItem : public engine::Behaviour, public ILanguageLabel {
   bool isDiu = false;
 
  private:
+  /// A thrown item's wait: for the character to leave it, then to come back to it.
+  enum class DengDai { None, LiKai, HuiLai };
+  void LetShiQu();
+  void FollowDengDai();
+  DengDai dengDai = DengDai::None;
+  bool landed = false;
   engine::TweenHandle jump;
 };

@@ -39,9 +39,10 @@ class ChongWuTest : public GameFixture {
   }
   PlayerState State() { return pet->Fsm().CurrentID(); }
   // Something worth fetching, thrown to the ground beside the pet.
+  // Loot on the ground (a thrown item would wait for the character to leave and come back).
   void DropBesidePet(engine::Vec2 offset) {
-    ChangJingManager::Instance()->DiuQiItem(std::make_shared<ItemClass>(1001, 1, 1),
-                                            pet->GetObject().Position() + offset);
+    ChangJingManager::Instance()->RenDiaoItem(std::make_shared<ItemClass>(1001, 1, 1),
+                                              pet->GetObject().Position() + offset);
   }
 
   ItemPtr egg;

@@ -170,6 +170,35 @@ TEST_F(FieldInPlayTest, ADropPickedUpIsWornAtOnce) {
   EXPECT_TRUE(shown) << "the description reads the durability the item has";
 }
 
+// An item the player throws away stays on the ground while the character stands by it, and is
+// picked up again only after the character walked off and came back.
+TEST_F(FieldInPlayTest, AThrownItemWaitsUntilTheCharacterLeftAndCameBack) {
+  PlayerManager& pm = PlayerManager::Instance();
+  auto ore = std::make_shared<ItemClass>(200100, static_cast<int32_t>(ItemQuality::Noraml), 1);
+  const size_t bag = pm.InventoryList().size();
+  ChangJingManager* map = ChangJingManager::Instance();
+  const engine::Vec2 home = player->GetObject().Position();
+  map->DiuQiItem(ore, home);
+  StepFrames(Runtime(), 30);
+  DiaoLuoItem* onGround = nullptr;
+  for (DiaoLuoItem* d : map->GetObject().GetComponentsInChildren<DiaoLuoItem>(false)) {
+    if (d->Item() == ore) onGround = d;
+  }
+  ASSERT_NE(onGround, nullptr);
+  const auto stand = [&](engine::Vec2 at) {
+    player->Rbody()->MovePosition(at);
+    player->GetObject().SetPosition(at);
+    StepFrames(Runtime(), 60);
+  };
+  const engine::Vec2 at = onGround->GetObject().Position();
+  stand(at);
+  EXPECT_EQ(pm.InventoryList().size(), bag) << "not back in the bag while standing on it";
+  EXPECT_FALSE(onGround->CanShiQu());
+  stand(at + engine::Vec2{DiaoLuoItem::kLiKaiDistance * 2, 0});
+  stand(at);
+  EXPECT_GT(pm.InventoryList().size(), bag) << "picked up after walking away and back";
+}
+
 // Every field's monsters include several kinds whose blows carry an element, and a frost
 // monster's blow freezes the character with the frozen icon over its head.
 TEST_F(FieldInPlayTest, MonstersOfEveryFieldHitWithElementsAndFreezeTheCharacter) {
