@@ -142,6 +142,10 @@ void CheckMaps(const TableLoader& tables, ContentReport& report) {
     CheckSpawnList(row.Boss(), "Boss", spot, monster);
     CheckSpawnList(row.Cao(), "Cao", spot, herb);
     CheckSpawnList(row.Kuang(), "Kuang", spot, ore);
+    if (row.BGM() < 0 || row.BGM() > ContentValidator::kMusicTracks) {
+      spot.Add("BGM", Concat({"no music track ", std::to_string(row.BGM()), " (1 to ",
+                              std::to_string(ContentValidator::kMusicTracks), ", 0 keeps what plays)"}));
+    }
   }
 }
 

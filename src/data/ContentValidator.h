@@ -15,6 +15,8 @@ class ContentValidator {
 
   /// Ore spot `id` yields item `id` + this (gathering loot).
   static constexpr int kOreItemBase = 199900;
+  /// Music tracks a map may name (the tracks the music manager plays).
+  static constexpr int kMusicTracks = 11;
   /// Levels 1 to this one each need a LevelUpNeedEXP row (the cap is one level higher).
   static constexpr int kLastLevelWithNeed = 29;
   /// The class a new character starts with.

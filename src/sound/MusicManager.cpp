@@ -126,7 +126,19 @@ void MusicManager::SuiJiBGM() {
 }
 
 void MusicManager::SuiJiQieHuanBGM() {
-  currentTrack = trackRandom.Range(1, kTrackCount + 1);
+  PlayTrack(trackRandom.Range(1, kTrackCount + 1));
+}
+
+void MusicManager::QieHuanBGM(int track) {
+  if (track < 1 || track > kTrackCount || track == wantedTrack) return;
+  wantedTrack = track;
+  Fade(0.0f, kFadeOut);
+  fade.OnComplete([this] { PlayTrack(wantedTrack); });
+}
+
+void MusicManager::PlayTrack(int track) {
+  currentTrack = track;
+  wantedTrack = track;
   fadeLevel = 0.0f;
   ApplyMusicLevel();
   PlayBgmMusic(soundpaths::Bgm(currentTrack), true);

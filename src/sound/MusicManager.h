@@ -50,6 +50,10 @@ class MusicManager : public engine::Behaviour {
   void SuiJiBGM();
   /// A random track 01..11, looping, faded in over 3 s.
   void SuiJiQieHuanBGM();
+  /// The music of a map: track `track` (1..11) after the playing one faded out, faded in like
+  /// any track; nothing when it plays already (a map entered again keeps its music going)
+  /// or for a number out of range.
+  void QieHuanBGM(int track);
 
   float BGMVolume() const { return bgmVolume; }
   float SEVolume() const { return seVolume; }
@@ -67,6 +71,8 @@ class MusicManager : public engine::Behaviour {
  private:
   engine::AudioDevice& Device() const;
   void ApplyMusicLevel();
+  /// Starts `track` looping from silence and fades it in.
+  void PlayTrack(int track);
   /// Moves the track-change level from where it is to `to`.
   void Fade(float to, float seconds);
   void Store(const char* key, float value);
@@ -77,6 +83,7 @@ class MusicManager : public engine::Behaviour {
   float fadeLevel = 1.0f;
   float duckLevel = 1.0f;
   int currentTrack = 0;
+  int wantedTrack = 0;  ///< the track playing or fading in next
   engine::TweenHandle fade;
   engine::TweenHandle duck;
   engine::Random trackRandom;

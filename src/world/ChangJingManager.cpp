@@ -18,6 +18,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "items/ItemManager.h"
+#include "sound/MusicManager.h"
 #include "world/ChuaXinDian.h"
 #include "world/ChuanSongDian.h"
 #include "world/WorldViews.h"
@@ -141,6 +142,7 @@ engine::Vec2 ChangJingManager::JinRuMap(int weiZhiID) {
   // A fishing spot waits on entry like the ore and the herb, so fishing is there to be found.
   SuiJiShuaYu();
   SetLanguageTextName();
+  PlayMapMusic();
   const std::string name = MapName();
   const size_t teleports = GetScene().FindComponents<ChuanSongDian>(true).size();
   engine::Log::Info(
@@ -153,6 +155,13 @@ engine::Vec2 ChangJingManager::JinRuMap(int weiZhiID) {
       std::to_string(PlayerDianDic.size()) + " character spawn points, " +
       std::to_string(AllNPC().size()) + " NPCs, " + std::to_string(teleports) + " teleport points");
   return GetPlayerV3(weiZhiID);
+}
+
+void ChangJingManager::PlayMapMusic() const {
+  const tables::Map* row =
+      ChangJingID.empty() ? nullptr : ExcelDataManager::Instance().Get<tables::Map>(ChangJingID);
+  MusicManager* music = MusicManager::Instance();
+  if (row && music && row->BGM() > 0) music->QieHuanBGM(row->BGM());
 }
 
 engine::Vec2 ChangJingManager::GetPlayerV3(int index) const {

@@ -151,6 +151,8 @@ class ChangJingManager : public engine::Behaviour,
   void DropItems(const std::optional<std::vector<ItemPtr>>& items, engine::Vec2 position);
   void DropOne(ItemPtr item, engine::Vec2 position, bool isDiu);
   bool IsJingYingOrBoss(int32_t id) const;
+  /// The map's own music track (the row's BGM), faded in over what played before.
+  void PlayMapMusic() const;
   void SpawnGatherable(std::vector<ShuaXinClass>& table, const std::vector<engine::Vec2>& points,
                        CaiJiLeiXing kind);
 

@@ -12,6 +12,7 @@
 #include "engine/Object.h"
 #include "items/ItemEnums.h"
 #include "player/PlayerManager.h"
+#include "sound/MusicManager.h"
 #include "world/ChangJingManager.h"
 #include "world/ChuanSongDian.h"
 
@@ -92,6 +93,24 @@ TEST_F(FirstMinutesTest, AFishingSpotWaitsOnEntry) {
     fishing += c->CaiJiLei() == CaiJiLeiXing::DiaoYu;
   }
   EXPECT_EQ(fishing, 1);
+}
+
+// Each map plays its own track from its row; a teleport fades into the next map's, and the
+// same map entered again keeps its music going.
+TEST_F(FirstMinutesTest, MusicFollowsTheMap) {
+  ASSERT_TRUE(StartIn("Map0", 0));
+  const auto trackOf = [](const char* map) {
+    return ExcelDataManager::Instance().Get<tables::Map>(map)->BGM();
+  };
+  MusicManager* music = MusicManager::Instance();
+  ASSERT_NE(music, nullptr);
+  ASSERT_NE(trackOf("Map0"), trackOf("Map1"));
+  EXPECT_TRUE(RunUntil([&] { return music->CurrentTrack() == trackOf("Map0"); }, 2.0));
+  ASSERT_TRUE(EnterMap("Map1", 0));
+  EXPECT_TRUE(RunUntil([&] { return music->CurrentTrack() == trackOf("Map1"); }, 2.0));
+  ASSERT_TRUE(EnterMap("Map1", 0));
+  StepFrames(Runtime(), 90);
+  EXPECT_EQ(music->CurrentTrack(), trackOf("Map1"));
 }
 
 }  // namespace
