@@ -802,6 +802,8 @@ void SaveManager::Clear() {
   Store& s = Require();
   s.clear.Step("clear");
   s.Exec("UPDATE meta SET value = 0 WHERE name = 'saves'");
+  // The backups would take the emptied store's place at the next start.
+  for (const std::filesystem::path& backup : Backups()) RemoveOwnFiles(backup);
 }
 
 SaveManager::Batch::Batch(SaveManager& manager) : manager_(manager) {

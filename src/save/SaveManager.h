@@ -145,7 +145,8 @@ class SaveManager {
   bool SaveImage(const std::vector<uint8_t>& png, const std::string& name);
   std::optional<std::vector<uint8_t>> LoadImage(const std::string& name);
 
-  /// Deletes every key and image; the store stays open and usable.
+  /// Deletes every key and image, and the backups (which would otherwise come back as the
+  /// newest good state); the store stays open and usable.
   void Clear();
 
   /// Groups writes into one transaction: all of them reach the file, or none. Nested batches

@@ -137,6 +137,13 @@ TEST(SaveManager, ImagesAndClear) {
   EXPECT_EQ(store.LoadImage("other"), std::nullopt);
 
   EXPECT_EQ(folder.NewRun(), SaveManager::OpenResult::Opened);  // images pass the check
+  {
+    SaveManager::Batch saved(SaveManager::Instance());
+    SaveManager::Instance().Save("saved", 2);
+    saved.Commit();
+  }
+  SaveManager::Instance().BackUp();
+  // Cleared on purpose: its backup must not come back as a newer state.
   SaveManager::Instance().Clear();
   EXPECT_FALSE(SaveManager::Instance().IsCunZai("shot"));
   EXPECT_EQ(SaveManager::Instance().LoadImage("shot"), std::nullopt);
