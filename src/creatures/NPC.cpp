@@ -16,11 +16,16 @@
 #include "items/ItemManager.h"
 #include "quests/QuestDataManager.h"
 #include "quests/QuestEnums.h"
+#include "player/PlayerManager.h"
 #include "save/SaveManager.h"
+#include "save/SaveStoreError.h"
 
 namespace {
 
 constexpr int kStockTries = 20;
+// A blacksmith's stock follows the character in bands of levels: at least the map's level,
+// and up to the top of the character's band, so the shop always has something ahead.
+constexpr int32_t kStockBand = 5;
 constexpr float kDuiBaiHeight = 34.0f;  // over the name; the quest marker waits behind it
 
 template <class T>
@@ -79,25 +84,59 @@ void NPC::GetNPCData() {
     engine::Log::Error("NPC " + std::to_string(id) + " has no row in the NPC table");
     return;
   }
-  if (npc->leiXing == NPCLeiXing::TieJiang) {
-    const std::string key = "NPCItems_" + std::to_string(id);
-    SaveManager& store = SaveManager::Instance();
-    if (store.IsOpen() && store.IsCunZai(key)) {
-      xieDaiItemsData = store.Load<std::vector<ItemsDataPtr>>(key);
-      for (const ItemsDataPtr& data : xieDaiItemsData) {
-        if (data) xieDaiItemsList.push_back(std::make_shared<ItemClass>(data));
-      }
-    } else {
-      ICreatureMap* map = ICreatureMap::Instance();
-      const int32_t level = map ? map->ChangJingLevel() : 1;
-      for (int i = 0; i < kStockTries; ++i) {
-        if (ItemPtr item = ItemManager::Instance().GetNPCItem(level)) {
-          xieDaiItemsList.push_back(std::move(item));
-        }
-      }
+  if (npc->leiXing == NPCLeiXing::TieJiang) LoadStock();
+  SetNPC();
+}
+
+int32_t NPC::StockLevel() {
+  ICreatureMap* map = ICreatureMap::Instance();
+  const int32_t mapLevel = map ? map->ChangJingLevel() : 1;
+  const int32_t level = std::max(PlayerManager::Instance().PlayerLevel(), 1);
+  return std::max(mapLevel, ((level - 1) / kStockBand + 1) * kStockBand);
+}
+
+void NPC::LoadStock() {
+  const std::string key = StockKey();
+  const int32_t level = StockLevel();
+  SaveManager& store = SaveManager::Instance();
+  // The stock is kept between visits while the character stays in its band.
+  if (store.IsOpen() && store.IsCunZai(key) &&
+      store.Load<int32_t>(StockLevelKey()) == level) {
+    xieDaiItemsData = store.Load<std::vector<ItemsDataPtr>>(key);
+    for (const ItemsDataPtr& data : xieDaiItemsData) {
+      if (data) xieDaiItemsList.push_back(std::make_shared<ItemClass>(data));
+    }
+    return;
+  }
+  for (int i = 0; i < kStockTries; ++i) {
+    if (ItemPtr item = ItemManager::Instance().GetNPCItem(level)) {
+      xieDaiItemsList.push_back(std::move(item));
     }
   }
-  SetNPC();
+  SaveStock(level);
+}
+
+void NPC::SaveStock(int32_t level) {
+  SaveManager& store = SaveManager::Instance();
+  if (!store.IsOpen()) return;
+  xieDaiItemsData.clear();
+  for (const ItemPtr& item : xieDaiItemsList) xieDaiItemsData.push_back(item->ItemsData());
+  try {
+    SaveManager::Batch batch(store);
+    store.Save(StockKey(), xieDaiItemsData);
+    store.Save(StockLevelKey(), level);
+    batch.Commit();
+  } catch (const SaveStoreError& e) {
+    engine::Log::Error(std::string("save: the blacksmith's stock could not be kept: ") + e.what());
+  }
+}
+
+std::string NPC::StockKey() const {
+  return "NPCItems_" + std::to_string(id);
+}
+
+std::string NPC::StockLevelKey() const {
+  return "NPCItemsLevel_" + std::to_string(id);
 }
 
 void NPC::SetNPC() {
@@ -152,7 +191,9 @@ void NPC::GengXinZhuangTai() {
 
 void NPC::GouMaiItem(const ItemPtr& item) {
   auto it = std::find(xieDaiItemsList.begin(), xieDaiItemsList.end(), item);
-  if (it != xieDaiItemsList.end()) xieDaiItemsList.erase(it);
+  if (it == xieDaiItemsList.end()) return;
+  xieDaiItemsList.erase(it);
+  SaveStock(StockLevel());
 }
 
 // ---- the player nearby ----------------------------------------------------------------------

@@ -38,8 +38,11 @@ class NPC : public engine::Behaviour, public ILanguageLabel {
   void SetLanguageTextName() override;
   /// Recomputes the quest marker.
   void GengXinZhuangTai();
-  /// After a purchase: the item leaves the stock.
+  /// After a purchase: the item leaves the stock, which is kept.
   void GouMaiItem(const ItemPtr& item);
+  /// The level a blacksmith's stock is rolled at: the map's, or the top of the character's
+  /// band of five levels when that is higher.
+  static int32_t StockLevel();
 
   /// The marker picture index for quests in these states (QuestZhuangTai values): 1 to 4
   /// shown, 0 hidden with the minimap's "all done" picture, -1 hidden (no quests).
@@ -69,6 +72,12 @@ class NPC : public engine::Behaviour, public ILanguageLabel {
 
  private:
   void Say(const std::string& line);
+  /// A blacksmith's stock: the kept one while it was rolled at today's level, else a new one
+  /// (kept under "NPCItems_" and the NPC ID, with its level beside it).
+  void LoadStock();
+  void SaveStock(int32_t level);
+  std::string StockKey() const;
+  std::string StockLevelKey() const;
   void SetNear(bool near);
 
   std::optional<::NPCClass> npc;

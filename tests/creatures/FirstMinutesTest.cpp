@@ -1,11 +1,13 @@
 // A new character's first minutes on the real game: the real start scene, content and fields.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "../core/GameFixture.h"
 #include "creatures/CaiJiWuClass.h"
 #include "creatures/GuaiWu.h"
+#include "creatures/NPC.h"
 #include "creatures/Player.h"
 #include "data/ExcelDataManager.h"
 #include "data/rows/Map.h"
@@ -111,6 +113,41 @@ TEST_F(FirstMinutesTest, MusicFollowsTheMap) {
   ASSERT_TRUE(EnterMap("Map1", 0));
   StepFrames(Runtime(), 90);
   EXPECT_EQ(music->CurrentTrack(), trackOf("Map1"));
+}
+
+// The town's blacksmith keeps its stock between visits, a purchase stays gone, and once the
+// character reaches a higher band of levels the stock is rolled again at that band.
+TEST_F(FirstMinutesTest, TheBlacksmithsStockIsKeptAndKeepsUpWithTheCharacter) {
+  ASSERT_TRUE(StartIn("Map0", 0));
+  const auto smith = [] {
+    for (NPC* n : ChangJingManager::Instance()->AllNPC()) {
+      if (n->IsGongNeng() && !n->XieDaiItemsList().empty()) return n;
+    }
+    return static_cast<NPC*>(nullptr);
+  };
+  const auto ids = [](const NPC& n) {
+    std::vector<ItemsData> out;
+    for (const ItemPtr& i : n.XieDaiItemsList()) out.push_back(*i->ItemsData());
+    return out;
+  };
+  ASSERT_NE(smith(), nullptr);
+  NPC* first = smith();
+  first->GouMaiItem(first->XieDaiItemsList().front());
+  const std::vector<ItemsData> seen = ids(*first);
+  const int32_t qLevel = first->XieDaiItemsList().front()->ItemsEData().Qlevel();
+  ASSERT_TRUE(EnterMap("Map1", 0));
+  ASSERT_TRUE(EnterMap("Map0", 0));
+  ASSERT_NE(smith(), nullptr);
+  EXPECT_EQ(ids(*smith()), seen) << "the same stock, less what was bought";
+
+  PlayerManager::Instance().GetPlayerDate().SetPlayerLevel(12);
+  ASSERT_TRUE(EnterMap("Map1", 0));
+  ASSERT_TRUE(EnterMap("Map0", 0));
+  ASSERT_NE(smith(), nullptr);
+  EXPECT_NE(ids(*smith()), seen);
+  int32_t top = 0;
+  for (const ItemPtr& i : smith()->XieDaiItemsList()) top = std::max(top, i->ItemsEData().Qlevel());
+  EXPECT_GT(top, std::max(qLevel, 5)) << "stock of the character's band, above the town's level";
 }
 
 }  // namespace
