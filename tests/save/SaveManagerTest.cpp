@@ -122,6 +122,23 @@ TEST(SaveManager, BatchWritesAllOrNothing) {
   EXPECT_EQ(folder.NewRun(), SaveManager::OpenResult::Opened);
   EXPECT_EQ(SaveManager::Instance().Load<int32_t>("c"), 1);
   EXPECT_EQ(SaveManager::Instance().Load<int32_t>("d"), 2);
+  // Only the one batch that committed counts as a save.
+  EXPECT_EQ(SaveManager::Instance().SaveCount(), 1);
+}
+
+// A store of the version before the save count opens as it is and counts from its next save.
+TEST(SaveManager, AStoreWithoutASaveCountBeginsCounting) {
+  StoreFolder folder;
+  folder.Open();
+  SaveManager::Instance().Close();
+  RawDb(folder.File()).Exec("DELETE FROM meta WHERE name = 'saves'");
+  ASSERT_EQ(folder.NewRun(), SaveManager::OpenResult::Opened);
+  SaveManager& store = SaveManager::Instance();
+  EXPECT_EQ(store.SaveCount(), -1);
+  SaveManager::Batch batch(store);
+  store.Save("a", 1);
+  batch.Commit();
+  EXPECT_EQ(store.SaveCount(), 1);
 }
 
 TEST(SaveManager, ImagesAndClear) {
