@@ -88,7 +88,10 @@ int RunRealTime(engine::Runtime& runtime, bool drawing) {
 /// without a screenshot draws nothing at all. Returns whether there is a picture.
 bool OpenPresentation(engine::Runtime& runtime, const CommandLine& options, const AppPaths& paths,
                       bool replayPicture) {
-  if (options.headless && !options.screenshot && !options.uiShots && !replayPicture) return false;
+  if (options.headless && !options.screenshot && !options.uiShots && !replayPicture &&
+      !options.frameLog) {
+    return false;
+  }
   presentation::Options view;
   view.headless = options.headless;
   view.width = options.windowWidth;
@@ -217,6 +220,7 @@ void BuildGame(engine::Runtime& runtime, const CommandLine& options, const AppPa
   if (SheZhiUI* settings = SheZhiUI::Instance(); settings && drawing) {
     engine::SdlRenderDevice* device = presentation::Device();
     settings->quanPingHandler = [device](bool on) { device->SetFullscreen(on); };
+    settings->zhenLvHandler = presentation::SetFrameRate;
   }
   if (drawing) DebugOverlay::Install(runtime, *presentation::Device(), options.diagnostics);
 }
@@ -331,6 +335,11 @@ int RunGame(const CommandLine& options, const AppPaths& paths,
   const bool drawing = OpenPresentation(runtime, options, paths, replay && replay->picture);
   if (!drawing && !options.headless) {
     std::cerr << "velmorra: no window could be opened" << kHeadlessHint << '\n';
+    engine::Log::CloseFile();
+    return 1;
+  }
+  if (drawing && options.frameLog && !presentation::OpenFrameLog(*options.frameLog)) {
+    std::cerr << "velmorra: cannot write the frame log " << *options.frameLog << '\n';
     engine::Log::CloseFile();
     return 1;
   }

@@ -58,6 +58,8 @@ inline constexpr auto kCodeTextKeys = [] {
       Text("Text_SheZhi"), Text("Text_SheZhi_ChangGui"), Text("Text_SheZhi_AnJian"),
       Text("Text_SheZhi_YinYue"), Text("Text_SheZhi_YinXiao"), Text("Text_SheZhi_ZhenDong"),
       Text("Text_SheZhi_YuYan"), Text("Text_SheZhi_JieMian"), Text("Text_SheZhi_QuanPing"), Text("Text_SheZhi_ZanTing"), Text("Text_ZanTing"),
+      Text("Text_SheZhi_ZhenLv"), Text("Text_SheZhi_ZhenLv_XianShiQi"), Text("Text_SheZhi_ZhenLv_60"),
+      Text("Text_SheZhi_ZhenLv_30"),
       Text("Text_SheZhi_YaoGan"), Text("Text_SheZhi_YaoGan_HuoDong"),
       Text("Text_SheZhi_YaoGan_GuDing"), Text("Text_SheZhi_YaoGanWeiZhi"), Text("Text_SheZhi_Zuo"),
       Text("Text_SheZhi_You"), Text("Text_SheZhi_HeHong"), Text("Text_SheZhi_HeLan"),

@@ -12,8 +12,10 @@ namespace engine {
 class AudioDevice {
  public:
   virtual ~AudioDevice() = default;
-  /// Replaces the music channel's clip.
+  /// Replaces the music channel's clip. A clip still being made starts when it is ready.
   virtual void PlayMusic(const std::string& path, bool loop) = 0;
+  /// Starts making the clip of a music path ahead of its PlayMusic (nothing by default).
+  virtual void PrepareMusic(const std::string& /*path*/) {}
   virtual void StopMusic() = 0;
   virtual void SetMusicVolume(float volume) = 0;
   virtual float MusicVolume() const = 0;

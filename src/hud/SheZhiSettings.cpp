@@ -1,6 +1,7 @@
 #include "hud/SheZhiSettings.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/prefs/Prefs.h"
 #include "engine/input/Input.h"
@@ -15,6 +16,10 @@ SheZhiSettings SheZhiSettings::Load(const engine::Prefs& prefs) {
   s.yaoGanWeiZhi = prefs.GetInt(kYaoGanWeiZhiKey, 0) == 1 ? 1 : 0;
   s.quanPing = prefs.GetInt(kQuanPingKey, 0) == 1;
   s.zanTing = prefs.GetInt(kZanTingKey, 1) != 0;
+  const int32_t zhenLv = prefs.GetInt(kZhenLvKey, 0);
+  s.zhenLv = std::find(std::begin(kZhenLvs), std::end(kZhenLvs), zhenLv) != std::end(kZhenLvs)
+                 ? zhenLv
+                 : 0;
   return s;
 }
 
@@ -24,6 +29,7 @@ void SheZhiSettings::Store(engine::Prefs& prefs) const {
   prefs.SetInt(kYaoGanWeiZhiKey, yaoGanWeiZhi);
   prefs.SetInt(kQuanPingKey, quanPing ? 1 : 0);
   prefs.SetInt(kZanTingKey, zanTing ? 1 : 0);
+  prefs.SetInt(kZhenLvKey, zhenLv);
   prefs.Save();
 }
 

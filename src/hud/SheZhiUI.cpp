@@ -1,6 +1,7 @@
 #include "hud/SheZhiUI.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "sound/MusicManager.h"
 #include "data/LanguageDataManager.h"
@@ -43,6 +44,7 @@ void SheZhiUI::Start() {
   settings.Apply(GetRuntime());
   bindings->Apply(engine::Input::Instance());
   if (settings.quanPing && quanPingHandler) quanPingHandler(true);
+  if (zhenLvHandler) zhenLvHandler(settings.zhenLv);
   ShowBindings();
   if (engine::ui::Panel* p = view.panel.Get()) {
     p->GetObject().SetActive(false);
@@ -99,6 +101,13 @@ void SheZhiUI::Wire() {
   if (Toggle* t = view.zanTing.Get()) {
     t->SetIsOn(settings.zanTing, false);
     t->onValueChanged.AddListener([this](bool on) { SetZanTing(on); });
+  }
+  if (Dropdown* d = view.zhenLv.Get()) {
+    const auto& rates = SheZhiSettings::kZhenLvs;
+    d->SetValue(static_cast<int>(std::find(std::begin(rates), std::end(rates), settings.zhenLv) -
+                                 std::begin(rates)),
+                false);
+    d->onValueChanged.AddListener([this](int option) { SetZhenLv(option); });
   }
   if (Dropdown* d = view.moShi.Get()) {
     d->SetValue(settings.yaoGanMoShi, false);
@@ -170,6 +179,13 @@ void SheZhiUI::SetQuanPing(bool on) {
 void SheZhiUI::SetZanTing(bool on) {
   settings.zanTing = on;
   settings.Store(engine::Prefs::Instance());
+}
+
+void SheZhiUI::SetZhenLv(int option) {
+  const auto& rates = SheZhiSettings::kZhenLvs;
+  settings.zhenLv = option >= 0 && option < static_cast<int>(std::size(rates)) ? rates[option] : 0;
+  settings.Store(engine::Prefs::Instance());
+  if (zhenLvHandler) zhenLvHandler(settings.zhenLv);
 }
 
 void SheZhiUI::SetYaoGanMoShi(int mode) {

@@ -39,6 +39,9 @@ class SheZhiUI : public engine::Behaviour {
   engine::Ref<engine::ui::Button> QunButton;
   /// Switches the window to full screen and back (installed by a run with a window).
   std::function<void(bool)> quanPingHandler;
+  /// Paces the frames to the chosen rate (frames a second, 0 the display's); set by whoever
+  /// draws them, called at start and on each choice.
+  std::function<void(int)> zhenLvHandler;
 
   void Awake() override;
   void Start() override;
@@ -55,6 +58,8 @@ class SheZhiUI : public engine::Behaviour {
   void SetQuanPing(bool on);
   /// Whether a full panel (bag, attribute sheet, NPC panel) pauses the world.
   void SetZanTing(bool on);
+  /// The frame rate by its place in SheZhiSettings::kZhenLvs.
+  void SetZhenLv(int option);
   void SetYaoGanMoShi(int mode);
   void SetYaoGanWeiZhi(int side);
   /// 0 the general page, 1 the controls page.
@@ -74,7 +79,7 @@ class SheZhiUI : public engine::Behaviour {
     engine::Ref<engine::ui::Slider> bgm, se, uiScale;
     engine::Ref<engine::ui::Text> uiScaleText;
     engine::Ref<engine::ui::Toggle> zhenDong, quanPing, zanTing;
-    engine::Ref<engine::ui::Dropdown> language, moShi, weiZhi;
+    engine::Ref<engine::ui::Dropdown> language, moShi, weiZhi, zhenLv;
     std::array<engine::Ref<SheZhi_HeYao>, 3> heYao;
     struct KeyRow {
       std::string action;

@@ -121,17 +121,21 @@ void MusicManager::Fade(float to, float seconds) {
 }
 
 void MusicManager::SuiJiBGM() {
+  nextTrack = trackRandom.Range(1, kTrackCount + 1);
+  Device().PrepareMusic(soundpaths::Bgm(nextTrack));
   Fade(0.0f, kFadeOut);
   fade.OnComplete([this] { SuiJiQieHuanBGM(); });
 }
 
 void MusicManager::SuiJiQieHuanBGM() {
-  PlayTrack(trackRandom.Range(1, kTrackCount + 1));
+  PlayTrack(nextTrack > 0 ? nextTrack : trackRandom.Range(1, kTrackCount + 1));
+  nextTrack = 0;
 }
 
 void MusicManager::QieHuanBGM(int track) {
   if (track < 1 || track > kTrackCount || track == wantedTrack) return;
   wantedTrack = track;
+  Device().PrepareMusic(soundpaths::Bgm(track));
   Fade(0.0f, kFadeOut);
   fade.OnComplete([this] { PlayTrack(wantedTrack); });
 }

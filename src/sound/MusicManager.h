@@ -84,6 +84,7 @@ class MusicManager : public engine::Behaviour {
   float duckLevel = 1.0f;
   int currentTrack = 0;
   int wantedTrack = 0;  ///< the track playing or fading in next
+  int nextTrack = 0;  // drawn when the fade towards it starts, so its clip is made meanwhile
   engine::TweenHandle fade;
   engine::TweenHandle duck;
   engine::Random trackRandom;

@@ -12,7 +12,7 @@ TEST(CommandLine, ReadsEveryOption) {
   auto r = Parse({"--headless", "--sim-seconds", "130", "--data-dir", "/tmp/d", "--content", "c",
                   "--settings", "s.json", "--seed", "42", "--check-content", "--strict",
                   "--autoplay", "--export-audio", "wav", "--diagnostics", "--window-size",
-                  "2400x1080"});
+                  "2400x1080", "--frame-log", "frames.csv"});
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.simSeconds, 130.0);
@@ -27,6 +27,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_TRUE(r.options.diagnostics);
   EXPECT_EQ(r.options.windowWidth, 2400);
   EXPECT_EQ(r.options.windowHeight, 1080);
+  EXPECT_EQ(r.options.frameLog, std::filesystem::path("frames.csv"));
   EXPECT_FALSE(Parse({"--headless"}).options.autoplay);
   EXPECT_FALSE(Parse({"--check-content"}).options.strict);
 }
@@ -51,6 +52,7 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
                                                      {"--seed", "1.5"},
                                                      {"--data-dir"},
                                                      {"--data-dir", ""},  // the current folder
+                                                     {"--frame-log"},
                                                      {"--window-size", "2400"},
                                                      {"--window-size", "2400x1080x"},
                                                      {"--window-size", "10x10"},

@@ -3,9 +3,13 @@
 #include <cstdlib>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "app/presentation/Presentation.h"
+#include "engine/Runtime.h"
+#include "engine/render/sdl/FrameTimes.h"
+#include "engine/render/sdl/SdlRenderDevice.h"
 #include "engine/render/Image.h"
 #include "engine/render/sdl/Resources.h"
 #include "support/TestSupport.h"
@@ -77,6 +81,47 @@ TEST(Presentation, ScreenshotOfTheFieldShowsARenderedScene) {
 }  // namespace
 
 namespace {
+
+// Headless there is no display to ask: its rate counts as 60, and no choice paces above it.
+// Every drawn real-time frame is a line of the frame log.
+TEST(Presentation, FramesArePacedToTheChosenRateAndEachIsLogged) {
+  engine::Runtime& rt = engine::Runtime::Instance();
+  presentation::Options options;
+  options.headless = true;
+  ASSERT_TRUE(presentation::Open(rt, options));
+  for (const auto& [chosen, paced] : {std::pair{0, 60.0}, {30, 30.0}, {60, 60.0}, {144, 60.0}}) {
+    presentation::SetFrameRate(chosen);
+    EXPECT_EQ(presentation::FrameRate(), paced) << chosen;
+  }
+  testsupport::TempDir dir;
+  EXPECT_FALSE(presentation::OpenFrameLog(dir.Path() / "missing" / "frames.csv"));
+  ASSERT_TRUE(presentation::OpenFrameLog(dir.Path() / "frames.csv"));
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(presentation::FrameStep(rt));
+  presentation::SetDrawing(false);  // a frame nobody sees is not logged
+  presentation::FrameStep(rt);
+  presentation::SetDrawing(true);
+  EXPECT_GE(presentation::Device()->Frames().WorstMs(), presentation::Device()->Frames().Last().frameMs);
+  engine::Runtime::ResetInstance();  // the device goes, and the log is closed
+
+  std::istringstream log(testsupport::ReadFile(dir.Path() / "frames.csv"));
+  std::string line;
+  std::getline(log, line);
+  EXPECT_EQ(line, engine::FrameTimes::kCsvHeader);
+  double last = -1;
+  int lines = 0;
+  while (std::getline(log, line)) {
+    ++lines;
+    std::istringstream fields(line);
+    double values[5];
+    char comma = 0;
+    fields >> values[0];
+    for (int f = 1; f < 5; ++f) fields >> comma >> values[f];
+    ASSERT_FALSE(fields.fail()) << line;
+    EXPECT_GT(values[0], last) << "seconds since start go up";
+    last = values[0];
+  }
+  EXPECT_EQ(lines, 5);
+}
 
 TEST(Presentation, ExportArtWritesTheMapTilesAndTheEngineSamplesAsPng) {
   testsupport::TempDir dir;

@@ -64,6 +64,11 @@ class DiskAudio : public ::testing::Test {
     return heard;
   }
 
+  /// Until the music being made is ready (it starts on its own then).
+  static void WhileMade(const audio::MixerAudioDevice& d) {
+    while (d.Preparing()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+
   testsupport::TempDir dir;
 };
 
@@ -77,11 +82,37 @@ TEST_F(DiskAudio, EffectsAndMusicReachTheSpeakersAtTheirVolume) {
               d.PlaySound("Sound/SE/Hit", 1.0f);
             }).peak,
             0);
-  EXPECT_GT(Record([](audio::MixerAudioDevice& d) { d.PlayMusic("Music/BGM/bgm_02", true); }).peak,
+  EXPECT_GT(Record([](audio::MixerAudioDevice& d) {
+              d.PlayMusic("Music/BGM/bgm_02", true);
+              WhileMade(d);
+            }).peak,
             2000);
   EXPECT_EQ(Record([](audio::MixerAudioDevice& d) {
               d.SetMusicVolume(0.0f);
               d.PlayMusic("Music/BGM/bgm_02", true);
+              WhileMade(d);
+            }).peak,
+            0);
+}
+
+TEST_F(DiskAudio, MusicMadeAheadPlaysAndOnlyTheTracksInUseAreKept) {
+  EXPECT_GT(Record([](audio::MixerAudioDevice& d) {
+              d.PrepareMusic("Music/BGM/bgm_03");
+              d.PlayMusic("Music/BGM/bgm_02", true);  // wanted now: made first
+              WhileMade(d);
+              EXPECT_EQ(d.CachedClips(), 2u);
+              d.PlayMusic("Music/BGM/bgm_03", true);
+              WhileMade(d);
+              EXPECT_EQ(d.CachedClips(), 1u);  // the old track went
+              d.PlaySound("Sound/SE/Hit", 0.0f);
+              EXPECT_EQ(d.CachedClips(), 2u);
+            }).peak,
+            2000);
+  // Stopped before it was made: it never starts.
+  EXPECT_EQ(Record([](audio::MixerAudioDevice& d) {
+              d.PlayMusic("Music/BGM/bgm_04", true);
+              d.StopMusic();
+              WhileMade(d);
             }).peak,
             0);
 }

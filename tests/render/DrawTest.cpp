@@ -310,3 +310,36 @@ TEST(Draw, TileLayersPlaceRowsFromTheTopOrFromTheBottom) {
     EXPECT_LT(R(s.At(c.empty.x, c.empty.y)), 5) << c.bottomUp;
   }
 }
+
+// A tile under an opaque tile of a layer drawn later is not drawn at all; under a tile with
+// see-through pixels it is. The picture is the same either way.
+TEST(Draw, TilesUnderOpaqueTilesOfALaterLayerAreLeftOut) {
+  struct Case {
+    const char* wallTile;
+    int tilesDrawn;
+  };
+  for (const Case& c : {Case{"UI/White", 4}, Case{"UI/Joystick_Knob", 6}}) {
+    HeadlessScene s;
+    auto layer = [&](const char* name, int order, const char* tile, std::vector<int> cells,
+                     Color color) {
+      engine::Object& o = s.runtime.StartScene().CreateObject(name);
+      o.SetPosition({-20, 20});
+      auto* t = o.AddComponent<engine::TileLayerRenderer>();
+      t->width = 2, t->height = 2, t->tileSize = 20;
+      t->tiles = {"", tile};
+      t->cells = std::move(cells);
+      t->color = color;
+      t->sortingLayer = engine::sorting::kGround;
+      t->sortingOrder = order;
+    };
+    layer("Ground", 0, "UI/White", {1, 1, 1, 1}, Color(1, 0, 0));
+    layer("Walls", 1, c.wallTile, {1, 0, 0, 1}, Color(0, 0, 1));
+    s.Draw();
+    EXPECT_EQ(s.device->LastStats().tiles, c.tilesDrawn) << c.wallTile;
+    const uint32_t wall = s.At(-10, 10), ground = s.At(10, 10);
+    EXPECT_GT(B(wall), 120) << c.wallTile;
+    EXPECT_EQ(R(wall) > 5, c.tilesDrawn == 6) << "the ground shows only through see-through pixels";
+    EXPECT_GT(R(ground), 250) << c.wallTile;
+    EXPECT_LT(B(ground), 5) << c.wallTile;
+  }
+}

@@ -10,6 +10,7 @@
 #include "core/GameManager.h"
 #include "sound/MusicManager.h"
 #include "data/LanguageDataManager.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/input/UiInput.h"
 #include "engine/ui/UiSystem.h"
 #include "player/PlayerManager.h"
+#include "hud/SheZhiSettings.h"
 #include "hud/SheZhiUI.h"
 #include "hud/SheZhi_HeYao.h"
 
@@ -85,6 +87,10 @@ TEST_F(SheZhiTest, ChoicesTakeEffectAtOnceAndComeBackAfterARestart) {
   EXPECT_EQ(View().language->captionText->Value(), "English");
   View().uiScale->SetValue(1.25f);
   EXPECT_FLOAT_EQ(engine::ui::UiSystem::Of(Runtime()).UiScale(), 1.25f);
+  int paced = -1;
+  Panel().zhenLvHandler = [&paced](int rate) { paced = rate; };
+  View().zhenLv->SetValue(2);
+  EXPECT_EQ(paced, 30);
   Panel().ShowPage(1);
   StepFrames(Runtime(), 1);
   const auto& row = View().keyRows[4];  // auto-fight
@@ -101,6 +107,8 @@ TEST_F(SheZhiTest, ChoicesTakeEffectAtOnceAndComeBackAfterARestart) {
   EXPECT_FLOAT_EQ(MusicManager::Instance()->BGMVolume(), 0.2f);
   EXPECT_EQ(LanguageDataManager::Instance().CurrentLanguage(), 2);
   EXPECT_FLOAT_EQ(engine::ui::UiSystem::Of(Runtime()).UiScale(), 1.25f);
+  EXPECT_EQ(Panel().Settings().zhenLv, 30);
+  EXPECT_EQ(View().zhenLv->Value(), 2);
   EXPECT_EQ(Panel().Bindings().Key("AutoFight"), SDL_SCANCODE_G);
   SDL_Event e{};
   e.type = SDL_KEYDOWN;
@@ -144,6 +152,16 @@ TEST_F(SheZhiTest, MovementKeysLeaveASliderThePointerSet) {
   }
   for (SDL_Scancode k : {SDL_SCANCODE_RIGHT, SDL_SCANCODE_RIGHT, SDL_SCANCODE_LEFT}) PressKey(k);
   EXPECT_FLOAT_EQ(slider.Value(), set) << "the arrows moved the focus, not the knob";
+}
+
+// A hand-edited frame rate that is not offered falls back to the display's.
+TEST(SheZhiSettings, OnlyTheOfferedFrameRatesAreRead) {
+  testsupport::TempDir dir;
+  engine::Prefs prefs(dir.Path() / "prefs.json");
+  for (const auto& [stored, read] : {std::pair{0, 0}, {30, 30}, {60, 60}, {45, 0}, {-1, 0}}) {
+    prefs.SetInt(SheZhiSettings::kZhenLvKey, stored);
+    EXPECT_EQ(SheZhiSettings::Load(prefs).zhenLv, read) << stored;
+  }
 }
 
 // The panel as drawn; VELMORRA_SCREENSHOT_DIR keeps the pictures.

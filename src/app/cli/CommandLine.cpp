@@ -105,6 +105,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--ui-shots") {
       if (!value(v)) break;
       o.uiShots = v;
+    } else if (a == "--frame-log") {
+      if (!value(v)) break;
+      o.frameLog = v;
     } else if (a == "--export-art") {
       if (!value(v)) break;
       o.exportArt = v;
@@ -145,6 +148,8 @@ std::string UsageText() {
   --window-size WxH    the window (or the headless picture) in pixels, default 1280x720
   --ui-shots DIR       write a picture into DIR the first time each prompt shows (toast,
                        level-up toast, item notice, loading bar, modal box in the language)
+  --frame-log FILE     write a CSV line per drawn frame into FILE: seconds since start,
+                       frame ms, update ms, draw ms, present ms
   --export-art DIR     write every procedural picture as a PNG into DIR, then exit
   --diagnostics        start with the developer overlay open (F12 toggles it)
   --export-audio DIR   write every synthesised track and sound as a WAV into DIR, then exit

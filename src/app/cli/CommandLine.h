@@ -16,6 +16,7 @@ struct CommandLine {
   std::optional<uint64_t> seed;
   std::optional<std::filesystem::path> screenshot;   ///< draw the last frame into this PNG
   std::optional<std::filesystem::path> uiShots;      ///< a picture when each prompt first shows
+  std::optional<std::filesystem::path> frameLog;     ///< a CSV line per drawn frame
   std::optional<std::filesystem::path> exportArt;    ///< write the procedural pictures here
   std::optional<std::filesystem::path> exportAudio;  ///< write the synthesised sounds here
   int windowWidth = 1280;  ///< the window, or the headless picture, in pixels

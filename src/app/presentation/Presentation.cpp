@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -33,10 +35,22 @@ namespace presentation {
 namespace {
 
 engine::SdlRenderDevice* device = nullptr;
-engine::FramePacer pacer(60.0);
-// A device may report vsync and still return at once (a display-less GL stack does); this cap
-// keeps such a loop from spinning without slowing a real vsync down.
-engine::FramePacer vsyncBackstop(240.0);
+
+// Frames are paced to the display's refresh rate, or to the lower rate the player chose. A
+// device may report vsync and still return at once (the software renderer under X does), so
+// the pacer sleeps out the frame unless presenting is seen to wait for the display itself.
+struct Pacing {
+  using Clock = std::chrono::steady_clock;
+  engine::FramePacer pacer{60.0};
+  int chosen = 0;             // frames a second the player chose; 0: the display's rate
+  double rate = 60.0;         // what the frames are paced to now
+  int framesToRateCheck = 0;  // the window may move to another display
+  float presentMs = 0;        // smoothed time spent presenting
+  bool started = false;
+  Clock::time_point first, lastEnd;
+};
+Pacing pacing;
+
 bool drawing = true;
 
 // Lets a simulated run skip drawing the frames nobody sees; screenshots draw on demand.
@@ -109,7 +123,8 @@ bool Open(engine::Runtime& runtime, const Options& options) {
   RegisterTeXiaoViews();
   engine::Log::Info("drawing with the " + device->RendererName() + " renderer at " +
                     std::to_string(device->Width()) + "x" + std::to_string(device->Height()) +
-                    (device->VsyncActive() ? ", vsync" : ", paced to 60 fps"));
+                    ", paced to " + std::to_string(static_cast<int>(FrameRate())) + " fps" +
+                    (device->VsyncActive() ? " (vsync asked)" : ""));
   return true;
 }
 
@@ -121,14 +136,62 @@ void SetDrawing(bool on) {
   drawing = on;
 }
 
-bool FrameStep(engine::Runtime& runtime) {
-  runtime.Tick();
-#ifndef __EMSCRIPTEN__  // in the browser, the page's animation frames pace the game
-  if (!device || !device->VsyncActive()) {
-    pacer.Wait();
-  } else {
-    vsyncBackstop.Wait();
+void SetFrameRate(int framesPerSecond) {
+  pacing.chosen = framesPerSecond > 0 ? framesPerSecond : 0;
+  pacing.framesToRateCheck = 0;
+}
+
+double FrameRate() {
+  const double display = device ? device->RefreshRate() : 60.0;
+  return pacing.chosen > 0 ? std::min<double>(pacing.chosen, display) : display;
+}
+
+bool OpenFrameLog(const std::filesystem::path& file) {
+  std::string error;
+  if (device && device->Frames().OpenLog(file, error)) return true;
+  engine::Log::Error(device ? error : "no frame log without a picture: " + file.string());
+  return false;
+}
+
+void Frame(engine::Runtime& runtime) {
+  const Pacing::Clock::time_point start = Pacing::Clock::now();
+  if (!pacing.started) {
+    pacing.started = true;
+    pacing.first = pacing.lastEnd = start;
   }
+  runtime.Tick();
+  const Pacing::Clock::time_point end = Pacing::Clock::now();
+  if (!device || !drawing) return;
+  auto ms = [](auto d) { return std::chrono::duration<float, std::milli>(d).count(); };
+  engine::FrameSample sample;
+  sample.seconds = std::chrono::duration<double>(start - pacing.first).count();
+  sample.frameMs = ms(end - pacing.lastEnd);
+  sample.drawMs = device->LastDrawMs();
+  sample.presentMs = device->LastPresentMs();
+  sample.updateMs = std::max(0.0f, ms(end - start) - sample.drawMs - sample.presentMs);
+  device->Frames().Add(sample);
+  pacing.lastEnd = end;
+}
+
+void WaitForNextFrame() {
+  if (--pacing.framesToRateCheck <= 0) {
+    pacing.rate = FrameRate();
+    pacing.pacer.SetRate(pacing.rate);
+    pacing.framesToRateCheck = 60;
+  }
+  if (device) pacing.presentMs += (device->LastPresentMs() - pacing.presentMs) * 0.1f;
+  // Presenting that waits for a good part of the frame is vsync at work: at the display's
+  // own rate a pacer on top would only drift against it.
+  const double period = 1000.0 / pacing.rate;
+  const bool vsyncWaits = device && device->VsyncActive() && pacing.presentMs > 0.25 * period;
+  if (vsyncWaits && pacing.rate >= device->RefreshRate()) return;
+  pacing.pacer.Wait();
+}
+
+bool FrameStep(engine::Runtime& runtime) {
+  Frame(runtime);
+#ifndef __EMSCRIPTEN__  // in the browser, the page's animation frames pace the game
+  WaitForNextFrame();
 #endif
   return !QuitRequested();
 }

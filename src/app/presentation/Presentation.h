@@ -42,9 +42,21 @@ engine::SdlRenderDevice* Device();
 /// still take its screenshot at the end: SaveScreenshot always draws.
 void SetDrawing(bool on);
 
-/// One real-time frame: the runtime's Tick (which draws), then waits out the rest of the
-/// frame when vsync does not. False once the window was closed (or Esc-quit requested).
+/// One real-time frame: the runtime's Tick (which draws and presents), timed for the
+/// diagnostics and the frame log. A loop that the platform paces (a browser) calls this alone.
+void Frame(engine::Runtime& runtime);
+/// Sleeps until the next frame is due at FrameRate(), unless presenting already waited for
+/// the display.
+void WaitForNextFrame();
+/// Frame then WaitForNextFrame. False once the window was closed (or Esc-quit requested).
 bool FrameStep(engine::Runtime& runtime);
+/// The player's frame rate: 30 or 60 frames a second, or 0 for the display's refresh rate.
+void SetFrameRate(int framesPerSecond);
+/// The rate frames are paced to: the chosen one, never above the display's.
+double FrameRate();
+/// Writes one CSV line per drawn frame to `file` (--frame-log). False (and a log line) when
+/// there is no picture or the file cannot be written.
+bool OpenFrameLog(const std::filesystem::path& file);
 /// True when the player closed the window.
 bool QuitRequested();
 

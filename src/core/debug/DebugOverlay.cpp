@@ -27,11 +27,12 @@ DebugOverlay* DebugOverlay::Install(engine::Runtime& runtime, engine::SdlRenderD
   return overlay;
 }
 
-void DebugOverlay::Attach(engine::SdlRenderDevice& device) {
-  deviceInfo.Fill(engine::QueryDeviceInfo(device.Renderer()));
+void DebugOverlay::Attach(engine::SdlRenderDevice& drawing) {
+  device = &drawing;
+  deviceInfo.Fill(engine::QueryDeviceInfo(drawing.Renderer()));
   std::string glyphs;
   for (const std::string& line : deviceInfo.Texts()) glyphs += line;
-  imgui = std::make_unique<engine::ImGuiOverlay>(device, engine::Input::Instance(), glyphs);
+  imgui = std::make_unique<engine::ImGuiOverlay>(drawing, engine::Input::Instance(), glyphs);
   imgui->OnToggle([this] { Toggle(); });
   imgui->AddDrawer([this] {
     if (shown) DrawPanel();
@@ -53,6 +54,11 @@ void DebugOverlay::DrawPanel() {
   ImGui::SetNextWindowSize(ImVec2(520, 0), ImGuiCond_Appearing);
   if (ImGui::Begin("Diagnostics (F12)")) {
     ImGui::Text("%.2f ms a frame, %.0f fps", fps.LastSample(), fps.Fps());
+    if (device && device->Frames().Count() > 0) {
+      const engine::FrameSample& last = device->Frames().Last();
+      ImGui::Text("worst of the last 10 s: %.1f ms; update %.2f, draw %.2f, present %.2f ms",
+                  device->Frames().WorstMs(), last.updateMs, last.drawMs, last.presentMs);
+    }
     const float top = std::max(34.0f, fps.Slowest() * 1.1f);
     ImGui::PlotLines("##frames", fps.History().data(), static_cast<int>(FPS::kHistory),
                      static_cast<int>(fps.HistoryOffset()), "frame time (ms)", 0.0f, top,

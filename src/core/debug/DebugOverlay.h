@@ -16,7 +16,8 @@ class Runtime;
 class SdlRenderDevice;
 }  // namespace engine
 
-/// The developer overlay on Dear ImGui: the frame time with a small graph and the device
+/// The developer overlay on Dear ImGui: the frame time with a small graph, the worst frame of
+/// the last 10 seconds and the device
 /// information, toggled by F12 or a three-finger tap in any build, and the error console,
 /// which opens itself on an error line whether the overlay is shown or not.
 class DebugOverlay : public engine::Behaviour {
@@ -47,6 +48,7 @@ class DebugOverlay : public engine::Behaviour {
   void DrawPanel();
 
   std::unique_ptr<engine::ImGuiOverlay> imgui;
+  engine::SdlRenderDevice* device = nullptr;  // its frame times: the worst of the last seconds
   engine::Ref<ErrorLogOnGUIMyTools> console;
   FPS fps;
   GetDeviceInfo deviceInfo;

@@ -8,6 +8,7 @@
 
 #include "engine/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/sdl/FontFile.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
 
 namespace engine {
@@ -54,6 +55,17 @@ void LoadFont(const FontChoice& font, const std::vector<ImWchar>& ranges) {
   }
 }
 
+// The atlas reads the font from the shared bytes and leaves them to their owner.
+bool LoadSharedFont(const FontFile& bytes, int face, const std::vector<ImWchar>& ranges) {
+  ImFontConfig config;
+  config.FontNo = face;
+  config.OversampleH = 1;
+  config.FontDataOwnedByAtlas = false;
+  return ImGui::GetIO().Fonts->AddFontFromMemoryTTF(const_cast<unsigned char*>(bytes.Data()),
+                                                    static_cast<int>(bytes.Size()), 16.0f,
+                                                    &config, ranges.data()) != nullptr;
+}
+
 int ImGuiButton(uint8_t sdlButton) {
   switch (sdlButton) {
     case SDL_BUTTON_LEFT:
@@ -80,7 +92,11 @@ ImGuiOverlay::ImGuiOverlay(SdlRenderDevice& device, Input& input, const std::str
   io.LogFilename = nullptr;
   ImGui::StyleColorsDark();
   glyphRanges_ = GlyphRanges(glyphs);
-  LoadFont(FindFont(std::move(font), fontIndex), glyphRanges_);
+  fontBytes_ = font.empty() ? device_.FontBytes() : nullptr;
+  if (!fontBytes_ || !LoadSharedFont(*fontBytes_, device_.FontFace(), glyphRanges_)) {
+    fontBytes_.reset();
+    LoadFont(FindFont(std::move(font), fontIndex), glyphRanges_);
+  }
   ImGui_ImplSDLRenderer_Init(device_.Renderer());
   overlayHook_ = device_.AddOverlay([this](SDL_Renderer* r, int w, int h) { Draw(r, w, h); });
   eventHook_ = input_.AddEventFilter([this](const SDL_Event& e) { return HandleEvent(e); });

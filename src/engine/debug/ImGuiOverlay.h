@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@ struct ImGuiContext;
 
 namespace engine {
 
+class FontFile;
 class Input;
 class SdlRenderDevice;
 
@@ -23,7 +25,8 @@ class ImGuiOverlay {
  public:
   /// The font holds the common Chinese characters plus every character of `glyphs` (the
   /// texts the windows will show). `font`: a TrueType collection or font with CJK glyphs
-  /// (empty: the first usual one found); `fontIndex` picks the face of a collection.
+  /// (empty: the device's own font, read once for both, else the first usual one found);
+  /// `fontIndex` picks the face of a collection.
   ImGuiOverlay(SdlRenderDevice& device, Input& input, const std::string& glyphs = {},
                std::string font = {}, int fontIndex = -1);
   ~ImGuiOverlay();
@@ -50,6 +53,7 @@ class ImGuiOverlay {
   std::function<void()> toggle_;
   std::set<long long> fingers_;
   std::vector<unsigned short> glyphRanges_;  // read by the font atlas until it is built
+  std::shared_ptr<const FontFile> fontBytes_;  // the device's font, read by the atlas too
   int overlayHook_ = 0;
   int eventHook_ = 0;
   bool wantsPointer_ = false;

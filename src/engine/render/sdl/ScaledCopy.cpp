@@ -267,13 +267,32 @@ size_t ScaledCopies::KeyHash::operator()(const Key& k) const {
   return static_cast<size_t>(h ^ (h >> 29));
 }
 
+void ScaledCopies::SampleCopy(const Key& key, const uint32_t* picture, int pitch, uint32_t* out) {
+  const SDL_Rect& src = key.source;
+  const size_t sampled = static_cast<size_t>(key.w) * static_cast<size_t>(key.h);
+  const size_t part = static_cast<size_t>(src.w) * static_cast<size_t>(src.h);
+  if (!key.premultiplied || part >= sampled) {
+    Sample(picture, pitch, src, key.w, key.h, out);
+    if (key.premultiplied) Premultiply(out, sampled, key.tint);
+    return;
+  }
+  // Enlarged: each pixel premultiplied once, not once for every copy of it (the scaler only
+  // picks pixels, so the result is the same).
+  scratch_.resize(part);
+  for (int y = 0; y < src.h; ++y) {
+    const uint32_t* row = picture + static_cast<ptrdiff_t>(src.y + y) * pitch + src.x;
+    std::copy_n(row, src.w, scratch_.data() + static_cast<size_t>(y) * src.w);
+  }
+  Premultiply(scratch_.data(), part, key.tint);
+  Sample(scratch_.data(), src.w, SDL_Rect{0, 0, src.w, src.h}, key.w, key.h, out);
+}
+
 const uint32_t* ScaledCopies::Get(const Key& key, const uint32_t* picture, int pitch) {
   auto [it, made] = copies_.try_emplace(key);
   it->second.used = frame_;
   if (made) {
     it->second.px.resize(static_cast<size_t>(key.w) * key.h);
-    Sample(picture, pitch, key.source, key.w, key.h, it->second.px.data());
-    if (key.premultiplied) Premultiply(it->second.px.data(), it->second.px.size(), key.tint);
+    SampleCopy(key, picture, pitch, it->second.px.data());
     ++made_;
     bytes_ += it->second.px.size() * 4;
     // Over the bound (a UI that keeps changing sizes): keep only what this frame drew.

@@ -86,6 +86,9 @@ class ScaledCopies {
   static constexpr size_t kMaxBytes = 32u << 20;
 
  private:
+  /// Samples the copy of `key` into `out`, premultiplied when the key asks.
+  void SampleCopy(const Key& key, const uint32_t* picture, int pitch, uint32_t* out);
+  std::vector<uint32_t> scratch_;  // the part of a picture premultiplied before enlarging
   struct KeyHash {
     size_t operator()(const Key& k) const;
   };

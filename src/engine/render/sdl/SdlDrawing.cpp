@@ -32,6 +32,17 @@ struct SdlRenderDevice::Item {
   const Behaviour* source = nullptr;
   bool renderer = false;  // the source is a SpriteRenderer or a TextRenderer
   Vec2 position;  // world position to draw at (interpolated)
+  int hidden = -1;  // tiles: which of tileHidden_ says the cells later opaque tiles cover
+};
+
+// The cells of a tile layer the camera sees.
+struct SdlRenderDevice::TileRange {
+  int x0 = 0, x1 = -1, y0 = 0, y1 = -1;
+  int Width() const { return x1 - x0 + 1; }
+  size_t Index(int x, int y) const {
+    return static_cast<size_t>(y - y0) * static_cast<size_t>(Width()) + static_cast<size_t>(x - x0);
+  }
+  size_t Cells() const { return x1 < x0 || y1 < y0 ? 0 : Index(x1, y1) + 1; }
 };
 
 namespace {
@@ -171,6 +182,7 @@ void SdlRenderDevice::DrawCamera(Runtime& runtime, const Camera2D& camera, int w
   SDL_RenderClear(renderer_);
   std::vector<Item> items;
   CollectItems(runtime, camera, w, h, items);
+  FindHiddenTiles(items, camera, w, h);
   size_t i = 0;
   // The pictures' copies onto the frame are gathered and drawn together, band by band.
   GatherCopies(true);
@@ -193,27 +205,71 @@ void SdlRenderDevice::DrawCamera(Runtime& runtime, const Camera2D& camera, int w
   }
 }
 
+SdlRenderDevice::TileRange SdlRenderDevice::VisibleTiles(const TileLayerRenderer& t, Vec2 topLeftOfGrid,
+                                                          const Camera2D& camera, int w, int h) {
+  const Vec2 topLeft = camera.ScreenToWorld({0, 0}, w, h);
+  const Vec2 bottomRight = camera.ScreenToWorld({static_cast<float>(w), static_cast<float>(h)}, w, h);
+  TileRange r;
+  r.x0 = std::max(0, static_cast<int>(std::floor((topLeft.x - topLeftOfGrid.x) / t.tileSize)));
+  r.x1 = std::min(t.width - 1,
+                  static_cast<int>(std::floor((bottomRight.x - topLeftOfGrid.x) / t.tileSize)));
+  r.y0 = std::max(0, static_cast<int>(std::floor((topLeftOfGrid.y - topLeft.y) / t.tileSize)));
+  r.y1 = std::min(t.height - 1,
+                  static_cast<int>(std::floor((topLeftOfGrid.y - bottomRight.y) / t.tileSize)));
+  return r;
+}
+
+void SdlRenderDevice::FindHiddenTiles(std::vector<Item>& items, const Camera2D& camera, int w,
+                                      int h) {
+  tileHidden_.clear();
+  // Per grid (layers of one map share it), the cells an opaque tile drawn later covers: a tile
+  // under one would be drawn over whatever it is, so it is not drawn at all.
+  struct Grid {
+    Vec2 topLeft;
+    float size;
+    int width, height;
+    std::vector<uint8_t> covered;
+  };
+  std::vector<Grid> grids;
+  for (size_t i = items.size(); i-- > 0;) {
+    Item& item = items[i];
+    if (item.kind != Item::Kind::Tiles) continue;
+    const auto* t = static_cast<const TileLayerRenderer*>(item.source);
+    const TileRange range = VisibleTiles(*t, item.position, camera, w, h);
+    auto grid = std::find_if(grids.begin(), grids.end(), [&](const Grid& g) {
+      return g.topLeft == item.position && g.size == t->tileSize && g.width == t->width &&
+             g.height == t->height;
+    });
+    if (grid == grids.end()) {
+      grids.push_back({item.position, t->tileSize, t->width, t->height,
+                       std::vector<uint8_t>(range.Cells(), 0)});
+      grid = grids.end() - 1;
+    }
+    item.hidden = static_cast<int>(tileHidden_.size());
+    tileHidden_.push_back(grid->covered);
+    if (t->color.a < 1.0f) continue;
+    for (int y = range.y0; y <= range.y1; ++y) {
+      for (int x = range.x0; x <= range.x1; ++x) {
+        const std::string path = t->PathAt(x, y);
+        if (!path.empty() && TextureFor(path).opaque) grid->covered[range.Index(x, y)] = 1;
+      }
+    }
+  }
+}
+
 void SdlRenderDevice::DrawItem(const Item& item, const Camera2D& camera, int w, int h) {
   const float zoom = camera.Zoom(h);
   if (item.kind == Item::Kind::Tiles) {
     const auto* t = static_cast<const TileLayerRenderer*>(item.source);
-    const Vec2 topLeft = camera.ScreenToWorld({0, 0}, w, h);
-    const Vec2 bottomRight =
-        camera.ScreenToWorld({static_cast<float>(w), static_cast<float>(h)}, w, h);
-    const int x0 =
-        std::max(0, static_cast<int>(std::floor((topLeft.x - item.position.x) / t->tileSize)));
-    const int x1 =
-        std::min(t->width - 1,
-                 static_cast<int>(std::floor((bottomRight.x - item.position.x) / t->tileSize)));
-    const int y0 =
-        std::max(0, static_cast<int>(std::floor((item.position.y - topLeft.y) / t->tileSize)));
-    const int y1 =
-        std::min(t->height - 1,
-                 static_cast<int>(std::floor((item.position.y - bottomRight.y) / t->tileSize)));
+    const TileRange range = VisibleTiles(*t, item.position, camera, w, h);
+    const int x0 = range.x0, x1 = range.x1, y0 = range.y0, y1 = range.y1;
+    const std::vector<uint8_t>* hidden =
+        item.hidden >= 0 ? &tileHidden_[static_cast<size_t>(item.hidden)] : nullptr;
     const float px = t->tileSize * zoom;
     const int wholePx = software_ && px == std::round(px) ? static_cast<int>(px) : 0;
     for (int y = y0; y <= y1; ++y) {
       for (int x = x0; x <= x1; ++x) {
+        if (hidden && (*hidden)[range.Index(x, y)]) continue;
         const std::string path = t->PathAt(x, y);
         if (path.empty()) continue;
         const Texture& tex = TextureFor(path);

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -13,11 +14,14 @@
 #include "engine/Runtime.h"
 #include "engine/render/Camera2D.h"
 #include "engine/input/Input.h"
-#include "engine/render/sdl/PictureBlend.h"
-#include "engine/render/sdl/Resources.h"
 #include "engine/render/ScreenImage.h"
+#include "engine/render/sdl/PictureBlend.h"
+#include "engine/render/sdl/RendererProbe.h"
+#include "engine/render/sdl/Resources.h"
+#include "engine/render/sdl/ScaledCopy.h"
 #include "engine/render/sdl/SpanPicture.h"
 #include "engine/render/sdl/TextCache.h"
+#include "engine/render/sdl/VeilKernels.h"
 
 namespace engine {
 
@@ -65,12 +69,7 @@ SDL_Texture* MakeTexture(SDL_Renderer* r, const Image& source, bool silhouette,
 std::string CpuRasteriser(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) != 0) return "";
-  if (!std::string(info.name).starts_with("opengl")) return "";
-  const std::string gl = SdlRenderDevice::GlString(0x1F01);  // GL_RENDERER
-  for (const char* cpu : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"}) {
-    if (gl.find(cpu) != std::string::npos) return gl;
-  }
-  return "";
+  return CpuRasteriserIn(info.name, SdlRenderDevice::GlString(0x1F01));  // GL_RENDERER
 }
 
 SdlRenderDevice::Options::Renderer ChosenRenderer(SdlRenderDevice::Options::Renderer wanted) {
@@ -84,16 +83,27 @@ SdlRenderDevice::Options::Renderer ChosenRenderer(SdlRenderDevice::Options::Rend
   return wanted;
 }
 
-SDL_Renderer* OpenWindowRenderer(SDL_Window* window, const SdlRenderDevice::Options& options) {
+// `probe`: what a child process found the accelerated renderer to be, asked before this
+// process started its video (not run: ask here, which keeps the driver loaded for good).
+SDL_Renderer* OpenWindowRenderer(SDL_Window* window, const SdlRenderDevice::Options& options,
+                                 const RendererProbe& probe) {
   using R = SdlRenderDevice::Options::Renderer;
   const Uint32 vsync = options.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u;
   const char* driver = std::getenv("SDL_RENDER_DRIVER");
   const R choice = driver && *driver ? R::Accelerated : ChosenRenderer(options.renderer);
-  if (choice != R::Software) {
+  const std::string cpu = probe.ran ? CpuRasteriserIn(probe.name, probe.gl) : "";
+  if (choice == R::Auto && probe.ran && (!probe.accelerated || !cpu.empty())) {
+    if (!cpu.empty()) {
+      Log::Info("the accelerated renderer draws on the CPU (" + cpu +
+                "): drawing with the software renderer instead (VELMORRA_RENDERER=accelerated "
+                "keeps it)");
+    }
+  } else if (choice != R::Software) {
     SDL_Renderer* r =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
-    if (const std::string cpu = r && choice == R::Auto ? CpuRasteriser(r) : ""; !cpu.empty()) {
-      Log::Info("the accelerated renderer draws on the CPU (" + cpu +
+    if (const std::string inProcess = r && choice == R::Auto ? CpuRasteriser(r) : "";
+        !inProcess.empty()) {
+      Log::Info("the accelerated renderer draws on the CPU (" + inProcess +
                 "): drawing with the software renderer instead (VELMORRA_RENDERER=accelerated "
                 "keeps it)");
       SDL_DestroyRenderer(r);
@@ -131,6 +141,12 @@ SdlRenderDevice::SdlRenderDevice(const Options& options) : headless_(options.hea
       throw std::runtime_error(std::string("cannot make the frame surface: ") + SDL_GetError());
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
   } else {
+    // Only the automatic choice needs to know; SDL_RENDER_DRIVER decides on its own.
+    const char* driver = std::getenv("SDL_RENDER_DRIVER");
+    const RendererProbe probe =
+        ChosenRenderer(options.renderer) == Options::Renderer::Auto && !(driver && *driver)
+            ? ProbeAcceleratedRenderer()
+            : RendererProbe{};
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       throw std::runtime_error(std::string("cannot start the video: ") + SDL_GetError());
     }
@@ -139,7 +155,7 @@ SdlRenderDevice::SdlRenderDevice(const Options& options) : headless_(options.hea
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_)
       throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
-    renderer_ = OpenWindowRenderer(window_, options);
+    renderer_ = OpenWindowRenderer(window_, options, probe);
   }
   if (!renderer_)
     throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
@@ -151,9 +167,22 @@ SdlRenderDevice::SdlRenderDevice(const Options& options) : headless_(options.hea
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   IMG_Init(IMG_INIT_PNG);
   text_ = std::make_unique<TextCache>(renderer_, options.font);
+  CheckFrameFormat();
   Input::Instance().SetViewSize(Width(), Height());
   Log::Info("renderer " + RendererName() + (vsync_ ? " with vsync" : "") + ", " +
             std::to_string(Width()) + "x" + std::to_string(Height()));
+}
+
+void SdlRenderDevice::CheckFrameFormat() {
+  if (!software_) return;
+  SDL_Surface* frame = headless_ ? surface_ : SDL_GetWindowSurface(window_);
+  if (!frame) return;
+  // Each check runs once per format and takes a while: now, while the game loads, rather
+  // than in the first frames that draw.
+  const uint32_t format = frame->format->format;
+  blend::MatchesSdl(format);
+  blend::ScaledMatchesSdl(format);
+  veil::FrameMatchesSdl(format);
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
@@ -188,6 +217,14 @@ std::string SdlRenderDevice::RendererName() const {
 
 bool SdlRenderDevice::HasFont() const {
   return text_ && text_->HasFont();
+}
+
+std::shared_ptr<const FontFile> SdlRenderDevice::FontBytes() const {
+  return text_ ? text_->Bytes() : nullptr;
+}
+
+int SdlRenderDevice::FontFace() const {
+  return text_ ? text_->FaceIndex() : 0;
 }
 
 SDL_Texture* SdlRenderDevice::NewPicture(const Image& img, bool silhouette, bool mirrored,
@@ -234,6 +271,9 @@ const SdlRenderDevice::Texture& SdlRenderDevice::TextureFor(const std::string& p
   const Image& img = res.Picture(path);
   t.texture = NewPicture(img, false, false, 1);
   t.w = img.width, t.h = img.height;
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  t.opaque = t.texture && SDL_GetTextureBlendMode(t.texture, &mode) == 0 &&
+             mode == SDL_BLENDMODE_NONE;
   int x0 = img.width, y0 = img.height, x1 = -1, y1 = -1;
   for (int y = 0; y < img.height; ++y) {
     for (int x = 0; x < img.width; ++x) {
@@ -414,10 +454,26 @@ SDL_Texture* SdlRenderDevice::RenderTarget(const std::string& name, int w, int h
 }
 
 void SdlRenderDevice::Render(Runtime& runtime) {
-  DrawFrame(runtime, true);
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  DrawFrame(runtime);
+  const Clock::time_point drawn = Clock::now();
+  SDL_RenderPresent(renderer_);
+  drawMs_ = std::chrono::duration<float, std::milli>(drawn - start).count();
+  presentMs_ = std::chrono::duration<float, std::milli>(Clock::now() - drawn).count();
 }
 
-void SdlRenderDevice::DrawFrame(Runtime& runtime, bool present) {
+double SdlRenderDevice::RefreshRate() const {
+  constexpr double kUnknown = 60.0;
+  if (!window_) return kUnknown;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  SDL_DisplayMode mode;
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0)
+    return kUnknown;
+  return mode.refresh_rate;
+}
+
+void SdlRenderDevice::DrawFrame(Runtime& runtime) {
   stats_ = Stats{};
   const int w = Width(), h = Height();
   Input::Instance().SetViewSize(w, h);
@@ -454,7 +510,6 @@ void SdlRenderDevice::DrawFrame(Runtime& runtime, bool present) {
   }
   DrawOverlay(runtime, w, h);
   for (auto& [id, draw] : overlays_) draw(renderer_, w, h);
-  if (present) SDL_RenderPresent(renderer_);
 }
 
 void SdlRenderDevice::SetFullscreen(bool on) {
@@ -471,7 +526,7 @@ void SdlRenderDevice::RemoveOverlay(int id) {
 }
 
 bool SdlRenderDevice::SaveScreenshot(Runtime& runtime, const std::filesystem::path& file) {
-  DrawFrame(runtime, false);
+  DrawFrame(runtime);
   const int w = Width(), h = Height();
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   bool ok = s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels,

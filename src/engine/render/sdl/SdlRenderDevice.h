@@ -12,6 +12,7 @@
 #include "engine/RenderDevice.h"
 #include "engine/WorkerPool.h"
 #include "engine/Vec2.h"
+#include "engine/render/sdl/FrameTimes.h"
 #include "engine/render/sdl/FrameVeil.h"
 #include "engine/render/sdl/PictureBlend.h"
 
@@ -26,6 +27,8 @@ struct SDL_Color;
 namespace engine {
 
 class Camera2D;
+class FontFile;
+class TileLayerRenderer;
 class SpanPicture;
 struct Image;
 class Light2D;
@@ -77,6 +80,14 @@ class SdlRenderDevice : public RenderDevice {
   int Height() const;
   bool Headless() const { return headless_; }
   bool VsyncActive() const { return vsync_; }
+  /// The refresh rate of the display the window is on, in frames a second (60 when SDL does
+  /// not know it, and headless).
+  double RefreshRate() const;
+  /// How long the last Render took to draw the frame and to present it, in milliseconds.
+  float LastDrawMs() const { return drawMs_; }
+  float LastPresentMs() const { return presentMs_; }
+  /// The frames drawn in real time: the diagnostics' worst frame and the --frame-log.
+  FrameTimes& Frames() { return frames_; }
   /// The renderer's name ("software", "opengl", ...).
   std::string RendererName() const;
   /// A string of the current OpenGL context (GL_RENDERER is 0x1F01), empty without one.
@@ -84,6 +95,10 @@ class SdlRenderDevice : public RenderDevice {
   SDL_Renderer* Renderer() const { return renderer_; }
   /// True when a font was found (texts draw nothing without one).
   bool HasFont() const;
+  /// The bytes of the texts' font and its face, for other text drawers to share (null
+  /// without a font).
+  std::shared_ptr<const FontFile> FontBytes() const;
+  int FontFace() const;
   /// Draws over the finished frame (before it is shown or read for a screenshot), in the
   /// order added: developer overlays. The returned id removes it.
   int AddOverlay(std::function<void(SDL_Renderer*, int w, int h)> draw);
@@ -121,10 +136,21 @@ class SdlRenderDevice : public RenderDevice {
     // The smallest box holding every pixel that is not fully transparent: blending the
     // rest changes nothing, so the software renderer's copies skip it.
     int boxX = 0, boxY = 0, boxW = 0, boxH = 0;
+    bool opaque = false;  // every pixel: drawn without blending, hiding what is under it
   };
   struct Item;
+  struct TileRange;
+  static TileRange VisibleTiles(const TileLayerRenderer& t, Vec2 topLeftOfGrid,
+                                const Camera2D& camera, int w, int h);
+  /// Marks, for each tile layer among `items`, the cells an opaque tile of a layer drawn
+  /// after it covers (tileHidden_).
+  void FindHiddenTiles(std::vector<Item>& items, const Camera2D& camera, int w, int h);
+  std::vector<std::vector<uint8_t>> tileHidden_;
 
-  void DrawFrame(Runtime& runtime, bool present);
+  /// Draws every camera and the overlays; presenting is the caller's.
+  void DrawFrame(Runtime& runtime);
+  /// Runs the start-up checks of our blends against SDL's for the frame's format.
+  void CheckFrameFormat();
   void DrawCamera(Runtime& runtime, const Camera2D& camera, int w, int h);
   void DrawOverlay(Runtime& runtime, int w, int h);
   /// The retained UI's draw list over everything else (src/engine/ui).
@@ -278,6 +304,8 @@ class SdlRenderDevice : public RenderDevice {
   std::vector<std::pair<int, std::function<void(SDL_Renderer*, int, int)>>> overlays_;
   int nextOverlay_ = 1;
   Stats stats_;
+  float drawMs_ = 0, presentMs_ = 0;
+  FrameTimes frames_;
 };
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include <system_error>
 
 #include "engine/Log.h"
+#include "engine/render/sdl/FontFile.h"
+#include "engine/render/sdl/PictureBlend.h"
 #include "engine/render/sdl/SpanPicture.h"
 
 namespace engine {
@@ -14,6 +16,28 @@ namespace engine {
 namespace {
 constexpr size_t kBudget = 768;  // distinct text pictures kept per renderer
 constexpr int kOutline = 1;
+
+// Blends `src` over `dst` at (x, y), clipped, as SDL's blended blit would: with our rows
+// when they are SDL's own for these formats (a generic SDL blit is slow per pixel).
+void DrawOver(SDL_Surface& src, SDL_Surface& dst, int x, int y) {
+  const bool ours = src.format->format == SDL_PIXELFORMAT_ARGB8888 &&
+                    dst.format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(&src) &&
+                    !SDL_MUSTLOCK(&dst) && blend::MatchesSdl(SDL_PIXELFORMAT_ARGB8888);
+  if (!ours) {
+    SDL_SetSurfaceBlendMode(&src, SDL_BLENDMODE_BLEND);
+    SDL_Rect at{x, y, src.w, src.h};
+    SDL_BlitSurface(&src, nullptr, &dst, &at);
+    return;
+  }
+  const int w = std::min(src.w, dst.w - x), h = std::min(src.h, dst.h - y);
+  for (int row = 0; row < h; ++row) {
+    auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst.pixels) +
+                                           static_cast<ptrdiff_t>(y + row) * dst.pitch) + x;
+    const auto* from = reinterpret_cast<const uint32_t*>(
+        static_cast<const uint8_t*>(src.pixels) + static_cast<ptrdiff_t>(row) * src.pitch);
+    blend::PictureRow(to, from, w, blend::Tint{});
+  }
+}
 }  // namespace
 
 std::filesystem::path TextCache::FindFont() {
@@ -32,7 +56,19 @@ TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path font)
     Log::Error(std::string("text disabled: ") + TTF_GetError());
     fontPath_.clear();
   }
+  if (!fontPath_.empty()) {
+    bytes_ = FontFile::Open(fontPath_);
+    if (!bytes_) {
+      Log::Warning("cannot read the font " + fontPath_.string());
+      fontPath_.clear();
+    }
+  }
   if (fontPath_.empty()) Log::Warning("no font found: texts are not drawn");
+}
+
+int TextCache::FaceIndex() const {
+  // Face 2 of the Noto collection is Simplified Chinese; other files have one face.
+  return fontPath_.filename().string().find("NotoSansCJK") != std::string::npos ? 2 : 0;
 }
 
 TextCache::~TextCache() {
@@ -45,9 +81,8 @@ TextCache::~TextCache() {
 TTF_Font* TextCache::Font(int pixels, bool outline) {
   const int key = pixels * 2 + (outline ? 1 : 0);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  // Face 2 of the Noto collection is Simplified Chinese; other files have one face.
-  const bool noto = fontPath_.filename().string().find("NotoSansCJK") != std::string::npos;
-  TTF_Font* f = TTF_OpenFontIndex(fontPath_.string().c_str(), pixels, noto ? 2 : 0);
+  SDL_RWops* in = SDL_RWFromConstMem(bytes_->Data(), static_cast<int>(bytes_->Size()));
+  TTF_Font* f = in ? TTF_OpenFontIndexRW(in, 1, pixels, FaceIndex()) : nullptr;
   if (!f) {
     Log::Warning(std::string("cannot open the font: ") + TTF_GetError());
     fontPath_.clear();
@@ -92,11 +127,7 @@ TextCache::Glyphs TextCache::Get(const std::string& text, int pixels, bool outli
         for (int x = 0; x < s->w; ++x) row[x] = (row[x] & 0xFF000000u) | 0x00101018u;
       }
       SDL_UnlockSurface(s);
-      if (inner) {
-        SDL_SetSurfaceBlendMode(inner, SDL_BLENDMODE_BLEND);
-        SDL_Rect at{kOutline, kOutline, inner->w, inner->h};
-        SDL_BlitSurface(inner, nullptr, s, &at);
-      }
+      if (inner) DrawOver(*inner, *s, kOutline, kOutline);
     }
     if (inner) SDL_FreeSurface(inner);
     if (!s) return {};

@@ -15,6 +15,7 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
+class FontFile;
 class SpanPicture;
 
 /// Rasterised text for one renderer: fonts by pixel size and white text pictures by
@@ -40,6 +41,10 @@ class TextCache {
   /// Width and height in pixels of `text` at that size (without outline).
   bool Measure(const std::string& text, int pixels, int& w, int& h);
   bool HasFont() const { return !fontPath_.empty(); }
+  /// The font's bytes, every size opened from them (null without a font).
+  std::shared_ptr<const FontFile> Bytes() const { return bytes_; }
+  /// The face of the font file the texts are drawn with.
+  int FaceIndex() const;
   /// The usual font locations, the first one present.
   static std::filesystem::path FindFont();
 
@@ -47,6 +52,7 @@ class TextCache {
   TTF_Font* Font(int pixels, bool outline);
   SDL_Renderer* renderer_;
   std::filesystem::path fontPath_;
+  std::shared_ptr<const FontFile> bytes_;  // outlives the fonts opened from it
   std::map<int, TTF_Font*> fonts_;  // key: pixels * 2 + outline
   struct Entry {
     Glyphs glyphs;
