@@ -1,27 +1,15 @@
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/presentation/Presentation.h"
-#include "core/GameConfig.h"
-#include "core/GameManager.h"
-#include "core/LoadSceneManager.h"
-#include "core/Managers.h"
-#include "core/StartScene.h"
+#include "GameStart.h"
 #include "creatures/Player.h"
 #include "creatures/TX_TextPool.h"
-#include "engine/http/Http.h"
-#include "engine/Log.h"
 #include "engine/Object.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/Runtime.h"
-#include "engine/Templates.h"
-#include "engine/input/Input.h"
 #include "engine/render/Interpolation.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
 #include "engine/render/SpriteRenderer.h"
@@ -30,7 +18,6 @@
 #include "quests/QuestDataManager.h"
 #include "ui/GameUIManager.h"
 #include "hud/PlayerUIXinXi.h"
-#include "pool/PoolManager.h"
 
 // The game's own field frame at 1280x720, built as the game builds it: the real start scene
 // on the shipped content, entered through the town into the field map "Map2" with the HUD up
@@ -40,86 +27,20 @@
 // living about a second).
 namespace {
 
-namespace fs = std::filesystem;
-
-void ResetGame() {
-  engine::Runtime::ResetInstance();
-  engine::Http::ResetInstance();
-  engine::Prefs::ResetInstance();
-  engine::Templates::ResetInstance();
-  engine::Input::ResetInstance();
-  PoolManager::ResetInstance();
-  Managers::Reset();
-}
-
-template <class Pred>
-bool RunUntil(engine::Runtime& rt, Pred done, int frames = 1200) {
-  for (int i = 0; i < frames; ++i) {
-    if (done()) return true;
-    rt.Frame(1.0f / 60);
-  }
-  return done();
-}
-
-bool MapLoaded() {
-  const LoadSceneManager* loader = LoadSceneManager::Instance();
-  const Player* player = Player::Instance();
-  return loader && !loader->IsLoading() && player && player->InitCount() > 0 &&
-         player->GetObject().ActiveInHierarchy();
-}
-
 struct GameField {
-  fs::path data;
+  gamestart::Game game;
   engine::SdlRenderDevice* device = nullptr;
   engine::Object* player = nullptr;
   engine::Vec2 centre;
   std::vector<engine::Object*> monsters;
   std::string error;
 
-  GameField(bool headless, float spread, int count) {
-    data = fs::temp_directory_path() / ("velmorra-bench-" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    fs::create_directories(data);
-    ResetGame();
-    engine::Log::SetEchoLevel(engine::LogLevel::Error);
-    if (headless) {
-      setenv("SDL_VIDEODRIVER", "dummy", 1);
-    } else {
-      setenv("SDL_VIDEODRIVER", "x11", 1);
-      unsetenv("SDL_RENDER_DRIVER");  // a headless run before this one chose the software one
+  GameField(bool headless, float spread, int count) : game(headless), device(game.device) {
+    if (!game.error.empty() || !game.ToTown() || !game.ToMap("Map2")) {
+      error = game.error;
+      return;
     }
     engine::Runtime& rt = engine::Runtime::Instance();
-    presentation::Options view;
-    view.headless = headless;
-    view.vsync = false;
-    view.artRoot = fs::path(VELMORRA_CONTENT_DIR) / "art";
-    if (!presentation::Open(rt, view)) {
-      error = "no render device";
-      return;
-    }
-    device = presentation::Device();
-    GameConfig config;
-    config.contentDir = VELMORRA_CONTENT_DIR;
-    config.dataDir = data;
-    config.prefsFile = data / "prefs.json";
-    config.installedVersion = "1.0.0";
-    BuildStartScene(rt, config);
-    GameManager* game = GameManager::Instance();
-    if (!RunUntil(rt, [&] { return game->GameIsStart(); })) {
-      error = "the game did not start";
-      return;
-    }
-    game->JinRuGame();
-    if (!RunUntil(rt, MapLoaded)) {
-      error = "the town did not load";
-      return;
-    }
-    game->LoadMap("Map2", 0);
-    rt.Frame(1.0f / 60);
-    if (!RunUntil(rt, MapLoaded)) {
-      error = "the field did not load";
-      return;
-    }
     // The field's quests, accepted as from their giver: the tracker lists them.
     for (int id : {7, 8, 11}) QuestDataManager::Instance().AddRenWu(std::make_shared<QuestClass>(id));
     if (PlayerUIXinXi* hud = PlayerUIXinXi::Instance()) hud->GengXinRenWuYuLian(true);
@@ -141,11 +62,6 @@ struct GameField {
     }
     for (int i = 0; i < 60; ++i) rt.Frame(1.0f / 60);  // warm the caches and fill the pools
   }
-  ~GameField() {
-    ResetGame();
-    fs::remove_all(data);
-  }
-
   void Frame(int frame) {
     if (TX_TextPool* texts = TX_TextPool::Instance(); texts && !monsters.empty()) {
       for (int k = 0; k < 4; ++k) {
