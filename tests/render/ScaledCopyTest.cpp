@@ -71,15 +71,16 @@ TEST(ScaledCopy, CopiesAreKeptWhileUsedAndDroppedAfter) {
   engine::blend::ScaledCopies copies;
   const engine::blend::ScaledCopies::Key bar{1, {0, 0, 2, 2}, 5, 3, true, {}};
   const engine::blend::ScaledCopies::Key icon{2, {1, 0, 1, 2}, 4, 4, false, {}};
-  const uint32_t* first = copies.Get(bar, picture.data(), 2);
+  const engine::blend::ScaledCopies::Copy* first = &copies.Get(bar, picture.data(), 2);
   copies.Get(icon, picture.data(), 2);
   for (uint64_t f = 0; f < 3 * engine::blend::ScaledCopies::kKeepFrames; ++f) {
     copies.NextFrame();
-    EXPECT_EQ(copies.Get(bar, picture.data(), 2), first);
+    EXPECT_EQ(&copies.Get(bar, picture.data(), 2), first);
   }
   EXPECT_EQ(copies.Made(), 2u);
   EXPECT_EQ(copies.Count(), 1u) << "the icon, undrawn for long, is gone";
-  EXPECT_EQ(copies.Bytes(), 5u * 3u * 4u);
+  // Three rows from two: the row the scaler repeats is kept once.
+  EXPECT_EQ(copies.Bytes(), 5u * 2u * 4u);
   copies.Forget(1);
   EXPECT_EQ(copies.Count(), 0u);
   EXPECT_EQ(copies.Bytes(), 0u);

@@ -101,17 +101,19 @@ void DrawPlanned(Pixels frame, const CopyPlan& plan, const uint32_t* picture, in
                  uint64_t id, Tint tint, ScaledCopies& copies) {
   const uint32_t* from = picture + static_cast<ptrdiff_t>(plan.source.y) * pitch + plan.source.x;
   const bool scaledBlit = plan.way == CopyPlan::Way::Scaled;
+  const ScaledCopies::Copy* copy = nullptr;
   if (plan.way != CopyPlan::Way::Unscaled) {
     // The scaled blit's copy is kept tinted and premultiplied: each frame then only weighs
     // the frame's pixels. The copy scaled aside is blended as the picture itself would be.
     ScaledCopies::Key key{id, plan.source, plan.sampledW, plan.sampledH, scaledBlit,
                           scaledBlit ? tint : Tint{}};
-    from = copies.Get(key, picture, pitch);
-    pitch = plan.sampledW;
+    copy = &copies.Get(key, picture, pitch);
   }
   for (int r = 0; r < plan.drawn.h; ++r) {
     uint32_t* to = frame.px + static_cast<ptrdiff_t>(plan.drawn.y + r) * frame.pitch + plan.drawn.x;
-    const uint32_t* row = from + static_cast<ptrdiff_t>(plan.fromY + r) * pitch + plan.fromX;
+    const uint32_t* row = (copy ? copy->Row(plan.fromY + r)
+                                : from + static_cast<ptrdiff_t>(plan.fromY + r) * pitch) +
+                          plan.fromX;
     if (scaledBlit)
       OverRow(to, row, plan.drawn.w);
     else
@@ -267,32 +269,48 @@ size_t ScaledCopies::KeyHash::operator()(const Key& k) const {
   return static_cast<size_t>(h ^ (h >> 29));
 }
 
-void ScaledCopies::SampleCopy(const Key& key, const uint32_t* picture, int pitch, uint32_t* out) {
+void ScaledCopies::SampleCopy(const Key& key, const uint32_t* picture, int pitch, Copy& out) {
   const SDL_Rect& src = key.source;
-  const size_t sampled = static_cast<size_t>(key.w) * static_cast<size_t>(key.h);
-  const size_t part = static_cast<size_t>(src.w) * static_cast<size_t>(src.h);
-  if (!key.premultiplied || part >= sampled) {
-    Sample(picture, pitch, src, key.w, key.h, out);
-    if (key.premultiplied) Premultiply(out, sampled, key.tint);
-    return;
+  // The rows the scaler picks (16.16 steps from the middle of the first step, as SDL's scaler
+  // walks), each distinct one sampled once.
+  out.w = key.w;
+  out.rowAt.resize(static_cast<size_t>(key.h));
+  std::vector<int> picked;
+  const uint32_t incY = (static_cast<uint32_t>(src.h) << 16) / static_cast<uint32_t>(key.h);
+  uint32_t posY = incY / 2;
+  for (int y = 0; y < key.h; ++y, posY += incY) {
+    const int row = static_cast<int>(posY >> 16);
+    if (picked.empty() || picked.back() != row) picked.push_back(row);
+    out.rowAt[static_cast<size_t>(y)] = static_cast<uint32_t>(picked.size() - 1);
   }
-  // Enlarged: each pixel premultiplied once, not once for every copy of it (the scaler only
-  // picks pixels, so the result is the same).
-  scratch_.resize(part);
-  for (int y = 0; y < src.h; ++y) {
-    const uint32_t* row = picture + static_cast<ptrdiff_t>(src.y + y) * pitch + src.x;
-    std::copy_n(row, src.w, scratch_.data() + static_cast<size_t>(y) * src.w);
+  const size_t kept = picked.size() * static_cast<size_t>(key.w);
+  const size_t part = picked.size() * static_cast<size_t>(src.w);
+  out.px.resize(kept);
+  const uint32_t* from = picture + static_cast<ptrdiff_t>(src.y) * pitch + src.x;
+  // Enlarged sideways: each pixel premultiplied once, not once for every copy of it (the
+  // scaler only picks pixels, so the result is the same).
+  const bool first = key.premultiplied && part < kept;
+  if (first) {
+    scratch_.resize(part);
+    for (size_t r = 0; r < picked.size(); ++r) {
+      std::copy_n(from + static_cast<ptrdiff_t>(picked[r]) * pitch, src.w,
+                  scratch_.data() + r * static_cast<size_t>(src.w));
+    }
+    Premultiply(scratch_.data(), part, key.tint);
   }
-  Premultiply(scratch_.data(), part, key.tint);
-  Sample(scratch_.data(), src.w, SDL_Rect{0, 0, src.w, src.h}, key.w, key.h, out);
+  for (size_t r = 0; r < picked.size(); ++r) {
+    const uint32_t* row = first ? scratch_.data() + r * static_cast<size_t>(src.w)
+                                : from + static_cast<ptrdiff_t>(picked[r]) * pitch;
+    Sample(row, 0, SDL_Rect{0, 0, src.w, 1}, key.w, 1, out.px.data() + r * static_cast<size_t>(key.w));
+  }
+  if (key.premultiplied && !first) Premultiply(out.px.data(), kept, key.tint);
 }
 
-const uint32_t* ScaledCopies::Get(const Key& key, const uint32_t* picture, int pitch) {
+const ScaledCopies::Copy& ScaledCopies::Get(const Key& key, const uint32_t* picture, int pitch) {
   auto [it, made] = copies_.try_emplace(key);
   it->second.used = frame_;
   if (made) {
-    it->second.px.resize(static_cast<size_t>(key.w) * key.h);
-    SampleCopy(key, picture, pitch, it->second.px.data());
+    SampleCopy(key, picture, pitch, it->second);
     ++made_;
     bytes_ += it->second.px.size() * 4;
     // Over the bound (a UI that keeps changing sizes): keep only what this frame drew.
@@ -301,7 +319,7 @@ const uint32_t* ScaledCopies::Get(const Key& key, const uint32_t* picture, int p
       it = copies_.find(key);
     }
   }
-  return it->second.px.data();
+  return it->second;
 }
 
 void ScaledCopies::NextFrame() {

@@ -71,8 +71,19 @@ class ScaledCopies {
     }
   };
 
-  /// The copy of `key` (w * h pixels), sampled from `picture` when not kept.
-  const uint32_t* Get(const Key& key, const uint32_t* picture, int pitch);
+  /// A kept copy, row by row: where the scaler repeats a row of the picture (an enlarged
+  /// frame's middle), that row is kept once.
+  struct Copy {
+    std::vector<uint32_t> px;     // the distinct rows, w pixels each
+    std::vector<uint32_t> rowAt;  // for each of the h rows, which of them it is
+    int w = 0;
+    uint64_t used = 0;
+    const uint32_t* Row(int y) const {
+      return px.data() + static_cast<size_t>(rowAt[static_cast<size_t>(y)]) * static_cast<size_t>(w);
+    }
+  };
+  /// The copy of `key` (w x h pixels), sampled from `picture` when not kept.
+  const Copy& Get(const Key& key, const uint32_t* picture, int pitch);
   uint64_t Made() const { return made_; }
   /// Starts a frame: copies unused for `kKeepFrames` frames are dropped.
   void NextFrame();
@@ -86,15 +97,11 @@ class ScaledCopies {
   static constexpr size_t kMaxBytes = 32u << 20;
 
  private:
-  /// Samples the copy of `key` into `out`, premultiplied when the key asks.
-  void SampleCopy(const Key& key, const uint32_t* picture, int pitch, uint32_t* out);
+  /// Samples the copy of `key`, premultiplied when the key asks.
+  void SampleCopy(const Key& key, const uint32_t* picture, int pitch, Copy& out);
   std::vector<uint32_t> scratch_;  // the part of a picture premultiplied before enlarging
   struct KeyHash {
     size_t operator()(const Key& k) const;
-  };
-  struct Copy {
-    std::vector<uint32_t> px;
-    uint64_t used = 0;
   };
   void Drop(uint64_t unusedSince);
   std::unordered_map<Key, Copy, KeyHash> copies_;
