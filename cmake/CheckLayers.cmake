@@ -1,10 +1,14 @@
-# Fails when a file under src/ includes a header of a layer above its own, or when a library
-# declares a dependency on a library above it. Run by the "layers" test:
-#   cmake -DMANIFEST=<build>/layers.txt -DSOURCE_DIR=<repo>/src -P CheckLayers.cmake
+# Fails when a file under src/ includes a header of a layer above its own, when a library
+# declares a dependency on a library above it, when one folder holds the sources of two
+# libraries, or when a file under src/engine names the game (a word of the game's glossary or
+# one of the resource path families its art draws), comments included. Run by the "layers" test:
+#   cmake -DMANIFEST=<build>/layers.txt -DSOURCE_DIR=<repo>/src -DGLOSSARY=<repo>/docs/glossary.md
+#         -DART_PATHS=<repo>/src/art/ProceduralArt.cpp -P CheckLayers.cmake
 # The manifest (written by velmorra_layer_check, cmake/Layers.cmake) names the layers in order
 # and each library's layer and sources. A file belongs to the library that compiles it, a header
 # to the library of its .cpp; any other file to the highest layer of the libraries of its folder.
 
+cmake_minimum_required(VERSION 3.25)
 file(STRINGS "${MANIFEST}" manifest)
 set(layers "")
 set(problems "")
@@ -16,9 +20,19 @@ foreach(line IN LISTS manifest)
     list(APPEND layers ${name})
   elseif(kind STREQUAL "S")
     list(GET field 1 rank)
+    list(GET field 2 lib)
     list(GET field 3 path)
     set("rank_${path}" ${rank})
     cmake_path(GET path PARENT_PATH dir)
+    # One folder, one library: the folder tells the layer.
+    if(NOT DEFINED "library_${dir}")
+      set("library_${dir}" ${lib})
+    elseif(NOT "${library_${dir}}" STREQUAL lib AND NOT "${dir}|${lib}" IN_LIST sharedFolders)
+      list(APPEND sharedFolders "${dir}|${lib}")
+      file(RELATIVE_PATH shownDir "${SOURCE_DIR}/.." "${dir}")
+      list(APPEND problems
+           "${shownDir}: holds sources of ${library_${dir}} and of ${lib}, give each library a folder of its own")
+    endif()
     if(NOT DEFINED "folder_${dir}" OR rank GREATER "${folder_${dir}}")
       set("folder_${dir}" ${rank})
     endif()
@@ -89,11 +103,77 @@ foreach(file IN LISTS files)
   endforeach()
 endforeach()
 
+# The line number of offset `at` in `text`.
+function(line_at text at out)
+  string(SUBSTRING "${text}" 0 ${at} before)
+  string(REGEX MATCHALL "\n" newlines "${before}")
+  list(LENGTH newlines lineIndex)
+  math(EXPR lineNumber "${lineIndex} + 1")
+  set(${out} ${lineNumber} PARENT_SCOPE)
+endfunction()
+
+# The engine knows no game: no word of the game's glossary (the names of two syllables and
+# more; single syllables such as "Wu" also spell English and hex) and no resource path family
+# the game's art draws. "UI/" is the engine's own family: its UI skin names those pictures.
+file(READ "${GLOSSARY}" glossary)
+string(REGEX MATCHALL "\n[|] [A-Z][a-z]+[A-Z][A-Za-z]* [|]" rows "${glossary}")
+set(gameWords "")
+foreach(row IN LISTS rows)
+  string(REGEX REPLACE "^\n[|] ([A-Za-z]+) [|]$" "\\1" word "${row}")
+  list(APPEND gameWords "${word}")
+endforeach()
+file(READ "${ART_PATHS}" artSource)
+string(REGEX MATCHALL "Take\\(rest, \"[A-Za-z]+/" takes "${artSource}")
+set(families "")
+foreach(take IN LISTS takes)
+  string(REGEX REPLACE "^.*\"([A-Za-z]+)/$" "\\1" family "${take}")
+  if(NOT family STREQUAL "UI")
+    list(APPEND families "${family}")
+  endif()
+endforeach()
+list(LENGTH gameWords wordCount)
+list(LENGTH families familyCount)
+if(wordCount LESS 50 OR familyCount LESS 5)
+  message(FATAL_ERROR "the game's words were not found: ${wordCount} glossary words in "
+                      "${GLOSSARY}, ${familyCount} resource path families in ${ART_PATHS}")
+endif()
+list(REMOVE_DUPLICATES gameWords)
+list(JOIN gameWords "|" wordAlternatives)
+list(JOIN families "|" familyAlternatives)
+# A word counts where it starts a syllable (a capital, also inside a longer name such as
+# "TanRuTiShi") and ends one; a family where it begins a path.
+set(gameRegex "(^|[^A-Za-z])(${familyAlternatives})/|(${wordAlternatives})([^a-z]|$)")
+file(GLOB_RECURSE engineFiles "${SOURCE_DIR}/engine/*")
+list(SORT engineFiles)
+foreach(file IN LISTS engineFiles)
+  file(READ "${file}" text)
+  string(REGEX MATCHALL "${gameRegex}" found "${text}")
+  set(named "")
+  foreach(match IN LISTS found)
+    string(REGEX MATCH "${gameRegex}" match "${match}")
+    set(name "${CMAKE_MATCH_3}")
+    if(CMAKE_MATCH_2)
+      set(name "${CMAKE_MATCH_2}/")
+    endif()
+    if(name IN_LIST named)
+      continue()
+    endif()
+    list(APPEND named "${name}")
+    string(FIND "${text}" "${name}" at)
+    line_at("${text}" ${at} lineNumber)
+    file(RELATIVE_PATH shown "${SOURCE_DIR}/.." "${file}")
+    list(APPEND problems "${shown}:${lineNumber}: the engine names the game: \"${name}\"")
+  endforeach()
+endforeach()
+
 if(problems)
   list(JOIN problems "\n" report)
   list(JOIN layers " < " order)
-  message(FATAL_ERROR "${report}\nThe layers, lowest first: ${order} (cmake/Layers.cmake). "
-                      "A lower layer declares an interface that the higher one installs.")
+  # One problem a line, unwrapped, so an editor can jump to each.
+  message(NOTICE "${report}")
+  message(FATAL_ERROR "The layers, lowest first: ${order} (cmake/Layers.cmake). "
+                      "A lower layer declares an interface that the higher one installs; "
+                      "the engine takes what the game gives it through such a hook.")
 endif()
 list(LENGTH files count)
 message(STATUS "${count} files keep to the layers")

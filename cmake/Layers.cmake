@@ -74,5 +74,30 @@ function(velmorra_layer_check)
   file(WRITE "${manifest}" "${lines}")
   add_test(NAME layers
     COMMAND ${CMAKE_COMMAND} -DMANIFEST=${manifest} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}/src
+            -DGLOSSARY=${PROJECT_SOURCE_DIR}/docs/glossary.md
+            -DART_PATHS=${PROJECT_SOURCE_DIR}/src/art/ProceduralArt.cpp
             -P "${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake")
+
+  # The check on a small tree that breaks its rules: two libraries in one folder, and an
+  # engine header naming a game word and a game resource path.
+  set(fixture "${PROJECT_SOURCE_DIR}/tests/fixtures/layers/src")
+  set(fixtureManifest "${PROJECT_BINARY_DIR}/layers_fixture.txt")
+  file(WRITE "${fixtureManifest}"
+       "L engine\nS 0 velmorra_engine_mixer ${fixture}/engine/Mixer.cpp\n"
+       "S 0 velmorra_engine_voices ${fixture}/engine/Voices.cpp\n")
+  set(expected
+      "src/engine: holds sources of velmorra_engine_mixer and of velmorra_engine_voices"
+      "src/engine/Pictures.h:3: the engine names the game: \"BeiBao\""
+      "src/engine/Pictures.h:4: the engine names the game: \"GuaiWuSprites/\"")
+  set(index 0)
+  foreach(line IN LISTS expected)
+    math(EXPR index "${index} + 1")
+    add_test(NAME layers_catches_${index}
+      COMMAND ${CMAKE_COMMAND} -DMANIFEST=${fixtureManifest} -DSOURCE_DIR=${fixture}
+              -DGLOSSARY=${PROJECT_SOURCE_DIR}/docs/glossary.md
+              -DART_PATHS=${PROJECT_SOURCE_DIR}/src/art/ProceduralArt.cpp
+              -P "${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake")
+    string(REPLACE "/" "[/]" pattern "${line}")
+    set_tests_properties(layers_catches_${index} PROPERTIES PASS_REGULAR_EXPRESSION "${pattern}")
+  endforeach()
 endfunction()

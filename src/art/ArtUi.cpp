@@ -279,7 +279,7 @@ std::optional<Image> UiSkinPicture(std::string_view name) {
     p.Outline();
     return img;
   }
-  if (name == "TanHao") {
+  if (name == "Exclamation") {
     Image img(8, 18);
     Painter p(img);
     p.Box(2, 1, 4, 11, MakeRamp(MakeRgba(255, 214, 60)));

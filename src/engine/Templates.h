@@ -12,7 +12,7 @@ class Scene;
 
 /// Named object builders (prefabs). A builder fills a fresh root object (named after the
 /// last '/'-separated part of the template name) with components and children. Names may be
-/// plain ("GuaiWu") or resource paths ("TeXiao/TX_Text").
+/// plain ("Enemy") or resource paths ("Effects/Spark").
 class Templates {
  public:
   using Builder = std::function<void(Object& root)>;

@@ -288,28 +288,6 @@ AnimClip Bob(std::string target, float height, float period) {
   return c;
 }
 
-AnimClip Walk(float period) {
-  AnimClip c;
-  c.loop = true;
-  c.length = period;
-  const float h = period * 0.5f;
-  c.tracks.push_back(
-      {"Jiao_L", AnimChannel::OffsetY, {{0, 0}, {h * 0.5f, 1.5f}, {h, 0}, {period, 0}}});
-  c.tracks.push_back(
-      {"Jiao_R", AnimChannel::OffsetY, {{0, 0}, {h, 0}, {h * 1.5f, 1.5f}, {period, 0}}});
-  c.tracks.push_back({"Jiao_L", AnimChannel::OffsetX, {{0, 1}, {h, -1}, {period, 1}}});
-  c.tracks.push_back({"Jiao_R", AnimChannel::OffsetX, {{0, -1}, {h, 1}, {period, -1}}});
-  for (const char* part : {"Shen", "Tou", "YanJingWaiXiang", "TouFa", "TouKui", "WuQi_L", "WuQi_R",
-                           "Shou_L", "Shou_R", "ChiBang"}) {
-    c.tracks.push_back({part,
-                        AnimChannel::OffsetY,
-                        {{0, 0}, {h * 0.5f, 0.8f}, {h, 0}, {h * 1.5f, 0.8f}, {period, 0}}});
-  }
-  c.tracks.push_back({"Shou_L", AnimChannel::OffsetX, {{0, -1}, {h, 1}, {period, -1}}});
-  c.tracks.push_back({"Shou_R", AnimChannel::OffsetX, {{0, 1}, {h, -1}, {period, 1}}});
-  return c;
-}
-
 AnimClip Recoil(std::string target, float distance) {
   AnimClip c;
   c.tracks.push_back({target,

@@ -113,23 +113,21 @@ class Animator : public Behaviour {
   bool unscaled_ = false;
 };
 
-/// Ready-made clips for the triggers and flags the game fires; all small and cheap.
+/// Ready-made clips for triggers and flags; all small and cheap.
 namespace clips {
-/// Grows in from `from` with a little overshoot (texts, toasts, emotes: "Play", "TanRuTiShi").
+/// Grows in from `from` with a little overshoot (texts, toasts, emotes).
 AnimClip Pop(float duration = 0.25f, float from = 0.3f);
-/// A hop up and down while moving ("IsMove"), on `target` (a child path or "").
+/// A hop up and down while a flag holds (moving), on `target` (a child path or "").
 AnimClip Bob(std::string target = "", float height = 1.5f, float period = 0.36f);
-/// Feet stepping in turn while walking ("IsMove" of a layered character).
-AnimClip Walk(float period = 0.36f);
-/// A knock-back jolt ("Hit").
+/// A knock-back jolt (being hit).
 AnimClip Recoil(std::string target = "", float distance = 2.0f);
-/// A lunge forward and back (melee "Attack", "SheJi" of ranged shots).
+/// A lunge forward and back (a melee blow, a shot).
 AnimClip Lunge(std::string target = "", float distance = 3.0f);
-/// A squash behind a raised guard ("Block").
+/// A squash behind a raised guard (a block).
 AnimClip Squash(std::string target = "");
-/// A burst: grows and fades out over `duration` ("Play" of hit effects).
+/// A burst: grows and fades out over `duration` (hit effects).
 AnimClip Burst(float duration = 0.3f);
-/// Pops in, holds, fades out over `duration` (floating combat text "Play").
+/// Pops in, holds, fades out over `duration` (floating combat text).
 AnimClip FloatText(float duration = 1.0f);
 }  // namespace clips
 

@@ -13,7 +13,7 @@ namespace engine {
 /// are drawn. The object's position is the top-left corner of the grid and rows go down
 /// (-y), or with `bottomUp` the bottom-left corner with rows stored from the bottom.
 /// Cell values index `tiles` (0 = empty); a tile path ending in '*' picks one of four
-/// variants per cell ("Tiles/Grass_*" -> "Tiles/Grass_0".."Tiles/Grass_3"), deterministic
+/// variants per cell ("Ground/Sand_*" -> "Ground/Sand_0".."Ground/Sand_3"), deterministic
 /// by cell, so a large field does not repeat visibly.
 class TileLayerRenderer : public Behaviour {
  public:

@@ -35,8 +35,8 @@ inline constexpr std::string_view kGlow = "UI/Glow";
 inline constexpr std::string_view kShine = "UI/Shine";
 inline constexpr std::string_view kArrowDown = "UI/Arrow_Down";
 inline constexpr std::string_view kSaveMark = "UI/Save";
-inline constexpr std::string_view kExclamation = "UI/TanHao";
-/// A light page for dark text (the NPC panel's content).
+inline constexpr std::string_view kExclamation = "UI/Exclamation";
+/// A light page for dark text (a page to read).
 inline constexpr std::string_view kPaper = "UI/Paper";
 
 /// Text colours of the skin.
