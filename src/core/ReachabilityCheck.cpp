@@ -83,6 +83,43 @@ void ReportUnreachedLevels(const ReachableWorld& world, ContentReport& report) {
   }
 }
 
+void ReportIdleSpawnPoints(const ReachableWorld& world, ContentReport& report) {
+  const auto& table = world.tables.Table<tables::Map>();
+  for (int i = 0; i < table.sheet.GetDataCount(); ++i) {
+    const tables::Map& row = table.sheet.GetData(i);
+    auto file = world.maps.find(row.ID());
+    if (file == world.maps.end()) continue;
+    struct Kind {
+      ShuaXinDianLeiXing marker;
+      const char* column;
+      const char* what;
+      bool spawns;
+    };
+    const Kind kinds[] = {
+        {ShuaXinDianLeiXing::GuaiWu, "Guais", "monster",
+         !ReachableWorld::Spawning(row.Guais()).empty()},
+        {ShuaXinDianLeiXing::KuangShi, "Kuang", "ore",
+         !ReachableWorld::Spawning(row.Kuang()).empty()},
+        {ShuaXinDianLeiXing::CaoYao, "Cao", "herb", !ReachableWorld::Spawning(row.Cao()).empty()},
+        {ShuaXinDianLeiXing::DiaoYu, "Yu", "fishing", !ReachableWorld::Spawning(row.Yu()).empty()},
+    };
+    for (const Kind& k : kinds) {
+      int64_t points = 0;
+      for (const MapFile::Marker& m : file->second.markers) points += m.leiXing == k.marker;
+      if (points > 0 && !k.spawns) {
+        report.Add(
+            table.path, table.LineOf(i), k.column,
+            Concat({"map ", row.ID(), ": nothing ever appears on its ", Num(points), " ", k.what,
+                    " spawn point(s), since its ", k.column, " list spawns nothing"}));
+      } else if (points == 0 && k.spawns) {
+        report.Add(table.path, table.LineOf(i), k.column,
+                   Concat({"map ", row.ID(), ": its ", k.column,
+                           " list never spawns, since the map has no ", k.what, " spawn point"}));
+      }
+    }
+  }
+}
+
 void CheckDeadContent(const tables::TableLoader& tables, const std::filesystem::path& contentDir,
                       ContentReport& report) {
   // The maps' own faults are reported by the map check; here only the sound parts count.
@@ -101,6 +138,7 @@ void CheckDeadContent(const tables::TableLoader& tables, const std::filesystem::
   ReportDeadQuests(world, report);
   ReportUnobtainableItems(world, report);
   ReportUnreachedLevels(world, report);
+  ReportIdleSpawnPoints(world, report);
   ReportUnreadAffixKinds(tables, report);
   ReportUntestedResistances(tables, report);
 }

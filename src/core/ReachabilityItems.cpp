@@ -67,11 +67,16 @@ std::string DeadSources(const ReachableWorld& world, int32_t id) {
 // The element a resistance kind protects from; none for the other kinds.
 std::optional<std::pair<int32_t, const char*>> ResistedElement(AffixesLeiXing kind) {
   switch (kind) {
-    case AffixesLeiXing::TakeFireResistances: return std::pair{2, "fire"};
-    case AffixesLeiXing::TakeColdResistances: return std::pair{3, "cold"};
-    case AffixesLeiXing::TakeLightingResistances: return std::pair{4, "lightning"};
-    case AffixesLeiXing::TakePoisonResistances: return std::pair{5, "poison"};
-    default: return std::nullopt;
+    case AffixesLeiXing::TakeFireResistances:
+      return std::pair{2, "fire"};
+    case AffixesLeiXing::TakeColdResistances:
+      return std::pair{3, "cold"};
+    case AffixesLeiXing::TakeLightingResistances:
+      return std::pair{4, "lightning"};
+    case AffixesLeiXing::TakePoisonResistances:
+      return std::pair{5, "poison"};
+    default:
+      return std::nullopt;
   }
 }
 

@@ -77,13 +77,9 @@ std::string GatherProblem(const ReachableWorld& world, int32_t id) {
   const auto spawning = Listings(world, id, [](const tables::Map& m, auto add) {
     add("Cao", ReachableWorld::Spawning(m.Cao()));
     add("Kuang", ReachableWorld::Spawning(m.Kuang()));
-  });
-  const auto idle = Listings(world, id, [](const tables::Map& m, auto add) {
     add("Yu", ReachableWorld::Spawning(m.Yu()));
   });
-  return Concat(
-      {"gatherable ", Num(id), " never appears: ",
-       WhereListed(world, spawning, idle, "and fishing spots never appear on entering a map")});
+  return Concat({"gatherable ", Num(id), " never appears: ", WhereListed(world, spawning, {}, "")});
 }
 
 void ReportObjectives(const ReachableWorld& world, const tables::Quest& q,

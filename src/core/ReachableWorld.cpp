@@ -71,7 +71,7 @@ void ReachableWorld::CollectSpawns() {
     const tables::Map* row = tables.Get<tables::Map>(id);
     if (!row) continue;
     // Only the normal monster table spawns; elite and boss tables are filled and never used.
-    // Entering a map makes one herb and one ore; fishing spots only replace used ones.
+    // Entering a map makes one herb, one ore and one fishing spot.
     if (HasMarker(map, ShuaXinDianLeiXing::GuaiWu)) {
       for (int32_t m : Spawning(row->Guais())) monsters.insert(m);
     }
@@ -80,6 +80,9 @@ void ReachableWorld::CollectSpawns() {
     }
     if (HasMarker(map, ShuaXinDianLeiXing::KuangShi)) {
       for (int32_t o : Spawning(row->Kuang())) ores.insert(o);
+    }
+    if (HasMarker(map, ShuaXinDianLeiXing::DiaoYu)) {
+      for (int32_t f : Spawning(row->Yu())) fishing.insert(f);
     }
     for (const MapFile::NPCPlacement& n : map.npcs) {
       npcs.insert(n.id);
@@ -113,7 +116,7 @@ bool ReachableWorld::CanMeet(int32_t leiXing, int32_t id, int32_t c) const {
     case QuestEnum::JiSha:
       return monsters.count(id) > 0;
     case QuestEnum::CaiJi:
-      return herbs.count(id) > 0 || ores.count(id) > 0;
+      return herbs.count(id) > 0 || ores.count(id) > 0 || fishing.count(id) > 0;
     default:
       return false;  // visits and escorts are never counted
   }
@@ -198,7 +201,9 @@ void ReachableWorld::CollectItems() {
   if (strongestLevel >= 1 && strongestLevel - 10 <= kTopPoolLevel)
     CollectPoolItems(pools, strongestLevel);
   if (topShopLevel >= 1) CollectPoolItems(pools, topShopLevel);
-  if (!monsters.empty() || !herbs.empty() || !ores.empty()) items.insert(kJinBiItemID);
+  if (!monsters.empty() || !herbs.empty() || !ores.empty() || !fishing.empty()) {
+    items.insert(kJinBiItemID);
+  }
   items.insert(herbs.begin(), herbs.end());
   for (int32_t o : ores) items.insert(o + ContentValidator::kOreItemBase);
   for (int32_t q : questsDone) {

@@ -63,6 +63,7 @@ class ReachableWorld {
   std::set<int32_t> monsters;    ///< monsters that spawn on a reached map
   std::set<int32_t> herbs;       ///< herb spots that appear on a reached map
   std::set<int32_t> ores;        ///< ore spots that appear on a reached map
+  std::set<int32_t> fishing;     ///< fishing spots that appear on a reached map
   std::set<int32_t> npcs;        ///< NPCs standing on a reached map
   std::set<int32_t> questsDone;  ///< quests that can be accepted, met and handed in
   std::set<int32_t> items;       ///< items the character can come to hold

@@ -1,16 +1,16 @@
 #include "creatures/DiaoLuoItem.h"
 
-#include "sound/MusicManager.h"
-#include "sound/SoundPaths.h"
 #include "creatures/Player.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
 #include "engine/Tweens.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "pool/PoolManager.h"
+#include "sound/MusicManager.h"
+#include "sound/SoundPaths.h"
 
 namespace {
 
@@ -80,8 +80,10 @@ void DiaoLuoItem::FollowDengDai() {
   const Player* player = Player::Instance();
   if (!landed || dengDai == DengDai::None || !player) return;
   const float d = (player->GetObject().Position() - GetObject().Position()).Length();
-  if (dengDai == DengDai::LiKai && d > kLiKaiDistance) dengDai = DengDai::HuiLai;
-  else if (dengDai == DengDai::HuiLai && d <= kLiKaiDistance) LetShiQu();
+  if (dengDai == DengDai::LiKai && d > kLiKaiDistance)
+    dengDai = DengDai::HuiLai;
+  else if (dengDai == DengDai::HuiLai && d <= kLiKaiDistance)
+    LetShiQu();
 }
 
 bool DiaoLuoItem::CanShiQu() const {

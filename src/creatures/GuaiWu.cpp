@@ -3,8 +3,6 @@
 #include <cmath>
 #include <optional>
 
-#include "sound/MusicManager.h"
-#include "sound/SoundPaths.h"
 #include "creatures/CreatureMap.h"
 #include "creatures/DuiBai.h"
 #include "creatures/GuaiWuStates.h"
@@ -13,15 +11,17 @@
 #include "data/ExcelDataManager.h"
 #include "data/LanguageDataManager.h"
 #include "data/rows/MonstersDate.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/Sprite.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/Sprite.h"
+#include "pool/PoolManager.h"
 #include "quests/QuestDataManager.h"
 #include "quests/QuestEnums.h"
-#include "pool/PoolManager.h"
+#include "sound/MusicManager.h"
+#include "sound/SoundPaths.h"
 
 namespace {
 

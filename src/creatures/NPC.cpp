@@ -7,16 +7,16 @@
 #include "creatures/CreatureViews.h"
 #include "creatures/DuiBai.h"
 #include "data/LanguageDataManager.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "items/ItemManager.h"
+#include "player/PlayerManager.h"
 #include "quests/QuestDataManager.h"
 #include "quests/QuestEnums.h"
-#include "player/PlayerManager.h"
 #include "save/SaveManager.h"
 #include "save/SaveStoreError.h"
 
@@ -100,8 +100,7 @@ void NPC::LoadStock() {
   const int32_t level = StockLevel();
   SaveManager& store = SaveManager::Instance();
   // The stock is kept between visits while the character stays in its band.
-  if (store.IsOpen() && store.IsCunZai(key) &&
-      store.Load<int32_t>(StockLevelKey()) == level) {
+  if (store.IsOpen() && store.IsCunZai(key) && store.Load<int32_t>(StockLevelKey()) == level) {
     xieDaiItemsData = store.Load<std::vector<ItemsDataPtr>>(key);
     for (const ItemsDataPtr& data : xieDaiItemsData) {
       if (data) xieDaiItemsList.push_back(std::make_shared<ItemClass>(data));

@@ -143,8 +143,9 @@ void CheckMaps(const TableLoader& tables, ContentReport& report) {
     CheckSpawnList(row.Cao(), "Cao", spot, herb);
     CheckSpawnList(row.Kuang(), "Kuang", spot, ore);
     if (row.BGM() < 0 || row.BGM() > ContentValidator::kMusicTracks) {
-      spot.Add("BGM", Concat({"no music track ", std::to_string(row.BGM()), " (1 to ",
-                              std::to_string(ContentValidator::kMusicTracks), ", 0 keeps what plays)"}));
+      spot.Add("BGM",
+               Concat({"no music track ", std::to_string(row.BGM()), " (1 to ",
+                       std::to_string(ContentValidator::kMusicTracks), ", 0 keeps what plays)"}));
     }
   }
 }
@@ -276,8 +277,8 @@ void NoneNegative(const TableLoader& tables, ContentReport& report, const char* 
     for (size_t e = 0; e < list.size(); ++e) {
       if (list[e] < 0) {
         RowSpot<Row>{table, i, report}.Add(
-            column, Concat({"[", std::to_string(e), "]: must not be negative: ",
-                            std::to_string(list[e])}));
+            column,
+            Concat({"[", std::to_string(e), "]: must not be negative: ", std::to_string(list[e])}));
       }
     }
   }
@@ -300,7 +301,8 @@ void CheckNotNegative(const TableLoader& tables, ContentReport& report) {
     for (size_t r = 0; r < rewards.size(); ++r) {
       if (rewards[r].c < 0) {
         RowSpot<Quest>{quests, i, report}.Add(
-            "JiangLi", At(r, "c") + Concat({"must not be negative: ", std::to_string(rewards[r].c)}));
+            "JiangLi",
+            At(r, "c") + Concat({"must not be negative: ", std::to_string(rewards[r].c)}));
       }
     }
   }

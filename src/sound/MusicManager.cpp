@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <random>
 
-#include "sound/SoundPaths.h"
 #include "engine/AudioDevice.h"
 #include "engine/Object.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/Runtime.h"
 #include "engine/Tweens.h"
+#include "engine/prefs/Prefs.h"
+#include "sound/SoundPaths.h"
 
 namespace {
 MusicManager* instance = nullptr;

@@ -11,18 +11,18 @@
 #include "data/ExcelDataManager.h"
 #include "data/LanguageDataManager.h"
 #include "data/rows/Map.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/physics/Collider2D.h"
 #include "items/ItemManager.h"
+#include "pool/PoolManager.h"
 #include "sound/MusicManager.h"
 #include "world/ChuaXinDian.h"
 #include "world/ChuanSongDian.h"
 #include "world/WorldViews.h"
-#include "pool/PoolManager.h"
 
 namespace {
 
@@ -211,7 +211,8 @@ bool ChangJingManager::NearWayIn(engine::Vec2 point) const {
 
 bool ChangJingManager::IsJingYingOrBoss(int32_t id) const {
   const auto in = [id](const std::vector<ShuaXinClass>& table) {
-    return std::any_of(table.begin(), table.end(), [id](const ShuaXinClass& e) { return e.ID == id; });
+    return std::any_of(table.begin(), table.end(),
+                       [id](const ShuaXinClass& e) { return e.ID == id; });
   };
   return in(ShuaJingYingList) || in(ShuaBossList);
 }

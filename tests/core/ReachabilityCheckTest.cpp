@@ -123,7 +123,12 @@ const Case kCases[] = {
        (R"("[{""id"":1,""q"":1}]","[{""id"":7,""q"":1}]")")},
       {kQuests, Csv(R"("[{""id"":3101,""c"":3}]")"), R"("[{""id"":7,""c"":3}]")"}},
      "Quest.csv:3:NeiRong: quest 2 can never be handed in: [0].id: gatherable 7 never appears: "
-     "listed only in Map1 Yu, and fishing spots never appear on entering a map"},
+     "listed in Map1 Yu, a map without spawn points for it"},
+    {"ore spawn points of a map whose ore list spawns nothing",
+     {{kMaps, Csv(R"("[{""id"":3101,""q"":1}]","[{""id"":1,""q"":1}]")"),
+       R"("[{""id"":3101,""q"":1}]",[])"}},
+     "Map.csv:3:Kuang: map Map1: nothing ever appears on its 1 ore spawn point(s), since its "
+     "Kuang list spawns nothing"},
     {"a visit that asks for a count",
      {{kQuests, "1,0,0,1,0,Map1", "1,2,0,1,0,Map1"}},
      "Quest.csv:2:NeiRong: quest 1 can never be handed in: [0].c: visits and escorts are never "

@@ -57,8 +57,7 @@ TEST_F(FirstMinutesTest, ANewCharacterHoldsItsClassWeaponAndHitsWithIt) {
   ASSERT_TRUE(StartIn("Map1", 0));
   PlayerManager& pm = PlayerManager::Instance();
   ASSERT_NE(pm.ZhuangBei_Shou_L(), nullptr);
-  EXPECT_EQ(pm.ZhuangBei_Shou_L()->ItemsEData().LeiXing(),
-            static_cast<int32_t>(ItemLeiXing::Jian));
+  EXPECT_EQ(pm.ZhuangBei_Shou_L()->ItemsEData().LeiXing(), static_cast<int32_t>(ItemLeiXing::Jian));
   EXPECT_EQ(pm.ZhuangBei_Shou_L()->NaiJiu(), pm.ZhuangBei_Shou_L()->NaiJiuMax());
   EXPECT_GT(Player::Instance()->DamageMax(), 1) << "no longer bare-handed";
 }
