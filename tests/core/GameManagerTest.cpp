@@ -53,6 +53,7 @@ TEST_F(VersionCheckTest, NewerPublishedVersionShowsTheUpdatePromptForGood) {
 
 TEST_F(VersionCheckTest, UnusableRepliesShowTheNetworkPrompt) {
   const LocalVersionServer::Reply replies[] = {{500, R"({"BanBenID":"1.2.0"})"},
+                                               {404, R"({"BanBenID":"1.2.0"})"},
                                                {200, "<html>maintenance</html>"},
                                                {200, R"({"BanBenID":"v1.2"})"}};
   for (const auto& reply : replies) {

@@ -37,6 +37,10 @@ TEST(JudgeVersionReply, ComparesInstalledWithPublished) {
       {false, 0, "", VersionVerdict::Network},
       {true, 500, R"({"BanBenID":"1.2.0"})", VersionVerdict::Network},
       {true, 404, "", VersionVerdict::Network},
+      // A valid document on a page that is not a success (an error page, a redirect) says
+      // nothing about the published version.
+      {true, 404, R"({"BanBenID":"1.2.0"})", VersionVerdict::Network},
+      {true, 302, R"({"BanBenID":"1.2.0"})", VersionVerdict::Network},
       {true, 200, "not json", VersionVerdict::Network},
       {true, 200, R"(["1.2.0"])", VersionVerdict::Network},
       {true, 200, R"({"BanBenID":120})", VersionVerdict::Network},
