@@ -17,7 +17,20 @@ set(VELMORRA_WEB_CONTENT "${PROJECT_SOURCE_DIR}/content")
 # The game looks for its font where Debian puts it; the page's file system has it there too.
 set(VELMORRA_WEB_FONT_SOURCE /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)
 set(VELMORRA_WEB_FONT_PATH /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)
-set(VELMORRA_WEB_FONT "${VELMORRA_WEB_FONT_SOURCE}")
+# The page carries only the glyphs the game's texts use: the font cut down at build time to
+# the characters of the content and of the code (scripts/web/subset-font.py, which fails when
+# the font lacks one of them).
+set(VELMORRA_WEB_FONT "${CMAKE_BINARY_DIR}/font/wqy-microhei.ttf")
+file(GLOB_RECURSE font_texts CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/content/*"
+     "${PROJECT_SOURCE_DIR}/src/*.cpp" "${PROJECT_SOURCE_DIR}/src/*.h")
+set(subset_script "${PROJECT_SOURCE_DIR}/scripts/web/subset-font.py")
+add_custom_command(OUTPUT "${VELMORRA_WEB_FONT}"
+  COMMAND /usr/bin/python3 "${subset_script}" "${VELMORRA_WEB_FONT_SOURCE}" "${VELMORRA_WEB_FONT}"
+          "${PROJECT_SOURCE_DIR}/content" "${PROJECT_SOURCE_DIR}/src"
+  DEPENDS "${subset_script}" "${VELMORRA_WEB_FONT_SOURCE}" ${font_texts}
+  COMMENT "Cutting the font down to the glyphs of the game's texts"
+  VERBATIM)
+add_custom_target(velmorra_web_font DEPENDS "${VELMORRA_WEB_FONT}")
 set(VELMORRA_IMGUI_BACKEND_DIR "${VELMORRA_WEB_DEPS}/share/imgui/backends")
 set(VELMORRA_IMGUI_BACKEND_INCLUDE "${VELMORRA_WEB_DEPS}/include/imgui/backends")
 
@@ -75,6 +88,7 @@ function(velmorra_web_page target)
     "SHELL:--preload-file ${VELMORRA_WEB_CONTENT}@/content"
     "SHELL:--preload-file ${VELMORRA_WEB_FONT}@${VELMORRA_WEB_FONT_PATH}")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${pre}" "${VELMORRA_WEB_FONT}")
+  add_dependencies(${target} velmorra_web_font)
   # The page's own files (web/) are copied on every build, also when the game needs no new
   # link, so an edit to the page shows on reload.
   add_custom_target(${target}_page_files
