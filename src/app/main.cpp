@@ -166,7 +166,9 @@ int RunCheckContentCommand(const CommandLine& options, const AppPaths& paths) {
     code = 1;
   }
   try {
-    return RunContentCheck(paths.content, std::cout, std::cerr, options.strict) | code;
+    const HasGlyph glyphs = presentation::FontGlyphs();
+    if (!glyphs) std::cerr << "velmorra: no font found, so the texts' glyphs are not checked\n";
+    return RunContentCheck(paths.content, std::cout, std::cerr, options.strict, glyphs) | code;
   } catch (const std::exception& e) {
     std::cerr << "velmorra: the content check could not finish: " << e.what() << '\n';
     return 1;

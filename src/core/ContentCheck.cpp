@@ -17,13 +17,14 @@ void CheckGameContent(const tables::TableLoader& tables, const std::filesystem::
 }
 
 int RunContentCheck(const std::filesystem::path& contentDir, std::ostream& out, std::ostream& err,
-                    bool strict) {
+                    bool strict, const HasGlyph& hasGlyph) {
   ContentReport deadContent;
   const int code = CheckContent(
       contentDir, out, err, [&](const tables::TableLoader& loader, ContentReport& report) {
         CheckGameContent(loader, contentDir, report);
         CheckItemTextKeys(loader, report);
         CheckDeadContent(loader, contentDir, strict ? report : deadContent);
+        if (hasGlyph) CheckTextGlyphs(contentDir, hasGlyph, report);
       });
   for (const std::string& line : deadContent.Lines()) err << line << '\n';
   if (!deadContent.Empty()) {

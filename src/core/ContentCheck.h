@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <iosfwd>
 
+#include "core/GlyphCheck.h"
+
 class ContentReport;
 namespace tables {
 class TableLoader;
@@ -20,6 +22,8 @@ void CheckGameContent(const tables::TableLoader& tables, const std::filesystem::
 /// lets it pass, but content is not done while one is missing). Prints "Workbook/Sheet: N
 /// rows" per sheet to `out` and every problem to `err`, one per line. Then the dead content
 /// (CheckDeadContent): warnings after the problems, which leave the result alone, or with
-/// `strict` problems like the others. Returns 0 when the content is sound, 1 otherwise.
+/// `strict` problems like the others. With `hasGlyph`, every character of the content's
+/// texts must have a glyph in the game's font (CheckTextGlyphs). Returns 0 when the content is
+/// sound, 1 otherwise.
 int RunContentCheck(const std::filesystem::path& contentDir, std::ostream& out, std::ostream& err,
-                    bool strict = false);
+                    bool strict = false, const HasGlyph& hasGlyph = {});

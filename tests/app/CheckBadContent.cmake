@@ -32,3 +32,17 @@ execute_process(COMMAND "${VELMORRA}" --check-content --content "${WORK}"
 if(code EQUAL 0 OR NOT err MATCHES "settings.json: setting \"save_password\" must be a string")
   message(FATAL_ERROR "a bad setting passed the check (exit ${code}):\n${err}")
 endif()
+
+# A text with a character the game's font has no glyph for would show a box: the check names
+# the file, line and character.
+file(REMOVE_RECURSE "${WORK}")
+file(COPY "${CONTENT}/" DESTINATION "${WORK}")
+set(texts "${WORK}/tables/LanguageData/TextData.csv")
+file(READ "${texts}" text)
+string(REPLACE ",Gold," ",Gold 𠀀," text "${text}")
+file(WRITE "${texts}" "${text}")
+execute_process(COMMAND "${VELMORRA}" --check-content --content "${WORK}"
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(code EQUAL 0 OR NOT err MATCHES "TextData.csv:2:text: the font has no glyph for \"𠀀\" \\(U\\+20000\\)")
+  message(FATAL_ERROR "a text without a glyph passed the check (exit ${code}):\n${err}")
+endif()

@@ -1,6 +1,7 @@
 #include "app/presentation/Presentation.h"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <chrono>
@@ -23,6 +24,7 @@
 #include "engine/render/FramePacer.h"
 #include "engine/render/sdl/Resources.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
+#include "engine/render/sdl/TextCache.h"
 #include "engine/ui/Skin.h"
 #include "engine/ui/input/UiInput.h"
 #include "items/ItemEnums.h"
@@ -194,6 +196,15 @@ bool FrameStep(engine::Runtime& runtime) {
   WaitForNextFrame();
 #endif
   return !QuitRequested();
+}
+
+std::function<bool(char32_t)> FontGlyphs() {
+  const std::filesystem::path path = engine::TextCache::FindFont();
+  if (path.empty() || (!TTF_WasInit() && TTF_Init() != 0)) return {};
+  TTF_Font* opened = TTF_OpenFontIndex(path.string().c_str(), 16, engine::TextCache::FaceIndex(path));
+  if (!opened) return {};
+  std::shared_ptr<TTF_Font> font(opened, TTF_CloseFont);
+  return [font](char32_t c) { return TTF_GlyphIsProvided32(font.get(), c) != 0; };
 }
 
 bool QuitRequested() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -59,6 +60,10 @@ double FrameRate();
 bool OpenFrameLog(const std::filesystem::path& file);
 /// True when the player closed the window.
 bool QuitRequested();
+
+/// Whether the font the texts are drawn with has a glyph for a character; empty when no font
+/// is found. For the content check, which needs no window.
+std::function<bool(char32_t)> FontGlyphs();
 
 /// Draws the current frame and writes it as PNG. False when there is no device or the file
 /// cannot be written.

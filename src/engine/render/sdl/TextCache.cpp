@@ -50,6 +50,11 @@ std::filesystem::path TextCache::FindFont() {
   return {};
 }
 
+int TextCache::FaceIndex(const std::filesystem::path& font) {
+  // Face 2 of the Noto collection is Simplified Chinese; other files have one face.
+  return font.filename().string().find("NotoSansCJK") != std::string::npos ? 2 : 0;
+}
+
 TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path font)
     : renderer_(renderer), fontPath_(font.empty() ? FindFont() : std::move(font)) {
   if (!TTF_WasInit() && TTF_Init() != 0) {
@@ -67,8 +72,7 @@ TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path font)
 }
 
 int TextCache::FaceIndex() const {
-  // Face 2 of the Noto collection is Simplified Chinese; other files have one face.
-  return fontPath_.filename().string().find("NotoSansCJK") != std::string::npos ? 2 : 0;
+  return FaceIndex(fontPath_);
 }
 
 TextCache::~TextCache() {

@@ -47,6 +47,8 @@ class TextCache {
   int FaceIndex() const;
   /// The usual font locations, the first one present.
   static std::filesystem::path FindFont();
+  /// The face of `font` the game draws with: the Simplified Chinese one of a collection.
+  static int FaceIndex(const std::filesystem::path& font);
 
  private:
   TTF_Font* Font(int pixels, bool outline);
