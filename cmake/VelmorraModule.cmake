@@ -40,7 +40,9 @@ function(velmorra_module name)
 endfunction()
 
 # velmorra_test(<name> SOURCES ... [DEPS ...])
-# One GoogleTest executable per module, registered test by test with CTest.
+# One GoogleTest executable per module, registered test by test with CTest. Under node (the
+# web build) the suite is one test, without the tests VELMORRA_NOT_UNDER_NODE_<name> names
+# (cmake/Web.cmake).
 function(velmorra_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   set(target test_${name})
@@ -48,6 +50,20 @@ function(velmorra_test name)
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest_main GTest::gmock velmorra_testsupport Threads::Threads)
   velmorra_target_flags(${target})
+  # Under node the suite runs as one test, on the real file system.
+  if(VELMORRA_WEB)
+    target_link_options(${target} PRIVATE "SHELL:-sNODERAWFS=1" "SHELL:-sALLOW_MEMORY_GROWTH=1"
+                                          "SHELL:-sEXIT_RUNTIME=1" "SHELL:-sENVIRONMENT=node")
+    set(filter "")
+    if(VELMORRA_NOT_UNDER_NODE_${name})
+      list(JOIN VELMORRA_NOT_UNDER_NODE_${name} ":" left_out)
+      set(filter "--gtest_filter=-${left_out}")
+    endif()
+    add_test(NAME node.${name}
+             COMMAND node --no-experimental-fetch $<TARGET_FILE:${target}> ${filter}
+             WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
+    return()
+  endif()
   gtest_discover_tests(${target}
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
     PROPERTIES ENVIRONMENT "VELMORRA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"

@@ -63,6 +63,17 @@ foreach(lib SDL2 SDL2_image SDL2_ttf SDL2_mixer)
   endif()
 endforeach()
 
+# The tests of the suites under node that need what a wasm program in node does not have
+# (docs/web.md): worker threads, child processes, a time zone switched inside the process.
+set(VELMORRA_NOT_UNDER_NODE_engine WorkerPool.RunsEveryPartOnceBeforeRunReturns)
+set(VELMORRA_NOT_UNDER_NODE_save "SaveCrashSafety.*" JiSuanTools.MillisecondsBetweenLocalTimes
+    JiSuanTools.SecondsFromTheLocalEpoch)
+# The crash test's child program (never started under node) asks the kernel to die with its
+# parent, which wasm has no call for: in the test build an undefined symbol only warns.
+if(VELMORRA_TESTS)
+  add_link_options("SHELL:-sERROR_ON_UNDEFINED_SYMBOLS=0")
+endif()
+
 # velmorra_web_page(<target>): links <target> as the page's script and puts the page together
 # in VELMORRA_WEB_OUT: velmorra.js, velmorra.wasm, velmorra.data (content and font) and the
 # files of web/.

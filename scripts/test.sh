@@ -6,8 +6,10 @@ scripts/setup.sh
 cmake --preset ci
 cmake --build --preset ci
 ctest --preset ci
-# The game as a web page, played in a real browser as a phone and as a desktop.
-scripts/web.sh
+# The game as a web page: the wasm libraries (built once into a cache), the page, and the
+# engine, data, items and save suites under node; then played in a real browser as a phone
+# and as a desktop.
+scripts/web.sh --tests
 scripts/web-test.sh
 # Every loader of outside input under the fuzzer for a few seconds, its regression inputs first.
 scripts/fuzz.sh 10

@@ -27,6 +27,9 @@ int WorkerPool::WorkersFor(unsigned cores) {
 }
 
 int WorkerPool::DefaultWorkers() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  return 0;  // a web build without threads: starting one would throw
+#endif
   // VELMORRA_WORKERS sets the number (0: draw on one thread), else the cores this process may
   // run on (a container or taskset may allow fewer than the machine has).
   if (const char* env = std::getenv("VELMORRA_WORKERS"); env && *env) {

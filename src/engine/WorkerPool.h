@@ -26,7 +26,7 @@ class WorkerPool {
   /// two cores (the caller's thread would only be taken from the rest of the game).
   static int WorkersFor(unsigned cores);
   /// WorkersFor the cores this process may use, or the environment variable VELMORRA_WORKERS
-  /// (0 to 8) when set.
+  /// (0 to 8) when set; always 0 in a web build without threads.
   static int DefaultWorkers();
 
   /// Threads that run parts: the workers and the caller.
