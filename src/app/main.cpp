@@ -23,6 +23,8 @@
 #include "core/GameManager.h"
 #include "core/Managers.h"
 #include "core/StartScene.h"
+#include "save/DataManager.h"
+#include "save/SaveManager.h"
 #include "data/LanguageDataManager.h"
 #include "engine/http/Http.h"
 #include "engine/Log.h"
@@ -350,7 +352,8 @@ int RunGame(const CommandLine& options, const AppPaths& paths,
   }
   BuildGame(runtime, options, paths, *config, drawing, replay != nullptr);
   bool failed = false;
-  std::unique_ptr<engine::InputRecorder> recorder;
+  // Static: in the browser the session goes on after this call.
+  static std::unique_ptr<engine::InputRecorder> recorder;
   if (start) recorder = KeepSession(runtime, options, paths, std::move(*start), drawing, failed);
   int code = 1;
   if (!failed) {
@@ -364,6 +367,28 @@ int RunGame(const CommandLine& options, const AppPaths& paths,
   recorder.reset();
   ShutDown(runtime);
   return code;
+}
+
+/// --save-digest: the digest --replay compares, of the data folder's store as it is.
+int PrintSaveDigest(const AppPaths& paths) {
+  const std::optional<GameConfig> config = LoadConfig(paths);
+  if (!config) return 1;
+  const std::filesystem::path file = paths.data / "save.db";
+  if (!std::filesystem::exists(file)) {
+    std::cerr << "velmorra: there is no save store in " << paths.data << '\n';
+    return 1;
+  }
+  try {
+    SaveManager& store = SaveManager::Instance();
+    store.SetRecordCheck(&DataManager::CheckRecords);
+    store.Open(file, config->settings.save_password);
+    std::cout << sessionfiles::SaveDigest() << '\n';
+    store.Close();
+  } catch (const std::exception& e) {
+    std::cerr << "velmorra: the save store cannot be read: " << e.what() << '\n';
+    return 1;
+  }
+  return 0;
 }
 
 /// --replay FILE: the recorded session on a copy of the saves it started from, in a
@@ -461,6 +486,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (options.checkContent) return RunCheckContentCommand(options, paths);
+  if (options.saveDigest) return PrintSaveDigest(paths);
   if (options.lootReport) return RunLootReportCommand(options, paths);
   if (options.balanceReport) {
     BalanceReportOptions balance;

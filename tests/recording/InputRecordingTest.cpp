@@ -139,7 +139,11 @@ TEST(InputRecording, AStoppedSessionReadsUpToItsLastWholeFrame) {
   EXPECT_FALSE(read->endDigest);
 
   std::istringstream ended(whole + InputRecording::EndText("d1g"));
-  EXPECT_EQ(InputRecording::Read(ended, error)->endDigest, "d1g");
+  const auto finished = InputRecording::Read(ended, error);
+  EXPECT_EQ(finished->endDigest, "d1g");
+  EXPECT_FALSE(finished->stillRunning);
+  std::istringstream saved(whole + InputRecording::EndText("d2g", true));
+  EXPECT_TRUE(InputRecording::Read(saved, error)->stillRunning);
 }
 
 // A recording comes from someone else: its files land only in the data folder.

@@ -67,6 +67,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--record") {
       if (!value(v)) break;
       o.record = v;
+    } else if (a == "--save-digest") {
+      o.saveDigest = true;
     } else if (a == "--replay") {
       if (!value(v)) break;
       o.replay = v;
@@ -168,6 +170,8 @@ std::string UsageText() {
                        at real speed in a window or as fast as possible with --headless, then
                        print the digest of the final save; exit 1 when it differs from the
                        recorded one or the recording is of another version or content
+  --save-digest        print the digest of the save records in the data folder (what --replay
+                       compares), then exit
   --balance-report ... run the auto-player on several seeds in parallel and sum it up per
                        hour (levels, kills, deaths, gold, best quality, time per map) as a
                        table, CSV and an SVG chart; takes the rest of the line: [--seeds N]

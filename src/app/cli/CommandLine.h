@@ -32,6 +32,7 @@ struct CommandLine {
   std::optional<std::filesystem::path> autoplayRecord;  ///< a CSV line per simulated minute
   std::optional<std::filesystem::path> record;  ///< keep the session's input in this file
   std::optional<std::filesystem::path> replay;  ///< play a recorded session back
+  bool saveDigest = false;  ///< print the digest of the data folder's save records
   bool balanceReport = false;
   std::vector<std::string> balanceReportArgs;  ///< everything after --balance-report
 };

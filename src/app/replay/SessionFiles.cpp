@@ -87,7 +87,8 @@ std::string ContentDigest(const std::filesystem::path& content,
 std::string SaveDigest() {
   SaveManager& store = SaveManager::Instance();
   if (!store.IsOpen()) return "none";
-  const std::string uid = DataManager::Instance().PlayerUID();
+  const std::string uid =
+      store.IsCunZai(DataManager::kUIDKey) ? store.Load<std::string>(DataManager::kUIDKey) : "";
   std::vector<std::pair<std::string, std::string>> records;
   for (const std::string& name : store.Keys()) {
     records.emplace_back(WithoutUid(name, uid), WithoutUid(store.RecordText(name).value_or(""), uid));

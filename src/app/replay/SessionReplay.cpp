@@ -17,6 +17,22 @@
 #include "engine/input/Input.h"
 #include "engine/ui/UiSystem.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+EM_JS(void, velmorra_download_file, (const char* path, const char* name), {
+  const data = FS.readFile(UTF8ToString(path));
+  const url = URL.createObjectURL(new Blob([data], {type: 'text/plain'}));
+  const link = document.createElement('a');
+  link.href = url;
+  link.download = UTF8ToString(name);
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 60000);
+});
+#endif
+
 namespace sessionreplay {
 
 engine::InputRecording StartRecording(const Start& start) {
@@ -58,12 +74,16 @@ std::string SaveFromConsole(const engine::InputRecorder& recorder,
   std::strftime(name, sizeof name, "session-%Y%m%d-%H%M%S.vrec", &local);
   const std::filesystem::path file = dataDir / "recordings" / name;
   std::string error;
-  if (!recorder.SaveTo(file, error)) {
+  if (!recorder.SaveTo(file, sessionfiles::SaveDigest(), error)) {
     engine::Log::Error("save recording: " + error);
     return error;
   }
   engine::Log::Info("recording of " + std::to_string(recorder.FrameCount()) +
                     " frames saved to " + file.string());
+#ifdef __EMSCRIPTEN__
+  // The browser's files are the page's own: hand the recording over as a download.
+  velmorra_download_file(file.c_str(), name);
+#endif
   return "saved to " + file.string();
 }
 
@@ -102,7 +122,7 @@ int PlayFrames(engine::Runtime& runtime, const engine::InputRecording& recording
                                                 std::chrono::duration<double>(due)));
     }
   }
-  if (recording.endDigest && recording.mode == "play") {
+  if (recording.endDigest && !recording.stillRunning && recording.mode == "play") {
     if (GameManager* game = GameManager::Instance()) game->SaveOnQuit();
   }
   return exitCode();

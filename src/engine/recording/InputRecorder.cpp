@@ -70,13 +70,14 @@ void InputRecorder::Finish(const std::string& digest) {
   file_.close();
 }
 
-bool InputRecorder::SaveTo(const std::filesystem::path& file, std::string& error) const {
+bool InputRecorder::SaveTo(const std::filesystem::path& file, const std::string& digest,
+                           std::string& error) const {
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   InputRecording head = start_;
   head.droppedFrames = dropped_;
-  out << head.HeaderText() << kept_;
+  out << head.HeaderText() << kept_ << InputRecording::EndText(digest, true);
   out.close();
   if (!out) {
     error = "cannot write " + file.string();

@@ -34,8 +34,10 @@ class InputRecorder {
   bool WriteTo(const std::filesystem::path& file);
   /// Ends the recording with the digest of the final save; the file is closed.
   void Finish(const std::string& digest);
-  /// The session so far, as a file; false with `error` when it cannot be written.
-  bool SaveTo(const std::filesystem::path& file, std::string& error) const;
+  /// The session so far, as a file ending with the digest of the saves as they are now;
+  /// false with `error` when it cannot be written.
+  bool SaveTo(const std::filesystem::path& file, const std::string& digest,
+              std::string& error) const;
 
   uint64_t FrameCount() const { return frames_; }
   const InputRecording& Start() const { return start_; }

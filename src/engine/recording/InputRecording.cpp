@@ -324,14 +324,14 @@ std::string InputRecording::FrameText(const Frame& frame) {
   return out;
 }
 
-std::string InputRecording::EndText(const std::string& digest) {
-  return "end " + digest + '\n';
+std::string InputRecording::EndText(const std::string& digest, bool stillRunning) {
+  return (stillRunning ? "stop " : "end ") + digest + '\n';
 }
 
 std::string InputRecording::Text() const {
   std::string out = HeaderText();
   for (const Frame& f : frames) out += FrameText(f);
-  if (endDigest) out += EndText(*endDigest);
+  if (endDigest) out += EndText(*endDigest, stillRunning);
   return out;
 }
 
@@ -406,8 +406,9 @@ std::optional<InputRecording> InputRecording::Read(std::istream& in, std::string
       Frame f;
       if (!Float(w[1], f.dt) || !(f.dt >= 0.0f) || f.dt > 3600.0f) return fail("a bad time step");
       r.frames.push_back(std::move(f));
-    } else if (w[0] == "end" && w.size() == 2) {
+    } else if ((w[0] == "end" || w[0] == "stop") && w.size() == 2) {
       r.endDigest = std::string(w[1]);
+      r.stillRunning = w[0] == "stop";
       break;
     } else if (r.frames.empty()) {
       return fail("an event before the first frame");

@@ -45,6 +45,9 @@ struct InputRecording {
   std::vector<File> files;
   std::vector<Frame> frames;
   std::optional<std::string> endDigest;  ///< absent when the session did not end cleanly
+  /// The digest was taken while the session went on ("stop" instead of "end": the
+  /// diagnostics' recording of a session so far), so the replay does not quit at the end.
+  bool stillRunning = false;
   /// Frames dropped from the front of a kept window (the console's recording), 0 for a whole
   /// session.
   uint64_t droppedFrames = 0;
@@ -53,7 +56,7 @@ struct InputRecording {
   std::string HeaderText() const;
   /// One frame's lines.
   static std::string FrameText(const Frame& frame);
-  static std::string EndText(const std::string& digest);
+  static std::string EndText(const std::string& digest, bool stillRunning = false);
   /// The whole file.
   std::string Text() const;
 
