@@ -211,11 +211,6 @@ void BuildGame(engine::Runtime& runtime, const CommandLine& options, const AppPa
   if (gameaudio::Wanted(options.headless, options.simSeconds || options.autoplay || replaying)) {
     gameaudio::Install(runtime, paths.content / "audio");
   }
-  {
-    // The first run speaks the system's language when it is one of ours.
-    engine::Prefs prefs(paths.prefs);
-    LanguageDataManager::ChooseFirstRunLanguage(prefs, engine::Platform::PreferredLocales());
-  }
   BuildStartScene(runtime, config);
   if (drawing && options.uiShots) {
     std::filesystem::create_directories(*options.uiShots);
@@ -329,6 +324,12 @@ int RunGame(const CommandLine& options, const AppPaths& paths,
   std::signal(SIGTERM, OnStopSignal);
   if (!OpenLog(options, paths, *config)) return 1;
   if (options.seed) engine::Random::Shared().Seed(*options.seed);
+  {
+    // The first run speaks the system's language when it is one of ours. Before the start
+    // of a recording is taken: the system's languages are not part of it, the choice is.
+    engine::Prefs prefs(paths.prefs);
+    LanguageDataManager::ChooseFirstRunLanguage(prefs, engine::Platform::PreferredLocales());
+  }
   // Taken before the game reads its data folder.
   std::optional<engine::InputRecording> start;
   if (!replay) start = SessionStart(options, paths, *config);
