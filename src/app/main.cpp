@@ -249,6 +249,7 @@ std::unique_ptr<engine::InputRecorder> KeepSession(engine::Runtime& runtime,
   failed = false;
   if (!options.record && (!drawing || options.headless)) return nullptr;
   start.picture = drawing;
+  if (drawing) start.font = sessionreplay::FontName();
   std::string error;
   auto recorder = sessionreplay::Attach(runtime, std::move(start),
                                         options.record ? &*options.record : nullptr, error);
@@ -432,7 +433,8 @@ int RunReplayCommand(const CommandLine& options, const std::filesystem::path& ex
   if (!recording->picture) run.headless = true;
   const AppPaths paths = ResolvePaths(run, executable);
   const std::string refusal = sessionreplay::RefusalReason(
-      *recording, VELMORRA_VERSION, sessionfiles::ContentDigest(paths.content, paths.settings));
+      *recording, VELMORRA_VERSION, sessionfiles::ContentDigest(paths.content, paths.settings),
+      sessionreplay::FontName());
   if (!refusal.empty()) {
     std::cerr << "velmorra --replay: " << refusal << '\n';
     return 1;

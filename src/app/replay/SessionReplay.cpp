@@ -12,9 +12,10 @@
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/recording/InputRecorder.h"
 #include "engine/recording/InputReplayer.h"
-#include "engine/input/Input.h"
+#include "engine/render/sdl/TextCache.h"
 #include "engine/ui/UiSystem.h"
 
 #ifdef __EMSCRIPTEN__
@@ -87,8 +88,12 @@ std::string SaveFromConsole(const engine::InputRecorder& recorder,
   return "saved to " + file.string();
 }
 
+std::string FontName() {
+  return engine::TextCache::FindFont().filename().string();
+}
+
 std::string RefusalReason(const engine::InputRecording& recording, const std::string& version,
-                          const std::string& contentDigest) {
+                          const std::string& contentDigest, const std::string& font) {
   if (recording.version != version) {
     return "the recording was made by version " + recording.version + " of the game, this is " +
            version;
@@ -96,6 +101,11 @@ std::string RefusalReason(const engine::InputRecording& recording, const std::st
   if (recording.contentDigest != contentDigest) {
     return "the recording was made on other content (tables, maps or settings differ from "
            "this game's)";
+  }
+  // Panels wrap their texts by the font's widths, so a click may meet another row.
+  if (recording.picture && !recording.font.empty() && recording.font != font) {
+    return "the recording measured text with the font " + recording.font + ", this machine has " +
+           font;
   }
   if (recording.droppedFrames > 0) {
     return "the recording starts " + std::to_string(recording.droppedFrames) +

@@ -41,7 +41,9 @@ std::string SaveFromConsole(const engine::InputRecorder& recorder,
 /// Why a recording cannot be replayed by this game (another version, other content, a kept
 /// window that does not start where the session did), or empty when it can.
 std::string RefusalReason(const engine::InputRecording& recording, const std::string& version,
-                          const std::string& contentDigest);
+                          const std::string& contentDigest, const std::string& font);
+/// The name of the font file text is measured with here, when the game draws.
+std::string FontName();
 
 /// Plays the recorded frames with their time steps, as fast as the machine allows or at real
 /// speed (a window, which can be closed to stop). Stops early when `exitCode` turns non-zero.

@@ -310,6 +310,7 @@ std::string InputRecording::HeaderText() const {
   if (mode == "autoplay") out << "seconds " << seconds << '\n';
   out << "view " << viewW << ' ' << viewH << '\n';
   out << "picture " << (picture ? 1 : 0) << '\n';
+  if (!font.empty()) out << "font " << font << '\n';
   if (droppedFrames > 0) out << "dropped " << droppedFrames << '\n';
   for (const File& f : files) out << "file " << f.name << ' ' << Base64Encode(f.bytes) << '\n';
   out << "begin\n";
@@ -358,6 +359,8 @@ bool ReadHeaderLine(const std::vector<std::string_view>& w, InputRecording& r,
   } else if (key == "picture" && w.size() == 2) {
     r.picture = w[1] == "1";
     ok = r.picture || w[1] == "0";
+  } else if (key == "font" && w.size() == 2) {
+    r.font = w[1];
   } else if (key == "dropped" && w.size() == 2) {
     ok = Int(w[1], r.droppedFrames);
   } else if (key == "file" && w.size() == 3) {

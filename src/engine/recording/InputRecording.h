@@ -42,6 +42,8 @@ struct InputRecording {
   /// Whether the session drew (a window or a picture in memory): its text was measured by
   /// the font, and a replay needs the same.
   bool picture = true;
+  /// The font file it measured text with (its name), when it drew.
+  std::string font;
   std::vector<File> files;
   std::vector<Frame> frames;
   std::optional<std::string> endDigest;  ///< absent when the session did not end cleanly
