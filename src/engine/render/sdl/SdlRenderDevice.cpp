@@ -456,6 +456,7 @@ SDL_Texture* SdlRenderDevice::RenderTarget(const std::string& name, int w, int h
 void SdlRenderDevice::Render(Runtime& runtime) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
+  frameStart_ = start;
   DrawFrame(runtime);
   const Clock::time_point drawn = Clock::now();
   SDL_RenderPresent(renderer_);

@@ -8,7 +8,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include <chrono>
+
 #include "engine/Color.h"
+#include "engine/Ref.h"
 #include "engine/RenderDevice.h"
 #include "engine/WorkerPool.h"
 #include "engine/Vec2.h"
@@ -35,6 +38,7 @@ class Light2D;
 class TextCache;
 namespace ui {
 struct DrawCmd;
+class Text;
 class TextMetrics;
 }  // namespace ui
 
@@ -157,6 +161,13 @@ class SdlRenderDevice : public RenderDevice {
   void DrawUi(Runtime& runtime, int w, int h);
   void DrawUiImage(const ui::DrawCmd& cmd, int h);
   void DrawUiText(const ui::DrawCmd& cmd, int h);
+  /// In a frame that left time over, makes the pictures of a few texts of closed panels, at
+  /// the size they will have when shown, so that opening one does not make them all at once.
+  void WarmHiddenTexts(Runtime& runtime);
+  std::vector<Ref<ui::Text>> warmQueue_;
+  size_t warmNext_ = 0;
+  uint64_t warmLooks_ = 0;
+  std::chrono::steady_clock::time_point frameStart_;
   /// Draws `fill` (0..1) of the picture in `dst` as a clockwise sweep from the side at
   /// `startDeg` (degrees counter-clockwise from the right: 90 the top, -90 the bottom), tinted.
   void RadialSweep(SDL_Texture* texture, const SDL_FRect& dst, float fill, float startDeg,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <unordered_map>
 #include <vector>
@@ -14,7 +15,10 @@
 #include "engine/render/sdl/SdlRenderDevice.h"
 #include "engine/render/sdl/SpanPicture.h"
 #include "engine/render/sdl/TextCache.h"
+#include "engine/Object.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextMetrics.h"
 #include "engine/ui/UiSystem.h"
 
@@ -104,6 +108,41 @@ void SdlRenderDevice::DrawUi(Runtime& runtime, int w, int h) {
     else
       DrawUiImage(cmd, h);
     if (cmd.clipped) SDL_RenderSetClipRect(renderer_, nullptr);
+  }
+  WarmHiddenTexts(runtime);
+}
+
+void SdlRenderDevice::WarmHiddenTexts(Runtime& runtime) {
+  using Clock = std::chrono::steady_clock;
+  constexpr auto kQuietFrame = std::chrono::milliseconds(4);
+  constexpr auto kBudget = std::chrono::microseconds(1500);
+  constexpr size_t kMostTexts = 400;  // well inside the text pictures kept
+  if (!text_ || !text_->HasFont() || !uiMetrics_) return;
+  const Clock::time_point now = Clock::now();
+  if (now - frameStart_ > kQuietFrame) return;
+  if (warmNext_ >= warmQueue_.size()) {
+    if (warmLooks_++ % 120 != 0) return;  // a new look for closed panels every 120 frames
+    warmQueue_.clear();
+    warmNext_ = 0;
+    for (ui::Text* t : runtime.FindComponents<ui::Text>(true)) {
+      if (warmQueue_.size() == kMostTexts) break;
+      if (!t->GetObject().ActiveInHierarchy() && !t->Value().empty()) warmQueue_.emplace_back(t);
+    }
+  }
+  while (warmNext_ < warmQueue_.size() && Clock::now() - now < kBudget) {
+    ui::Text* t = warmQueue_[warmNext_++].Get();
+    if (!t || t->GetObject().ActiveInHierarchy()) continue;
+    // Laid out as it will be: its own size, at the scale of the nearest shown parent (the
+    // canvas, for a closed panel). A text whose size comes from a layout is left alone.
+    Object* shown = t->GetObject().Parent();
+    while (shown && !shown->ActiveInHierarchy()) shown = shown->Parent();
+    if (!shown) continue;
+    const float scale = ui::RectOf(*shown).WorldScale().x;
+    const Vec2 size = ui::RectOf(t->GetObject()).Size();
+    if (scale <= 0.0f || size.x <= 0.0f || size.y <= 0.0f) continue;
+    for (const ui::PlacedRun& run : t->LayoutFor(size.x * scale, size.y * scale, scale).runs) {
+      text_->Get(run.text, static_cast<int>(std::lround(run.pixels)), t->outline);
+    }
   }
 }
 
