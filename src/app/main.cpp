@@ -324,6 +324,9 @@ int RunGame(const CommandLine& options, const AppPaths& paths,
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);
   if (!OpenLog(options, paths, *config)) return 1;
+#ifdef __EMSCRIPTEN__
+  webplatform::LogDrawingThreads();
+#endif
   if (options.seed) engine::Random::Shared().Seed(*options.seed);
   {
     // The first run speaks the system's language when it is one of ours. Before the start

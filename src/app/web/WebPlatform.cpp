@@ -99,26 +99,16 @@ void Flush() {
   });
 }
 
-int DrawingWorkers() {
+void LogDrawingThreads() {
   const bool isolated = EM_ASM_INT({
     if (typeof Module.velmorraCrossOriginIsolated === 'boolean') {
       return Module.velmorraCrossOriginIsolated ? 1 : 0;
     }
     return (typeof self !== 'undefined' && self.crossOriginIsolated) ? 1 : 0;
   }) != 0;
-#ifdef __EMSCRIPTEN_PTHREADS__
-  const int workers = isolated ? 2 : 0;
-#else
-  const int workers = 0;
-#endif
-  engine::Log::Info(std::string("drawing on ") + (workers ? "worker threads" : "one thread") +
-                    (isolated ? " (the page is cross-origin isolated" : " (the page is not cross-origin isolated") +
-#ifdef __EMSCRIPTEN_PTHREADS__
-                    ")");
-#else
-                    "; this build has no threads)");
-#endif
-  return workers;
+  engine::Log::Info(std::string("drawing on one thread: ") +
+                    (isolated ? "the page is cross-origin isolated, but this build has no threads"
+                              : "the page is not cross-origin isolated"));
 }
 
 }  // namespace webplatform

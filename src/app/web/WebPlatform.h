@@ -26,8 +26,8 @@ void ShowError(const std::string& text);
 /// Writes the home folder (saves, preferences, log) to IndexedDB now.
 void Flush();
 
-/// How many workers the drawing may use: none unless the page is cross-origin isolated and the
-/// build has threads. Logs which it is.
-int DrawingWorkers();
+/// Logs whether the drawing has worker threads: none unless the page is cross-origin isolated
+/// and the build has threads (this one has none: WorkerPool::DefaultWorkers() is 0).
+void LogDrawingThreads();
 
 }  // namespace webplatform
