@@ -36,6 +36,7 @@ struct Http::Impl {
     double started = 0;  // ms, emscripten_get_now
     emscripten_fetch_t* fetch = nullptr;  // null once finished
     bool finished = false;
+    bool closing = false;  // the fetch is being closed by us: its reports are ignored
     HttpResult result;
   };
   std::map<int, std::unique_ptr<Request>> requests;
@@ -43,6 +44,7 @@ struct Http::Impl {
 
   static void Finish(emscripten_fetch_t* fetch, bool completed) {
     auto* request = static_cast<Request*>(fetch->userData);
+    if (request->closing) return;  // our own close of a request still under way: it is decided
     HttpResult& r = request->result;
     if (completed || fetch->status != 0) {  // a reply came, an error status too
       r.status = fetch->status;
@@ -60,7 +62,25 @@ struct Http::Impl {
       r.error = "could not connect (network error, or the browser refused the address)";
     }
     request->finished = true;
-    request->fetch = nullptr;
+    Close(*request, fetch);
+  }
+
+  // Closing a fetch still under way reports it to onerror from inside the close, and the
+  // browser's request goes on writing into the freed fetch as it arrives. So the request is
+  // stopped in the browser first, and the close's own report is ignored.
+  static void Close(Request& request, emscripten_fetch_t* fetch) {
+    request.closing = true;
+    request.fetch = nullptr;
+    if (fetch->readyState != 4) {  // not DONE
+      EM_ASM(
+          {
+            var xhrs = Fetch.xhrs;
+            var xhr = typeof xhrs.get === 'function' ? (xhrs.has($0) ? xhrs.get($0) : null)
+                                                     : xhrs[$0 - 1];
+            if (xhr) xhr.abort();
+          },
+          fetch->id);
+    }
     emscripten_fetch_close(fetch);
   }
 
@@ -75,8 +95,7 @@ struct Http::Impl {
     request->result.error =
         "the reply is larger than " + std::to_string(request->maxBody) + " bytes";
     request->finished = true;
-    request->fetch = nullptr;
-    emscripten_fetch_close(fetch);
+    Close(*request, fetch);
   }
 };
 
@@ -84,7 +103,7 @@ Http::Http() : impl_(std::make_unique<Impl>()) {}
 
 Http::~Http() {
   for (auto& [id, request] : impl_->requests) {
-    if (request->fetch) emscripten_fetch_close(request->fetch);
+    if (request->fetch) Impl::Close(*request, request->fetch);
   }
 }
 
@@ -112,14 +131,21 @@ int Http::Get(const std::string& url, Callback done, long timeoutMs, size_t maxB
   attr.onsuccess = &Impl::OnSuccess;
   attr.onerror = &Impl::OnError;
   attr.onprogress = &Impl::OnProgress;
-  raw->fetch = emscripten_fetch(&attr, url.c_str());
+  emscripten_fetch_t* fetch = emscripten_fetch(&attr, url.c_str());
+  if (!fetch) {
+    raw->result.curlCode = kCouldNotConnect;
+    raw->result.error = "the browser could not start the request";
+    raw->finished = true;
+  } else if (!raw->finished) {  // a request refused at once is already closed
+    raw->fetch = fetch;
+  }
   return raw->id;
 }
 
 void Http::Cancel(int id) {
   auto it = impl_->requests.find(id);
   if (it == impl_->requests.end()) return;
-  if (it->second->fetch) emscripten_fetch_close(it->second->fetch);
+  if (it->second->fetch) Impl::Close(*it->second, it->second->fetch);
   impl_->requests.erase(it);
 }
 
