@@ -1,6 +1,9 @@
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -396,6 +399,15 @@ int PrintSaveDigest(const AppPaths& paths) {
   return 0;
 }
 
+/// A new folder of the replay's own in the temporary folder. The temporary folder is shared:
+/// the name is made and taken in one step, so nobody else's folder or link can be in its place.
+std::optional<std::filesystem::path> MakeReplayFolder() {
+  std::error_code ec;
+  std::string name = (std::filesystem::temp_directory_path(ec) / "velmorra-replay-XXXXXX").string();
+  if (!::mkdtemp(name.data())) return std::nullopt;
+  return std::filesystem::path(name);
+}
+
 /// --replay FILE: the recorded session on a copy of the saves it started from, in a
 /// temporary data folder, so the player's own saves are never touched.
 int RunReplayCommand(const CommandLine& options, const std::filesystem::path& executable) {
@@ -410,10 +422,14 @@ int RunReplayCommand(const CommandLine& options, const std::filesystem::path& ex
     std::cerr << "velmorra --replay: " << options.replay->string() << ": " << error << '\n';
     return 1;
   }
+  const std::optional<std::filesystem::path> folder = MakeReplayFolder();
+  if (!folder) {
+    std::cerr << "velmorra --replay: cannot make a temporary folder: " << std::strerror(errno)
+              << '\n';
+    return 1;
+  }
+  const std::filesystem::path& data = *folder;
   std::error_code ec;
-  const std::filesystem::path data =
-      std::filesystem::temp_directory_path(ec) /
-      ("velmorra-replay-" + std::to_string(::getpid()));
   CommandLine run = options;
   run.dataDir = data;
   run.seed = recording->seed;
@@ -440,10 +456,9 @@ int RunReplayCommand(const CommandLine& options, const std::filesystem::path& ex
       sessionreplay::FontName());
   if (!refusal.empty()) {
     std::cerr << "velmorra --replay: " << refusal << '\n';
+    std::filesystem::remove_all(data, ec);
     return 1;
   }
-  std::filesystem::remove_all(data, ec);
-  std::filesystem::create_directories(data, ec);
   if (!sessionfiles::PlaceStartFiles(*recording, paths.data, paths.prefs, error)) {
     std::cerr << "velmorra --replay: " << error << '\n';
     std::filesystem::remove_all(data, ec);
