@@ -135,6 +135,15 @@ std::vector<std::string> SamplePaths() {
   return out;
 }
 
+Image AppIcon(int scale) {
+  const Image icon = ItemIcon(1, ArtHint{ArtShape::Sword, 6});
+  Image big(icon.width * scale, icon.height * scale);
+  for (int y = 0; y < big.height; ++y) {
+    for (int x = 0; x < big.width; ++x) big.Set(x, y, icon.At(x / scale, y / scale));
+  }
+  return big;
+}
+
 std::vector<std::string> HudIconPaths() {
   return {"UI/Icon_BeiBao",     "UI/Icon_ShuXing", "UI/Icon_SheZhi",   "UI/Icon_JiaoYi",
           "UI/Icon_JiaGong",    "UI/Icon_GuaJi",   "UI/Icon_RenWu",    "UI/Icon_Map",

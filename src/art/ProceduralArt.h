@@ -84,6 +84,9 @@ struct ArtHint {
 /// gatherables.
 Image Make(std::string_view path, const ArtHint* hint = nullptr);
 
+/// The program's icon for the desktop: a rare sword on its backdrop, `scale` texels a pixel.
+Image AppIcon(int scale = 8);
+
 /// A few paths of every family, for exporting a starter set for artists and for looking at.
 std::vector<std::string> SamplePaths();
 /// The HUD's button icons and the quest status pictures, for the art export beside the UI
