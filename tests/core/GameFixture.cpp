@@ -7,28 +7,17 @@
 #include "core/Managers.h"
 #include "core/StartScene.h"
 #include "creatures/Player.h"
-#include "engine/http/Http.h"
 #include "engine/Log.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/Runtime.h"
 #include "engine/Templates.h"
+#include "engine/http/Http.h"
+#include "engine/prefs/Prefs.h"
+#include "support/ResetGlobals.h"
 #include "ui/GameUIManager.h"
 #include "ui/TiShiManager.h"
 
-namespace {
-
-void ResetAll() {
-  engine::Runtime::ResetInstance();
-  engine::Http::ResetInstance();
-  engine::Prefs::ResetInstance();
-  engine::Templates::ResetInstance();
-  Managers::Reset();
-}
-
-}  // namespace
-
 GameFixture::GameFixture() {
-  ResetAll();
+  testsupport::ResetGlobals();
   engine::Log::SetEchoLevel(engine::LogLevel::Error);
   config.contentDir = testsupport::FixtureContent();
   config.dataDir = dataDir.Path();
@@ -37,11 +26,11 @@ GameFixture::GameFixture() {
 }
 
 GameFixture::~GameFixture() {
-  ResetAll();
+  testsupport::ResetGlobals();
 }
 
 void GameFixture::Reset() {
-  ResetAll();
+  testsupport::ResetGlobals();
 }
 
 void GameFixture::Boot() {

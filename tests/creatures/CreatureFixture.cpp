@@ -6,16 +6,17 @@
 #include "creatures/TX_TextPool.h"
 #include "data/ExcelDataManager.h"
 #include "data/LanguageDataManager.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/Random.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Templates.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/prefs/Prefs.h"
 #include "pool/PoolManager.h"
+#include "support/ResetGlobals.h"
 
 namespace {
 
@@ -50,16 +51,6 @@ class NoteState : public FSMState {
   TestCreature* c;
 };
 
-void ResetAll() {
-  engine::Runtime::ResetInstance();
-  engine::Templates::ResetInstance();
-  PoolManager::ResetInstance();
-  LanguageDataManager::ResetInstance();
-  ExcelDataManager::ResetInstance();
-  engine::Random::Shared().ClearScript();
-  engine::Random::Shared().Seed(7);
-}
-
 }  // namespace
 
 void TestCreature::Set(const Stats& s) {
@@ -86,7 +77,7 @@ void TestCreature::Awake() {
 }
 
 CreatureTest::CreatureTest()
-    : rt((ResetAll(), engine::Runtime::Instance())), scene(rt.StartScene()) {
+    : rt((testsupport::ResetGlobals(7), engine::Runtime::Instance())), scene(rt.StartScene()) {
   current = &record;
   engine::Log::SetEchoLevel(engine::LogLevel::Error);
   tables::ContentSource texts;
@@ -103,7 +94,7 @@ CreatureTest::CreatureTest()
 }
 
 CreatureTest::~CreatureTest() {
-  ResetAll();
+  testsupport::ResetGlobals(7);
   current = nullptr;
 }
 

@@ -7,21 +7,22 @@
 #include "creatures/ShengWuClass.h"
 #include "data/ExcelDataManager.h"
 #include "data/LanguageDataManager.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/Runtime.h"
 #include "engine/SceneLoader.h"
 #include "engine/Templates.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "items/ItemManager.h"
+#include "pool/PoolManager.h"
 #include "quests/QuestDataManager.h"
+#include "support/ResetGlobals.h"
 #include "support/TestSupport.h"
 #include "world/ChangJingManager.h"
 #include "world/MapFile.h"
 #include "world/MapScenes.h"
-#include "pool/PoolManager.h"
 
 namespace {
 
@@ -36,19 +37,8 @@ class Bait : public ShengWuClass {
   }
 };
 
-void ResetAll() {
-  engine::Runtime::ResetInstance();
-  engine::Templates::ResetInstance();
-  PoolManager::ResetInstance();
-  LanguageDataManager::ResetInstance();
-  ExcelDataManager::ResetInstance();
-  ItemManager::ResetInstance();
-  QuestDataManager::ResetInstance();
-  engine::Random::Shared().Seed(21);
-}
-
 TEST(GuaiWuSoakTest, ThePopulationOfTheFieldStaysConstantThroughKills) {
-  ResetAll();
+  testsupport::ResetGlobals(21);
   engine::Log::SetEchoLevel(engine::LogLevel::Error);
   const auto content = testsupport::RealContent();
   ExcelDataManager::Instance().Load(content);
@@ -98,7 +88,7 @@ TEST(GuaiWuSoakTest, ThePopulationOfTheFieldStaysConstantThroughKills) {
   }
   EXPECT_GT(kills, 200);
   EXPECT_LT(bait->HP(), bait->HPMax());  // the monsters fought back
-  ResetAll();
+  testsupport::ResetGlobals(21);
 }
 
 }  // namespace

@@ -10,22 +10,23 @@
 #include "creatures/ShengWuClass.h"
 #include "data/ExcelDataManager.h"
 #include "data/LanguageDataManager.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/Log.h"
-#include "engine/pathfinding/NavGrid.h"
 #include "engine/Object.h"
-#include "engine/pathfinding/PathFinder.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/Random.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
+#include "engine/pathfinding/NavGrid.h"
+#include "engine/pathfinding/PathFinder.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "items/ItemManager.h"
+#include "pool/PoolManager.h"
 #include "quests/QuestDataManager.h"
+#include "support/ResetGlobals.h"
 #include "support/TestSupport.h"
 #include "world/ChangJingManager.h"
-#include "pool/PoolManager.h"
 
 /// Stands in for the player character: a body tagged "Player" with stats a test sets, that
 /// counts the hits it takes.
@@ -51,7 +52,8 @@ class TestHero : public ShengWuClass {
 /// open 2000 × 1000 grid, and helpers that make monsters and a hero.
 class LivingWorldTest : public ::testing::Test {
  protected:
-  LivingWorldTest() : rt((ResetAll(), engine::Runtime::Instance())), scene(rt.StartScene()) {
+  LivingWorldTest()
+      : rt((testsupport::ResetGlobals(5), engine::Runtime::Instance())), scene(rt.StartScene()) {
     engine::Log::SetEchoLevel(engine::LogLevel::Error);
     tables::ContentSource source;
     source.folder = testsupport::FixtureContent();
@@ -65,19 +67,7 @@ class LivingWorldTest : public ::testing::Test {
     map = root.AddComponent<ChangJingManager>();
     map->SetChangJing("Map1", 1);
   }
-  ~LivingWorldTest() override { ResetAll(); }
-
-  static void ResetAll() {
-    engine::Runtime::ResetInstance();
-    engine::Templates::ResetInstance();
-    PoolManager::ResetInstance();
-    LanguageDataManager::ResetInstance();
-    ExcelDataManager::ResetInstance();
-    ItemManager::ResetInstance();
-    QuestDataManager::ResetInstance();
-    engine::Random::Shared().ClearScript();
-    engine::Random::Shared().Seed(5);
-  }
+  ~LivingWorldTest() override { testsupport::ResetGlobals(5); }
 
   GuaiWu& Monster(int32_t id, engine::Vec2 at) {
     GuaiWu* m = map->GetGuaiWu(id, at);

@@ -7,23 +7,12 @@
 #include "engine/Random.h"
 #include "engine/Templates.h"
 #include "items/ItemManager.h"
-#include "support/TestSupport.h"
 #include "pool/PoolManager.h"
+#include "support/ResetGlobals.h"
+#include "support/TestSupport.h"
 
-namespace {
-void ResetAll() {
-  engine::Runtime::ResetInstance();
-  engine::Templates::ResetInstance();
-  PoolManager::ResetInstance();
-  LanguageDataManager::ResetInstance();
-  ExcelDataManager::ResetInstance();
-  ItemManager::ResetInstance();
-  engine::Random::Shared().ClearScript();
-  engine::Random::Shared().Seed(11);
-}
-}  // namespace
-
-WorldTest::WorldTest(const std::string& mapSheet) : rt((ResetAll(), engine::Runtime::Instance())) {
+WorldTest::WorldTest(const std::string& mapSheet)
+    : rt((testsupport::ResetGlobals(11), engine::Runtime::Instance())) {
   engine::Log::SetEchoLevel(engine::LogLevel::Error);
   tables::ContentSource source;
   source.folder = testsupport::FixtureContent();
@@ -33,5 +22,5 @@ WorldTest::WorldTest(const std::string& mapSheet) : rt((ResetAll(), engine::Runt
 }
 
 WorldTest::~WorldTest() {
-  ResetAll();
+  testsupport::ResetGlobals(11);
 }
