@@ -57,9 +57,11 @@ inline constexpr auto kCodeTextKeys = [] {
       // The settings panel.
       Text("Text_SheZhi"), Text("Text_SheZhi_ChangGui"), Text("Text_SheZhi_AnJian"),
       Text("Text_SheZhi_YinYue"), Text("Text_SheZhi_YinXiao"), Text("Text_SheZhi_ZhenDong"),
-      Text("Text_SheZhi_YuYan"), Text("Text_SheZhi_JieMian"), Text("Text_SheZhi_QuanPing"), Text("Text_SheZhi_ZanTing"), Text("Text_ZanTing"),
-      Text("Text_SheZhi_ZhenLv"), Text("Text_SheZhi_ZhenLv_XianShiQi"), Text("Text_SheZhi_ZhenLv_60"),
-      Text("Text_SheZhi_ZhenLv_30"),
+      Text("Text_SheZhi_YuYan"), Text("Text_SheZhi_JieMian"), Text("Text_SheZhi_QuanPing"),
+      Text("Text_SheZhi_ZanTing"), Text("Text_ZanTing"), Text("Text_SheZhi_ZhenLv"),
+      Text("Text_SheZhi_ZhenLv_XianShiQi"), Text("Text_SheZhi_ZhenLv_60"),
+      Text("Text_SheZhi_ZhenLv_30"), Text("Text_SheZhi_JingTou"), Text("Text_SheZhi_JingTou_Jin"),
+      Text("Text_SheZhi_JingTou_Zhong"), Text("Text_SheZhi_JingTou_Yuan"),
       Text("Text_SheZhi_YaoGan"), Text("Text_SheZhi_YaoGan_HuoDong"),
       Text("Text_SheZhi_YaoGan_GuDing"), Text("Text_SheZhi_YaoGanWeiZhi"), Text("Text_SheZhi_Zuo"),
       Text("Text_SheZhi_You"), Text("Text_SheZhi_HeHong"), Text("Text_SheZhi_HeLan"),
@@ -85,9 +87,9 @@ inline constexpr auto kCodeTextKeys = [] {
       Text("Text_DaCheng"),
       // The save store's notices.
       Text("TS_CunDang"), Text("TS_CunDang_HuiFu"), Text("TS_CunDang_XinJueSe"),
-      Text("TS_CunDang_JiuBan"), Text("TS_CunDang_RiZhi"), Text("TS_CunDang_ShiBai"), Text("Text_QueDing"), Text("Text_ShiJian_BuDaoYiFen"),
-      Text("Text_ShiJian_YiFen"), Text("Text_ShiJian_Fen"), Text("Text_ShiJian_XiaoShi"),
-      Text("Text_ShiJian_Tian"),
+      Text("TS_CunDang_JiuBan"), Text("TS_CunDang_RiZhi"), Text("TS_CunDang_ShiBai"),
+      Text("Text_QueDing"), Text("Text_ShiJian_BuDaoYiFen"), Text("Text_ShiJian_YiFen"),
+      Text("Text_ShiJian_Fen"), Text("Text_ShiJian_XiaoShi"), Text("Text_ShiJian_Tian"),
       // The NPC panel.
       Text("Text_FanHui"), Text("Text_JuJue"), Text("Text_JieShou"), Text("Text_WanChengRenWu"),
       Text("TS_RenWuMax"), Text("TS_RenWuCunZai"), Text("TS_RenWuJieShou"),
@@ -101,13 +103,12 @@ inline constexpr auto kCodeTextKeys = [] {
       Text("Text_ChuangJianJiaoSe"),
       // The HUD and the attribute sheet.
       Text("Text_ZhanLi"), Text("Text_CanXue"), Text("Text_ShuXing"), Text("Text_BeiBao"),
-      Text("Text_GengDuo"), Text("Text_GuaJiZhong"), Text("Text_JiaoTan"),
-      Text("Text_JiaoYi"), Text("Text_JinRu"), Text("Text_GuaJi"),
-      Text("Text_Str"), Text("Text_Dex"), Text("Text_Vit"), Text("Text_Ene"),
-      Text("Text_ShengYuDian"), Text("Text_QueRen"), Text("Text_QuXiao"),
+      Text("Text_GengDuo"), Text("Text_GuaJiZhong"), Text("Text_JiaoTan"), Text("Text_JiaoYi"),
+      Text("Text_JinRu"), Text("Text_GuaJi"), Text("Text_Str"), Text("Text_Dex"), Text("Text_Vit"),
+      Text("Text_Ene"), Text("Text_ShengYuDian"), Text("Text_QueRen"), Text("Text_QuXiao"),
       Text("Text_ChongZhiDian"), Text("HP"), Text("MP"), Text("Attack_J"), Text("Attack_Y"),
-      Text("Accuracy"), Text("Defense"), Text("Res_Fire"), Text("Res_Cold"),
-      Text("Res_Lighting"), Text("Res_Poinson"),
+      Text("Accuracy"), Text("Defense"), Text("Res_Fire"), Text("Res_Cold"), Text("Res_Lighting"),
+      Text("Res_Poinson"),
       // Names built from the content.
       Text("GName_", P::MonsterID), Text("CaiJiName_", P::GatherableID), Text("MapName_", P::MapID),
       // Item names and descriptions ("Level" also heads a monster's name).

@@ -162,9 +162,12 @@ void BuildGeneral(SheZhiUI::View& v, Object& page) {
   HeYaoRow(v, right, 1, 1, "Text_SheZhi_HeLan");
   HeYaoRow(v, right, 2, 10, "Text_SheZhi_ChiShi");
   v.zanTing = Ref<Toggle>(&ToggleRow(right, "Text_SheZhi_ZanTing", 3));
-  v.zhenLv = Ref<Dropdown>(&DropdownRow(right, "Text_SheZhi_ZhenLv", 4,
-                                        {"Text_SheZhi_ZhenLv_XianShiQi", "Text_SheZhi_ZhenLv_60",
-                                         "Text_SheZhi_ZhenLv_30"}));
+  v.zhenLv = Ref<Dropdown>(&DropdownRow(
+      right, "Text_SheZhi_ZhenLv", 4,
+      {"Text_SheZhi_ZhenLv_XianShiQi", "Text_SheZhi_ZhenLv_60", "Text_SheZhi_ZhenLv_30"}));
+  v.jingTou = Ref<Dropdown>(&DropdownRow(
+      right, "Text_SheZhi_JingTou", 5,
+      {"Text_SheZhi_JingTou_Jin", "Text_SheZhi_JingTou_Zhong", "Text_SheZhi_JingTou_Yuan"}));
 }
 
 Button& KeyButton(Object& row, float x) {

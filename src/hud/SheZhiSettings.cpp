@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/prefs/Prefs.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/UiSystem.h"
+#include "world/CameraFollw.h"
 
 SheZhiSettings SheZhiSettings::Load(const engine::Prefs& prefs) {
   using engine::ui::UiSystem;
@@ -20,6 +21,7 @@ SheZhiSettings SheZhiSettings::Load(const engine::Prefs& prefs) {
   s.zhenLv = std::find(std::begin(kZhenLvs), std::end(kZhenLvs), zhenLv) != std::end(kZhenLvs)
                  ? zhenLv
                  : 0;
+  s.jingTou = std::clamp(prefs.GetInt(kJingTouKey, 0), 0, CameraFollw::kJuLiCount - 1);
   return s;
 }
 
@@ -30,10 +32,12 @@ void SheZhiSettings::Store(engine::Prefs& prefs) const {
   prefs.SetInt(kQuanPingKey, quanPing ? 1 : 0);
   prefs.SetInt(kZanTingKey, zanTing ? 1 : 0);
   prefs.SetInt(kZhenLvKey, zhenLv);
+  prefs.SetInt(kJingTouKey, jingTou);
   prefs.Save();
 }
 
 void SheZhiSettings::Apply(engine::Runtime& runtime) const {
   engine::ui::UiSystem::Of(runtime).SetUiScale(uiScale);
   engine::Input::Instance().SetStickLayout(yaoGanWeiZhi == 1, yaoGanMoShi == 1);
+  if (CameraFollw* camera = CameraFollw::Instance()) camera->SetJuLi(jingTou);
 }

@@ -18,6 +18,7 @@ struct SheZhiSettings {
   static constexpr const char* kQuanPingKey = "QuanPing_Key";          ///< 1 full screen
   static constexpr const char* kZanTingKey = "ZanTing_Key";  ///< 1 a full panel pauses the world
   static constexpr const char* kZhenLvKey = "ZhenLv_Key";  ///< frames a second, 0 the display's
+  static constexpr const char* kJingTouKey = "JingTou_Key";  ///< camera distance, 0 near .. 2 far
   /// The frame rates offered, in the order of the dropdown: the display's, 60, 30.
   static constexpr int kZhenLvs[] = {0, 60, 30};
 
@@ -27,10 +28,12 @@ struct SheZhiSettings {
   bool quanPing = false;
   bool zanTing = true;
   int32_t zhenLv = 0;
+  int32_t jingTou = 0;
 
   static SheZhiSettings Load(const engine::Prefs& prefs);
   /// Writes them all and saves the file.
   void Store(engine::Prefs& prefs) const;
-  /// The UI scale and the joystick take effect (full screen is the window's, see SheZhiUI).
+  /// The UI scale, the joystick and the camera distance take effect (full screen is the
+  /// window's, see SheZhiUI).
   void Apply(engine::Runtime& runtime) const;
 };

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <iterator>
 
-#include "sound/MusicManager.h"
 #include "data/LanguageDataManager.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Panel.h"
@@ -17,8 +16,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
-#include "ui/GameUIManager.h"
 #include "hud/SheZhiBuild.h"
+#include "sound/MusicManager.h"
+#include "ui/GameUIManager.h"
+#include "world/CameraFollw.h"
 
 namespace {
 SheZhiUI* instance = nullptr;
@@ -109,6 +110,10 @@ void SheZhiUI::Wire() {
                 false);
     d->onValueChanged.AddListener([this](int option) { SetZhenLv(option); });
   }
+  if (Dropdown* d = view.jingTou.Get()) {
+    d->SetValue(settings.jingTou, false);
+    d->onValueChanged.AddListener([this](int option) { SetJingTou(option); });
+  }
   if (Dropdown* d = view.moShi.Get()) {
     d->SetValue(settings.yaoGanMoShi, false);
     d->onValueChanged.AddListener([this](int v) { SetYaoGanMoShi(v); });
@@ -186,6 +191,12 @@ void SheZhiUI::SetZhenLv(int option) {
   settings.zhenLv = option >= 0 && option < static_cast<int>(std::size(rates)) ? rates[option] : 0;
   settings.Store(engine::Prefs::Instance());
   if (zhenLvHandler) zhenLvHandler(settings.zhenLv);
+}
+
+void SheZhiUI::SetJingTou(int option) {
+  settings.jingTou = std::clamp(option, 0, CameraFollw::kJuLiCount - 1);
+  settings.Store(engine::Prefs::Instance());
+  settings.Apply(GetRuntime());
 }
 
 void SheZhiUI::SetYaoGanMoShi(int mode) {

@@ -60,6 +60,8 @@ class SheZhiUI : public engine::Behaviour {
   void SetZanTing(bool on);
   /// The frame rate by its place in SheZhiSettings::kZhenLvs.
   void SetZhenLv(int option);
+  /// The camera distance: 0 near, 1 middle, 2 far.
+  void SetJingTou(int option);
   void SetYaoGanMoShi(int mode);
   void SetYaoGanWeiZhi(int side);
   /// 0 the general page, 1 the controls page.
@@ -79,7 +81,7 @@ class SheZhiUI : public engine::Behaviour {
     engine::Ref<engine::ui::Slider> bgm, se, uiScale;
     engine::Ref<engine::ui::Text> uiScaleText;
     engine::Ref<engine::ui::Toggle> zhenDong, quanPing, zanTing;
-    engine::Ref<engine::ui::Dropdown> language, moShi, weiZhi, zhenLv;
+    engine::Ref<engine::ui::Dropdown> language, moShi, weiZhi, zhenLv, jingTou;
     std::array<engine::Ref<SheZhi_HeYao>, 3> heYao;
     struct KeyRow {
       std::string action;

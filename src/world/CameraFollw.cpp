@@ -104,9 +104,19 @@ void CameraFollw::OpenCloseZheZhao(bool b) {
 void CameraFollw::SetZheZhaoSize(float fanWei) {
   if (fanWei == zheZhaoSize) return;
   zheZhaoSize = fanWei;
-  if (auto* l = GetLight2D()) {
-    l->SetRadii(fanWei > kSoftEdge ? fanWei - kSoftEdge : 0.0f, fanWei);
-  }
+  ApplyLight();
+}
+
+void CameraFollw::ApplyLight() {
+  // The ring covers the same share of the picture at every camera distance.
+  const float r = zheZhaoSize * JuLiScale();
+  if (auto* l = GetLight2D()) l->SetRadii(r > kSoftEdge ? r - kSoftEdge : 0.0f, r);
+}
+
+void CameraFollw::SetJuLi(int value) {
+  juLi = std::clamp(value, 0, kJuLiCount - 1);
+  if (auto* camera = MainCamera()) camera->SetOrthographicSize(kOrthographicSize * JuLiScale());
+  ApplyLight();
 }
 
 void CameraFollw::SetAmbient(engine::Color c) {

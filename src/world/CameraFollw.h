@@ -26,6 +26,11 @@ class CameraFollw : public engine::Behaviour, public IPlayerCamera {
   static constexpr float kOrthographicSize = 72.0f;
   /// The soft edge of the light ring, in world units.
   static constexpr float kSoftEdge = 30.0f;
+  /// How far the camera stands back (0 near, 1 middle, 2 far): the visible height grows by
+  /// these factors (72, 90 and 120 units: whole zooms on a 720-line screen), and the light
+  /// ring and the minimap's view grow with it, so a wide screen shows more of the world.
+  static constexpr float kJuLiScales[] = {1.0f, 1.25f, 120.0f / 72.0f};
+  static constexpr int kJuLiCount = 3;
 
   static CameraFollw* Instance();
   void Awake() override;
@@ -49,6 +54,10 @@ class CameraFollw : public engine::Behaviour, public IPlayerCamera {
   /// the radius is 30 or less). The same radius again leaves the light untouched.
   void SetZheZhaoSize(float fanWei) override;
   float ZheZhaoSize() const { return zheZhaoSize; }
+  /// The camera distance (clamped to 0..2); takes effect at once.
+  void SetJuLi(int juLi);
+  int JuLi() const { return juLi; }
+  float JuLiScale() const { return kJuLiScales[juLi]; }
   /// What the darkness leaves of the map outside the light (brighter in town).
   void SetAmbient(engine::Color c);
 
@@ -70,6 +79,7 @@ class CameraFollw : public engine::Behaviour, public IPlayerCamera {
 
  private:
   engine::Vec2 FollowPoint() const;
+  void ApplyLight();
 
   engine::Ref<engine::Object> mainCamera;
   engine::Ref<engine::Object> light2D;
@@ -77,5 +87,6 @@ class CameraFollw : public engine::Behaviour, public IPlayerCamera {
   engine::TweenHandle shakeTween;
   float zheZhaoSize = 0.0f;
   bool zheZhaoOpen = false;
+  int juLi = 0;
   std::optional<engine::Vec2> mapSize;
 };

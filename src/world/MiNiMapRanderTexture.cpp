@@ -52,6 +52,12 @@ engine::Vec2 MiNiMapRanderTexture::MarkOffset() const {
 }
 
 void MiNiMapRanderTexture::LateUpdate(float) {
+  // The minimap shows more of the map as the camera stands further back.
+  const CameraFollw* follow = CameraFollw::Instance();
+  if (engine::Camera2D* c = cam.Get()) {
+    const float size = ViewSize * (follow ? follow->JuLiScale() : 1.0f);
+    if (c->OrthographicSize() != size) c->SetOrthographicSize(size);
+  }
   engine::ScreenImage* dot = mark.Get();
   const engine::ScreenImage* image = rawImage.Get();
   if (!dot || !image) return;

@@ -23,7 +23,8 @@ class MiNiMapRanderTexture : public engine::Behaviour {
 
   int RT_X = 192;
   int RT_Y = 192;
-  /// Half the height the minimap shows, in world units.
+  /// Half the height the minimap shows at the near camera distance, in world units (more at
+  /// the middle and far ones).
   float ViewSize = 320.0f;
   /// How often the picture is drawn again, in unscaled seconds: twelve times a second reads
   /// as live on a map this small and spares drawing the map a second time every frame.

@@ -24,6 +24,9 @@
 #include "player/PlayerManager.h"
 #include "hud/SheZhiSettings.h"
 #include "hud/SheZhiUI.h"
+#include "world/CameraFollw.h"
+#include "engine/render/Camera2D.h"
+#include "engine/render/Light2D.h"
 #include "hud/SheZhi_HeYao.h"
 
 namespace {
@@ -125,6 +128,34 @@ TEST_F(SheZhiTest, ChoicesTakeEffectAtOnceAndComeBackAfterARestart) {
                 ->GetComponent<engine::ui::Text>()
                 ->Value(),
             "G");
+}
+
+// The far camera shows more of the world, with the light ring and the minimap grown to match;
+// the choice is kept for the next start.
+TEST_F(SheZhiTest, TheCameraDistanceWidensTheViewTheLightAndTheMinimap) {
+  ASSERT_TRUE(StartIn("Map1", 0));
+  CameraFollw* camera = CameraFollw::Instance();
+  ASSERT_NE(camera, nullptr);
+  engine::Camera2D* main = camera->MainCamera();
+  const float nearSize = main->OrthographicSize();
+  const float nearLight = camera->GetLight2D()->OuterRadius();
+  Panel().OpenClose(true);
+  StepFrames(Runtime(), 1);
+  View().jingTou->SetValue(2);
+  StepFrames(Runtime(), 1);
+  EXPECT_FLOAT_EQ(main->OrthographicSize(), 120.0f);
+  EXPECT_NEAR(camera->GetLight2D()->OuterRadius() / nearLight, 120.0f / nearSize, 1e-4f);
+  EXPECT_FLOAT_EQ(camera->ZheZhaoSize(), nearLight) << "the character's view radius is unchanged";
+  engine::Camera2D* mini = nullptr;
+  for (engine::Camera2D* c : Runtime().FindComponents<engine::Camera2D>(true)) {
+    if (c->GetObject().Name() == "MiNiMapCamera") mini = c;
+  }
+  ASSERT_NE(mini, nullptr);
+  EXPECT_NEAR(mini->OrthographicSize() / nearSize, 120.0f / 72.0f * 320.0f / 72.0f, 1e-3f);
+
+  Restart();
+  EXPECT_EQ(Panel().Settings().jingTou, 2);
+  EXPECT_FLOAT_EQ(CameraFollw::Instance()->MainCamera()->OrthographicSize(), 120.0f);
 }
 
 // A slider the mouse set keeps its value while movement keys are held and pressed: only keys
