@@ -121,7 +121,7 @@ void NPC::SaveStock(int32_t level) {
   xieDaiItemsData.clear();
   for (const ItemPtr& item : xieDaiItemsList) xieDaiItemsData.push_back(item->ItemsData());
   try {
-    SaveManager::Batch batch(store);
+    SaveManager::Batch batch(store, SaveManager::Batch::Counted::No);
     store.Save(StockKey(), xieDaiItemsData);
     store.Save(StockLevelKey(), level);
     batch.Commit();

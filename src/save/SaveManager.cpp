@@ -192,6 +192,7 @@ struct SaveManager::Store {
   Statement put, get, has, clear;
   int batchDepth = 0;
   bool batchFailed = false;
+  bool batchCounts = false;  ///< the open batch writes the character: its commit is a save
 
   ~Store() {
     put = Statement();
@@ -806,12 +807,14 @@ void SaveManager::Clear() {
   for (const std::filesystem::path& backup : Backups()) RemoveOwnFiles(backup);
 }
 
-SaveManager::Batch::Batch(SaveManager& manager) : manager_(manager) {
+SaveManager::Batch::Batch(SaveManager& manager, Counted counted) : manager_(manager) {
   Store& s = manager_.Require();
   if (s.batchDepth == 0) {
     s.Exec("BEGIN IMMEDIATE");
     s.batchFailed = false;
+    s.batchCounts = false;
   }
+  s.batchCounts = s.batchCounts || counted == Counted::Yes;
   ++s.batchDepth;
 }
 
@@ -835,10 +838,13 @@ void SaveManager::Batch::Commit() {
   }
   // Each save counts, in the same transaction as what it wrote (stores of an earlier version
   // begin counting here).
-  int rc = sqlite3_exec(s.db,
-                        "INSERT INTO meta(name, value) VALUES('saves', 1) "
-                        "ON CONFLICT(name) DO UPDATE SET value = value + 1",
-                        nullptr, nullptr, nullptr);
+  int rc = SQLITE_OK;
+  if (s.batchCounts) {
+    rc = sqlite3_exec(s.db,
+                      "INSERT INTO meta(name, value) VALUES('saves', 1) "
+                      "ON CONFLICT(name) DO UPDATE SET value = value + 1",
+                      nullptr, nullptr, nullptr);
+  }
   if (rc == SQLITE_OK) rc = sqlite3_exec(s.db, "COMMIT", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) {
     const std::string why = std::string("save store: commit: ") + sqlite3_errmsg(s.db);

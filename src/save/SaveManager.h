@@ -151,9 +151,14 @@ class SaveManager {
 
   /// Groups writes into one transaction: all of them reach the file, or none. Nested batches
   /// join the outermost one. Without Commit() the destructor rolls everything back.
+  /// A batch that writes the character's records counts as a save (the count the start-up
+  /// check compares with the records and the backups); any other batch, such as a shop's kept
+  /// stock, is `Counted::No`, so a store that never held a character never looks as if it lost
+  /// one.
   class Batch {
    public:
-    explicit Batch(SaveManager& manager);
+    enum class Counted { Yes, No };
+    explicit Batch(SaveManager& manager, Counted counted = Counted::Yes);
     ~Batch();
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;

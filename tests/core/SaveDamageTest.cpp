@@ -177,6 +177,23 @@ TEST_F(SaveDamage, BackupsFollowPlayTimeAndMapChangesThreeGenerationsKept) {
   EXPECT_EQ(Game().BackupCount(), 4);
 }
 
+// A first run that stops before its first save (a closed tab, a kill) has written only what
+// the town keeps for itself, the blacksmith's stock: no character was ever saved, so nothing
+// was lost, and the next start goes on without a word.
+TEST_F(SaveDamage, AFirstRunStoppedBeforeItsFirstSaveStartsAgainQuietly) {
+  ASSERT_TRUE(StartIn("Map0", 0));
+  ASSERT_TRUE(Managers::m_Save->IsCunZai("NPCItems_2"));
+  ASSERT_EQ(Game().AutosaveCount(), 0);
+  EXPECT_EQ(Managers::m_Save->SaveCount(), 0);
+  Reset();
+
+  ASSERT_TRUE(BootToStart());
+
+  EXPECT_TRUE(KeptAside().empty());
+  EXPECT_FALSE(TiShi().ModalBox().open) << TiShi().ModalBox().content;
+  EXPECT_TRUE(Managers::m_Save->IsCunZai("NPCItems_2"));
+}
+
 /// The box the game opened at the start, after checking it names the file kept aside.
 std::string StartBox(TiShiManager& tishi, const fs::path& kept) {
   const TiShiManager::QiangZhiTiShi& box = tishi.ModalBox();
