@@ -297,14 +297,10 @@ void GameManager::LoadJinDu(float f) {
     if (GameUIManager* ui = GameUIManager::Instance()) ui->GetLoadingUI().SetLoadingTiao(f);
     return;
   }
-  FinishLoad(true);
+  FinishLoad();
 }
 
-void GameManager::JinRuChangJing() {
-  FinishLoad(false);
-}
-
-void GameManager::FinishLoad(bool placePet) {
+void GameManager::FinishLoad() {
   if (GameUIManager* ui = GameUIManager::Instance()) ui->OpenCloseLoading(false);
   if (CameraFollw* camera = CameraManager.Get()) camera->OpenCloseZheZhao(true);
   ChangJingManager* map = ChangJingManager::Instance();
@@ -312,17 +308,16 @@ void GameManager::FinishLoad(bool placePet) {
     engine::Log::Error("the loaded map has no scene manager");
     return;
   }
-  PlaceCharacter(map->JinRuMap(playerZuoBiao), placePet);
+  PlaceCharacter(map->JinRuMap(playerZuoBiao));
   if (engine::Object* player = PlayerObject.Get()) player->SetActive(true);
   if (GameUIManager* ui = GameUIManager::Instance()) ui->OpenClosePlayerUI(true);
   if (Player* character = Player::Instance()) character->Init();
 }
 
-void GameManager::PlaceCharacter(engine::Vec2 position, bool placePet) {
+void GameManager::PlaceCharacter(engine::Vec2 position) {
   engine::Object* player = PlayerObject.Get();
   if (!player) return;
   player->SetPosition(position);
-  if (!placePet) return;
   if (ChongWu* pet = ChongWu::Instance()) pet->ChuShiHuaZuoBiao(player->Position());
 }
 

@@ -41,8 +41,6 @@ class GameManager : public engine::Behaviour, public IMapTravel {
   void LoadMap(const std::string& mapName, int weiZhiID) override;
   /// Progress of LoadMap.
   void LoadJinDu(float f);
-  /// The completion steps of LoadJinDu without placing the pet.
-  void JinRuChangJing();
   /// Moves the character to spawn point 0 of the current map.
   void SetPlayerZuoBiao();
   /// The screen size in pixels.
@@ -71,8 +69,8 @@ class GameManager : public engine::Behaviour, public IMapTravel {
   void StartVersionCheck();
   void OnVersionReply(bool transportOk, long status, const std::string& body);
   void ShowNetworkPrompt();
-  void FinishLoad(bool placePet);
-  void PlaceCharacter(engine::Vec2 position, bool placePet);
+  void FinishLoad();
+  void PlaceCharacter(engine::Vec2 position);
   void Autosave();
   void BackUpSave();
   void LogLoadedRecords();

@@ -55,15 +55,6 @@ void PoolManager::AddPool(const std::string& poolName, engine::Object& object) {
   }
 }
 
-void PoolManager::UnSpawn(const std::string& poolName) {
-  auto it = poolDic.find(poolName);
-  if (it == poolDic.end()) return;
-  for (auto& ref : it->second.stack) {
-    if (engine::Object* o = ref.Get()) o->Destroy();
-  }
-  poolDic.erase(it);
-}
-
 const PoolStack* PoolManager::GetPool(const std::string& poolName) const {
   auto it = poolDic.find(poolName);
   return it == poolDic.end() ? nullptr : &it->second;

@@ -43,9 +43,6 @@ class PoolManager {
   /// Gives an object back: kept while the pool holds fewer than 200, destroyed otherwise.
   void AddPool(const std::string& poolName, engine::Object& object);
 
-  /// Destroys every object of the pool and removes the pool.
-  void UnSpawn(const std::string& poolName);
-
   /// The pool of that name, or nullptr.
   const PoolStack* GetPool(const std::string& poolName) const;
 

@@ -521,12 +521,6 @@ uint32_t Physics2D::GetMask(std::initializer_list<std::string_view> names) {
   return mask;
 }
 
-void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
-  if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return;
-  impl_->SetMeet(layerA, layerB, !ignore);
-  RefreshFilters();
-}
-
 void Physics2D::SetLayerCollisionMask(int layer, uint32_t mask) {
   if (layer < 0 || layer > 31) return;
   for (int other = 0; other < 32; ++other) impl_->SetMeet(layer, other, (mask >> other) & 1u);

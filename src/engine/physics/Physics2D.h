@@ -56,8 +56,6 @@ class Physics2D : public RuntimeService {
   /// The mask of the named layers.
   static uint32_t GetMask(std::initializer_list<std::string_view> names);
 
-  /// Whether colliders of the two layers meet at all (both ways); all do by default.
-  void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
   /// The layers `layer` meets, exactly (bit i for layer i; both ways: every other layer's
   /// mask follows).
   void SetLayerCollisionMask(int layer, uint32_t mask);

@@ -288,34 +288,6 @@ AnimClip Bob(std::string target, float height, float period) {
   return c;
 }
 
-AnimClip Recoil(std::string target, float distance) {
-  AnimClip c;
-  c.tracks.push_back({target,
-                      AnimChannel::OffsetX,
-                      {{0, 0}, {0.05f, distance, Ease::OutQuad}, {0.2f, 0, Ease::InOutQuad}}});
-  c.tracks.push_back({std::move(target), AnimChannel::ScaleY, {{0, 1}, {0.05f, 0.85f}, {0.2f, 1}}});
-  return c;
-}
-
-AnimClip Lunge(std::string target, float distance) {
-  AnimClip c;
-  c.tracks.push_back(
-      {target,
-       AnimChannel::OffsetX,
-       {{0, 0}, {0.08f, 1.0f}, {0.16f, -distance, Ease::OutQuad}, {0.3f, 0, Ease::InOutQuad}}});
-  c.tracks.push_back(
-      {std::move(target), AnimChannel::Rotation, {{0, 0}, {0.16f, 8.0f}, {0.3f, 0}}});
-  return c;
-}
-
-AnimClip Squash(std::string target) {
-  AnimClip c;
-  c.tracks.push_back({target, AnimChannel::ScaleX, {{0, 1}, {0.06f, 1.15f}, {0.25f, 1}}});
-  c.tracks.push_back(
-      {std::move(target), AnimChannel::ScaleY, {{0, 1}, {0.06f, 0.85f}, {0.25f, 1}}});
-  return c;
-}
-
 AnimClip Burst(float duration) {
   AnimClip c;
   c.tracks.push_back({"",

@@ -119,12 +119,6 @@ namespace clips {
 AnimClip Pop(float duration = 0.25f, float from = 0.3f);
 /// A hop up and down while a flag holds (moving), on `target` (a child path or "").
 AnimClip Bob(std::string target = "", float height = 1.5f, float period = 0.36f);
-/// A knock-back jolt (being hit).
-AnimClip Recoil(std::string target = "", float distance = 2.0f);
-/// A lunge forward and back (a melee blow, a shot).
-AnimClip Lunge(std::string target = "", float distance = 3.0f);
-/// A squash behind a raised guard (a block).
-AnimClip Squash(std::string target = "");
 /// A burst: grows and fades out over `duration` (hit effects).
 AnimClip Burst(float duration = 0.3f);
 /// Pops in, holds, fades out over `duration` (floating combat text).
