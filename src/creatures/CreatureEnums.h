@@ -29,3 +29,9 @@ enum class BuffEnum : int32_t {
   ZhongDu = 1,          ///< poisoned
   ShangHaiJiaShen = 2,  ///< damage amplification (never made)
 };
+
+/// The lists of creatures another one keeps: those it may attack and those it has detected.
+enum class CreatureList { GongJi, JianCe };
+
+/// The selection marker over a monster: hidden, detected (white), the attack target (red).
+enum class XuanZeLevel { None, Detected, Target };

@@ -248,7 +248,7 @@ void GuaiWu::ShengWuSiWang() {
   fsmManager.ChangeState(PlayerState::die);
   ShengWuClass::ShengWuSiWang();
   MusicManager::OnObject(soundpaths::kGuaiWuSiWang, GetObject());
-  SetXuanZe(0);
+  SetXuanZe(XuanZeLevel::None);
   ICreatureMap* map = ICreatureMap::Instance();
   if (map) map->DiaoLuoWuPin(level, GetObject().Position());
   if (Player* player = Player::Instance()) player->AddEXP(level, EXP);

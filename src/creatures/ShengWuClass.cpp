@@ -2,21 +2,21 @@
 
 #include <cmath>
 
-#include "sound/MusicManager.h"
-#include "sound/SoundPaths.h"
 #include "creatures/BuffController.h"
 #include "creatures/CreatureViews.h"
 #include "creatures/TX_TextPool.h"
 #include "creatures/TeXiao.h"
 #include "data/LanguageDataManager.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
 #include "engine/Tweens.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "pool/PoolManager.h"
+#include "sound/MusicManager.h"
+#include "sound/SoundPaths.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ void ShengWuClass::Init() {
   isJiangChi_Block = false;
   if (auto* label = NameText.Get()) label->SetText(ShengWuName);
   hp = hpMax;
-  SetXuanZe(0);
+  SetXuanZe(XuanZeLevel::None);
   InitAIXunLu();
 }
 
@@ -142,7 +142,7 @@ void ShengWuClass::RemoveJianCe(ShengWuClass* SW) {
   auto it = std::find_if(JianCeList.begin(), JianCeList.end(),
                          [&](const auto& r) { return r.Get() == SW; });
   if (it != JianCeList.end()) JianCeList.erase(it);
-  SW->SetXuanZe(0);
+  SW->SetXuanZe(XuanZeLevel::None);
   PanDuanJianCe();
 }
 
@@ -170,23 +170,24 @@ void ShengWuClass::RemoveGongJi(ShengWuClass* SW) {
   auto it = std::find_if(GongJiList.begin(), GongJiList.end(),
                          [&](const auto& r) { return r.Get() == SW; });
   if (it != GongJiList.end()) GongJiList.erase(it);
-  SW->SetXuanZe(SW == JianCeObject.Get() ? 1 : 0);
+  SW->SetXuanZe(SW == JianCeObject.Get() ? XuanZeLevel::Detected : XuanZeLevel::None);
   PanDuanJianCe();
 }
 
-bool ShengWuClass::IsCunZai(int kind, const ShengWuClass* SW) const {
-  return Contains(kind == 1 ? GongJiList : JianCeList, SW);
+bool ShengWuClass::IsCunZai(CreatureList list, const ShengWuClass* SW) const {
+  return Contains(list == CreatureList::GongJi ? GongJiList : JianCeList, SW);
 }
 
-void ShengWuClass::SetXuanZe(int level) {
+void ShengWuClass::SetXuanZe(XuanZeLevel level) {
   if (!GetObject().CompareTag("GuaiWu")) return;
   engine::Sprite* image = XuanZeImage.Get();
-  const bool show = level > 0;
+  const bool show = level != XuanZeLevel::None;
   if (image) image->GetObject().SetActive(show);
   if (auto* label = NameText.Get()) label->GetObject().SetActive(show);
-  if (!image || level <= 0) return;
+  if (!image || !show) return;
   xuanZeTween.Kill();
-  const engine::Color to = level == 1 ? engine::Color(1, 1, 1, 1) : engine::Color(1, 0, 0, 1);
+  const engine::Color to =
+      level == XuanZeLevel::Detected ? engine::Color(1, 1, 1, 1) : engine::Color(1, 0, 0, 1);
   xuanZeTween = GetRuntime().GetTweens().SpriteColor(*image, to, 0.3f);
 }
 
@@ -194,11 +195,11 @@ void ShengWuClass::PanDuanJianCe() {
   if (!GongJiList.empty()) {
     ShengWuClass* current = GongJiObject.Get();
     if (current && Contains(GongJiList, current)) return;
-    if (current) current->SetXuanZe(0);
+    if (current) current->SetXuanZe(XuanZeLevel::None);
     GongJiObject = GongJiList[PickIndex(GongJiList.size())];
-    if (ShengWuClass* seen = JianCeObject.Get()) seen->SetXuanZe(0);
+    if (ShengWuClass* seen = JianCeObject.Get()) seen->SetXuanZe(XuanZeLevel::None);
     JianCeObject = GongJiObject;
-    if (ShengWuClass* target = GongJiObject.Get()) target->SetXuanZe(2);
+    if (ShengWuClass* target = GongJiObject.Get()) target->SetXuanZe(XuanZeLevel::Target);
     return;
   }
   GongJiObject.Reset();
@@ -209,7 +210,7 @@ void ShengWuClass::PanDuanJianCe() {
   ShengWuClass* seen = JianCeObject.Get();
   if (!seen || !Contains(JianCeList, seen)) {
     JianCeObject = JianCeList[PickIndex(JianCeList.size())];
-    if (ShengWuClass* picked = JianCeObject.Get()) picked->SetXuanZe(1);
+    if (ShengWuClass* picked = JianCeObject.Get()) picked->SetXuanZe(XuanZeLevel::Detected);
   }
 }
 

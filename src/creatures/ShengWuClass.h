@@ -69,10 +69,10 @@ class ShengWuClass : public engine::Behaviour {
   virtual void RemoveYuanCheng(ShengWuClass* SW);
   virtual void AddGongJi(ShengWuClass* SW);
   virtual void RemoveGongJi(ShengWuClass* SW);
-  /// Kind 1: is SW in the attack list; any other kind: in the detection list.
-  bool IsCunZai(int kind, const ShengWuClass* SW) const;
-  /// Selection marker (monsters only): 0 hidden, 1 detected (white), 2 attack target (red).
-  void SetXuanZe(int level);
+  /// Whether SW is in the attack list or in the detection list.
+  bool IsCunZai(CreatureList list, const ShengWuClass* SW) const;
+  /// The selection marker (monsters only).
+  void SetXuanZe(XuanZeLevel level);
   /// Picks the attack and detected targets after a list changed.
   void PanDuanJianCe();
 

@@ -6,11 +6,11 @@
 #include "creatures/CaiJiWuClass.h"
 #include "creatures/DiaoLuoItem.h"
 #include "creatures/Trigger.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/Object.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "pool/PoolManager.h"
 
 namespace {
@@ -60,7 +60,7 @@ TEST_F(TargetTest, AreasFeedTheListsAndTheTargetsFollow) {
   Place(player, {20, 0});  // in reach
   EXPECT_EQ(monster.GongJiDuiXiang(), &player);
   EXPECT_EQ(monster.JianCeDuiXiang(), &player);
-  EXPECT_TRUE(monster.IsCunZai(1, &player));
+  EXPECT_TRUE(monster.IsCunZai(CreatureList::GongJi, &player));
 
   Place(player, {80, 0});  // out of reach, still seen
   EXPECT_EQ(monster.GongJiDuiXiang(), nullptr);
@@ -77,16 +77,16 @@ TEST_F(TargetTest, TheSelectionMarkerShowsOnMonstersOnly) {
   TestCreature& player = MakeCreature("Player", {300, 0});
   rt.Advance(0.06, 0.02f);
   engine::Object& ring = monster.XuanZeImage->GetObject();
-  monster.SetXuanZe(2);
+  monster.SetXuanZe(XuanZeLevel::Target);
   EXPECT_TRUE(ring.ActiveSelf());
   rt.Advance(0.4, 0.02f);
   EXPECT_EQ(monster.XuanZeImage->GetColor(), engine::Color(1, 0, 0, 1));
-  monster.SetXuanZe(1);
+  monster.SetXuanZe(XuanZeLevel::Detected);
   rt.Advance(0.4, 0.02f);
   EXPECT_EQ(monster.XuanZeImage->GetColor(), engine::Color(1, 1, 1, 1));
-  monster.SetXuanZe(0);
+  monster.SetXuanZe(XuanZeLevel::None);
   EXPECT_FALSE(ring.ActiveSelf());
-  player.SetXuanZe(2);  // not a monster: nothing, and no crash without a ring
+  player.SetXuanZe(XuanZeLevel::Target);  // not a monster: nothing, and no crash without a ring
 }
 
 TEST_F(TargetTest, TriggersOfGatherablesAndDropsGoToTheirOwnCallbacks) {
