@@ -208,7 +208,16 @@ bool OpenLog(const CommandLine& options, const AppPaths& paths, const GameConfig
   return true;
 }
 
-/// Sound, the first run's language, the start scene and what a window adds to it.
+/// The first run speaks the system's language when it is one of ours, else it asks (true). It
+/// is decided before a recording takes its start, so a replay finds the choice, or its absence,
+/// in the recorded preferences and never asks this machine's locale.
+bool FirstRunLanguage(const AppPaths& paths, bool replaying) {
+  engine::Prefs prefs(paths.prefs);
+  return LanguageDataManager::ChooseFirstRunLanguage(
+      prefs, replaying ? std::vector<std::string>{} : engine::Platform::PreferredLocales());
+}
+
+/// Sound, the start scene and what a window adds to it.
 void BuildGame(engine::Runtime& runtime, const CommandLine& options, const AppPaths& paths,
                const GameConfig& config, bool drawing, bool replaying) {
   if (gameaudio::Wanted(options.headless, options.simSeconds || options.autoplay || replaying)) {
@@ -331,12 +340,7 @@ int RunGame(const CommandLine& options, const AppPaths& paths,
   webplatform::LogDrawingThreads();
 #endif
   if (options.seed) engine::Random::Shared().Seed(*options.seed);
-  {
-    // The first run speaks the system's language when it is one of ours. Before the start
-    // of a recording is taken: the system's languages are not part of it, the choice is.
-    engine::Prefs prefs(paths.prefs);
-    LanguageDataManager::ChooseFirstRunLanguage(prefs, engine::Platform::PreferredLocales());
-  }
+  config->askLanguage = FirstRunLanguage(paths, replay != nullptr);
   // Taken before the game reads its data folder.
   std::optional<engine::InputRecording> start;
   if (!replay) start = SessionStart(options, paths, *config);

@@ -13,4 +13,6 @@ struct GameConfig {
   std::filesystem::path dataDir;    ///< saves and the log
   std::filesystem::path prefsFile;  ///< device preferences
   std::string installedVersion;
+  /// A first run whose system speaks none of the game's languages: the start screens ask.
+  bool askLanguage = false;
 };

@@ -2,14 +2,18 @@
 
 #include "core/DengLuUI.h"
 #include "core/XuanZeJiaoSeUI.h"
+#include "core/XuanZeYuYanUI.h"
+#include "data/LanguageDataManager.h"
 #include "engine/Object.h"
 #include "engine/StoreLogin.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Skin.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "ui/LanguageUIText.h"
 
 namespace w = engine::ui::widgets;
 using engine::ui::RectOf;
@@ -24,6 +28,18 @@ engine::Ref<T> MakePanel(engine::Object& root) {
   T* panel = o.AddComponent<T>();
   o.SetActive(false);
   return engine::Ref<T>(panel);
+}
+
+// The language list in the corner, each language named in its own script.
+engine::ui::Dropdown& YuYanList(engine::Object& root) {
+  engine::ui::Dropdown& d = w::MakeDropdown(root, "YuYan", std::vector<std::string>(5), {300, 64});
+  RectOf(d.GetObject()).Place({1, 0}, {1, 0}, {-24, 24}, {300, 64});
+  RectOf(d.GetObject()).keepInsideParent = true;
+  auto* labels = d.GetObject().AddComponent<SelectLanguageDropdown>();
+  labels->dropdown = engine::Ref<engine::ui::Dropdown>(&d);
+  labels->languageTextNames = {"Chinese_Toggle", "ChineseTraditional_Toggle", "English_Toggle",
+                               "Japanese_Toggle", "Korean_Toggle"};
+  return d;
 }
 
 }  // namespace
@@ -67,6 +83,9 @@ void KaiShiUI::Awake() {
   zhuCeUI = MakePanel<::ZhuCeUI>(root);
   xuanZeJiaoSeUI = MakePanel<::XuanZeJiaoSeUI>(root);
   chuangJianUI = MakePanel<::ChuangJianUI>(root);
+  xuanZeYuYanUI = MakePanel<::XuanZeYuYanUI>(root);
+  if (::XuanZeYuYanUI* y = xuanZeYuYanUI.Get()) y->kaiShiUI = engine::Ref<KaiShiUI>(this);
+  yuYanDropdown = engine::Ref<engine::ui::Dropdown>(&YuYanList(root));
   if (::DengLuUI* d = dengLuUI.Get()) {
     d->kaiShiUI = engine::Ref<KaiShiUI>(this);
     d->SetService(storeLogin, storeLoginClientId);
@@ -81,7 +100,26 @@ void KaiShiUI::OnDestroy() {
 }
 
 void KaiShiUI::GameStart() {
+  if (engine::ui::Dropdown* d = yuYanDropdown.Get())
+    d->SetValue(LanguageDataManager::Instance().CurrentLanguage(), false);
+  if (askLanguage) {
+    askLanguage = false;  // asked once; the corner list changes it later
+    OpenCloseYuYanUI(true);
+    return;
+  }
   OpenCloseDengLuUI(true);
+}
+
+void KaiShiUI::OpenCloseYuYanUI(bool b) {
+  if (::XuanZeYuYanUI* y = xuanZeYuYanUI.Get()) {
+    y->GetObject().SetActive(b);
+    if (b) y->SetUI();
+  }
+  // The corner list would only repeat the question; after it, it shows the answer.
+  if (engine::ui::Dropdown* d = yuYanDropdown.Get()) {
+    d->GetObject().SetActive(!b);
+    d->SetValue(LanguageDataManager::Instance().CurrentLanguage(), false);
+  }
 }
 
 void KaiShiUI::OpenCloseDengLuUI(bool b) {

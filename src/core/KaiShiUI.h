@@ -14,11 +14,16 @@ class DengLuUI;
 class ZhuCeUI;
 class XuanZeJiaoSeUI;
 class ChuangJianUI;
+class XuanZeYuYanUI;
+namespace engine::ui {
+class Dropdown;
+}
 
 /// The start screens: login, registration, character selection and creation, one panel each
-/// over a backdrop with the game's title. Shown once per run after start-up, at the login
-/// panel; the shell destroys them when the game proper is entered. Panels switch only
-/// through the operations below.
+/// over a backdrop with the game's title, and a language drop-down in the corner on all of
+/// them. Shown once per run after start-up, at the login panel (on a first start whose system
+/// speaks none of the five languages, at the language question first); the shell destroys
+/// them when the game proper is entered. Panels switch only through the operations below.
 class KaiShiUI : public engine::Behaviour {
  public:
   static KaiShiUI* Instance();
@@ -27,13 +32,16 @@ class KaiShiUI : public engine::Behaviour {
   /// the object wakes.
   std::string storeLoginClientId;
   std::shared_ptr<engine::StoreLogin> storeLogin;
+  /// Ask for the language before the login (the first start found no language it speaks).
+  bool askLanguage = false;
 
   /// Builds the backdrop and the four panels (all hidden).
   void Awake() override;
   void OnDestroy() override;
 
-  /// Shows the login panel.
+  /// Shows the login panel, or the language question when it is to be asked.
   void GameStart();
+  void OpenCloseYuYanUI(bool b);
   /// Showing the login panel also initialises the store login again.
   void OpenCloseDengLuUI(bool b);
   void OpenCloseZhuCeUI(bool b);
@@ -45,12 +53,16 @@ class KaiShiUI : public engine::Behaviour {
   ::ZhuCeUI* ZhuCeUI() const { return zhuCeUI.Get(); }
   ::XuanZeJiaoSeUI* XuanZeJiaoSeUI() const { return xuanZeJiaoSeUI.Get(); }
   ::ChuangJianUI* ChuangJianUI() const { return chuangJianUI.Get(); }
+  ::XuanZeYuYanUI* XuanZeYuYanUI() const { return xuanZeYuYanUI.Get(); }
+  engine::ui::Dropdown* YuYanDropdown() const { return yuYanDropdown.Get(); }
 
  private:
   engine::Ref<::DengLuUI> dengLuUI;
   engine::Ref<::ZhuCeUI> zhuCeUI;
   engine::Ref<::XuanZeJiaoSeUI> xuanZeJiaoSeUI;
   engine::Ref<::ChuangJianUI> chuangJianUI;
+  engine::Ref<::XuanZeYuYanUI> xuanZeYuYanUI;
+  engine::Ref<engine::ui::Dropdown> yuYanDropdown;
 };
 
 namespace engine::ui {

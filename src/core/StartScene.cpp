@@ -60,6 +60,7 @@ void BuildStartScene(engine::Runtime& runtime, const GameConfig& config) {
   engine::Object& start = scene.CreateObject("KaiShiUI", &ui);
   KaiShiUI* kaiShi = start.AddComponent<KaiShiUI>();
   kaiShi->storeLoginClientId = config.settings.store_login_client_id;
+  kaiShi->askLanguage = config.askLanguage;
   shell->SetKaiShiUI(start, [k = engine::Ref<KaiShiUI>(kaiShi)] {
     if (KaiShiUI* screens = k.Get()) screens->GameStart();
   });

@@ -167,7 +167,7 @@ void GuaiWu::SetGuaiWu(int32_t id, int32_t d) {
 void GuaiWu::SetLanguageTextName() {
   if (guaiWuID <= 0) return;  // still in the pool, never placed
   LanguageDataManager& text = LanguageDataManager::Instance();
-  ShengWuName = text.GetLanguageText("Level") + std::to_string(level) + " " +
+  ShengWuName = text.GetLanguageText("Level") + text.WordGap() + std::to_string(level) + " " +
                 text.GetLanguageText("GName_" + std::to_string(guaiWuID));
   if (auto* label = NameText.Get()) label->SetText(ShengWuName);
 }

@@ -142,8 +142,9 @@ void NPC::SetNPC() {
   if (!npc) return;
   std::string name = npc->NPCName;
   if (npc->leiXing != NPCLeiXing::PingMin) {
-    name += "(" +
-            LanguageDataManager::Instance().GetNPCLanguageText(
+    const LanguageDataManager& text = LanguageDataManager::Instance();
+    name += text.WordGap() + "(" +
+            text.GetNPCLanguageText(
                 "LeiXing_" + std::to_string(static_cast<int32_t>(npc->leiXing))) +
             ")";
   }

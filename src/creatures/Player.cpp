@@ -492,8 +492,8 @@ void Player::ShowLevelUp(int32_t newLevel) {
   GetTeXiao("LevelUp");
   // The new level joins the toasts: over the character it would rise into the quest line.
   if (TiShiManager* tiShi = TiShiManager::Instance()) {
-    tiShi->SetShengJiTiShi(LanguageDataManager::Instance().GetLanguageText("Level") +
-                           std::to_string(newLevel));
+    const LanguageDataManager& text = LanguageDataManager::Instance();
+    tiShi->SetShengJiTiShi(text.GetLanguageText("Level") + text.WordGap() + std::to_string(newLevel));
   }
 }
 

@@ -95,9 +95,9 @@ inline constexpr auto kCodeTextKeys = [] {
       Text("TS_RenWuMax"), Text("TS_RenWuCunZai"), Text("TS_RenWuJieShou"),
       Quest("BiaoTi_WeiWan", P::None), Quest("BiaoTi_KeJie", P::None),
       Quest("BiaoTi_HuaTi", P::None), Quest("BiaoTi_MuBiao", P::None),
-      Quest("BiaoTi_JiangLi", P::None),
+      Quest("BiaoTi_JiangLi", P::None), Quest("Quest_BaiFang", P::None),
       // The start screens.
-      Text("Text_DengLu"), Text("Text_ZhuCe"), Text("Text_ZhangHao"), Text("Text_MiMa"),
+      Text("Text_XuanZeYuYan"), Text("Text_DengLu"), Text("Text_ZhuCe"), Text("Text_ZhangHao"), Text("Text_MiMa"),
       Text("Text_QueRenMiMa"), Text("Text_TapDengLu"), Text("Text_TapBuKeYong"),
       Text("Text_XuanZeJiaoSe"), Text("Text_ChuangJianXinJiaoSe"), Text("Text_KongCunDang"),
       Text("Text_ChuangJianJiaoSe"),

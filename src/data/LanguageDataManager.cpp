@@ -63,6 +63,23 @@ std::string LanguageDataManager::Lookup(const std::string& key) const {
   return Column(*row, currentLanguage);
 }
 
+std::string LanguageDataManager::WordGap() const {
+  const auto l = static_cast<Language>(currentLanguage);
+  return l == Language::English || l == Language::Korean ? " " : "";
+}
+
+std::string LanguageDataManager::ClauseGap() const {
+  switch (static_cast<Language>(currentLanguage)) {
+    case Language::Chinese:
+    case Language::ChineseTraditional:
+      return "，";
+    case Language::Japanese:
+      return "、";
+    default:
+      return ", ";
+  }
+}
+
 std::string LanguageDataManager::GetLanguageText(const std::string& key) const {
   return Lookup<tables::TextData>(key);
 }
@@ -87,6 +104,10 @@ void LanguageDataManager::SetCurrentLanguageValue(int32_t language) {
 }
 
 Language LanguageDataManager::LanguageForLocales(const std::vector<std::string>& locales) {
+  return MatchLocales(locales).value_or(Language::Chinese);
+}
+
+std::optional<Language> LanguageDataManager::MatchLocales(const std::vector<std::string>& locales) {
   for (std::string locale : locales) {
     for (char& c : locale) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     std::replace(locale.begin(), locale.end(), '-', '_');
@@ -101,15 +122,21 @@ Language LanguageDataManager::LanguageForLocales(const std::vector<std::string>&
     if (lang == "ja") return Language::Japanese;
     if (lang == "ko") return Language::Korean;
   }
-  return Language::Chinese;
+  return std::nullopt;
 }
 
-void LanguageDataManager::ChooseFirstRunLanguage(engine::Prefs& prefs,
+bool LanguageDataManager::ChooseFirstRunLanguage(engine::Prefs& prefs,
                                                  const std::vector<std::string>& locales) {
-  if (prefs.HasKey(kPreferenceKey)) return;
-  const Language picked = LanguageForLocales(locales);
-  prefs.SetInt(kPreferenceKey, static_cast<int32_t>(picked));
+  if (prefs.HasKey(kPreferenceKey)) return false;
+  const std::optional<Language> picked = MatchLocales(locales);
+  if (!picked) {
+    // Nothing stored: the start screens ask, and the choice is stored then.
+    engine::Log::Info("first run: the system's locales name none of the game's languages");
+    return true;
+  }
+  prefs.SetInt(kPreferenceKey, static_cast<int32_t>(*picked));
   prefs.Save();
-  engine::Log::Info("first run: language " + std::to_string(static_cast<int32_t>(picked)) +
+  engine::Log::Info("first run: language " + std::to_string(static_cast<int32_t>(*picked)) +
                     " from the system's locales");
+  return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,12 +47,21 @@ class LanguageDataManager {
   /// written in Taiwan, Hong Kong or Macau, or marked Hant, is the traditional one), else
   /// Chinese.
   static Language LanguageForLocales(const std::vector<std::string>& locales);
+  /// The first of `locales` that is one of the five languages, or none.
+  static std::optional<Language> MatchLocales(const std::vector<std::string>& locales);
   /// On the first run (no language stored yet) stores the language of the system's
-  /// preferred locales; later runs keep the player's choice.
-  static void ChooseFirstRunLanguage(engine::Prefs& prefs, const std::vector<std::string>& locales);
+  /// preferred locales; later runs keep the player's choice. True when this is a first run
+  /// whose system speaks none of the five: the player is to be asked.
+  static bool ChooseFirstRunLanguage(engine::Prefs& prefs, const std::vector<std::string>& locales);
 
   /// The current language as its int value (may lie outside 0..4 if set so).
   int32_t CurrentLanguage() const { return currentLanguage; }
+
+  /// What the current language puts between two words the code joins ("Level" and a number, a
+  /// name and its kind): a space in English and Korean, nothing in Chinese and Japanese.
+  std::string WordGap() const;
+  /// What it puts between two clauses the code joins ("Locked" and "cannot be sold").
+  std::string ClauseGap() const;
 
   /// The text of `key` in the current language from the general, quest and NPC table.
   std::string GetLanguageText(const std::string& key) const;

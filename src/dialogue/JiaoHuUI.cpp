@@ -129,11 +129,31 @@ void JiaoHuUI::SetUI(NPCHuaTi huaTi) {
   uiZhuangTai = kHuaTiYe;
   YinCangAll();
   NPC* npc = npcData.Get();
+  if (npc && npc->NPCClass() && npc->NPCClass()->HuaTis) {
+    const std::vector<NPCHuaTi>& all = *npc->NPCClass()->HuaTis;
+    for (size_t i = 0; i < all.size(); ++i) {
+      if (all[i].BiaoTi == huaTi.BiaoTi) huaTiIndex = i;
+    }
+  }
   if (engine::ui::Text* title = BiaoTiText.Get()) {
     title->SetText(npc && npc->NPCClass() ? npc->NPCClass()->NPCName : std::string());
   }
   GetWenBen(huaTi.NeiRong, kNeiRong);
   SetFuJiShown(true);
+}
+
+void JiaoHuUI::SetLanguageTextName() {
+  if (!IsShown()) return;  // the next opening fills it in the language of then
+  NPC* npc = npcData.Get();
+  if (npc) npc->SetLanguageTextName();  // its texts first, whichever is relabelled first
+  if (uiZhuangTai == kRenWuYe && chaKanDeRenWu) {
+    SetUI(chaKanDeRenWu);
+  } else if (uiZhuangTai == kHuaTiYe && npc && npc->NPCClass() && npc->NPCClass()->HuaTis &&
+             huaTiIndex < npc->NPCClass()->HuaTis->size()) {
+    SetUI((*npc->NPCClass()->HuaTis)[huaTiIndex]);
+  } else {
+    SetUI(npc);
+  }
 }
 
 // ---- buttons -------------------------------------------------------------------------------

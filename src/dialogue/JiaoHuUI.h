@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "creatures/NPCClass.h"
+#include "data/LanguageDataManager.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "quests/QuestClass.h"
@@ -25,7 +26,7 @@ class Text;
 /// accepted and handed in only here. Every page is built anew from pooled rows, so statuses
 /// and progress are current whenever a page is drawn. It registers itself with the UI shell,
 /// which opens it for the NPC at hand.
-class JiaoHuUI : public engine::Behaviour {
+class JiaoHuUI : public engine::Behaviour, public ILanguageLabel {
  public:
   /// The pages (UIZhuangTai).
   static constexpr int32_t kZhuYe = 0;
@@ -49,6 +50,9 @@ class JiaoHuUI : public engine::Behaviour {
   void SetUI(QuestPtr quest);
   /// A topic's page.
   void SetUI(NPCHuaTi huaTi);
+
+  /// A language switch: the page shown is drawn again in the new language.
+  void SetLanguageTextName() override;
 
   /// The bottom buttons and the close button.
   void DianJi_L();
@@ -95,4 +99,5 @@ class JiaoHuUI : public engine::Behaviour {
   engine::Ref<NPC> npcData;
   int32_t uiZhuangTai = kZhuYe;
   QuestPtr chaKanDeRenWu;
+  size_t huaTiIndex = 0;  ///< the topic shown, among the NPC's
 };

@@ -199,6 +199,19 @@ void BeiBaoUI::SetSide() {
   }
 }
 
+void BeiBaoUI::SetLanguageTextName() {
+  if (!GetObject().ActiveInHierarchy()) {
+    SetTabs();
+    return;
+  }
+  ShuaXinJieMian();
+  XiangQingUI* page = XiangQingUIGO.Get();
+  if (IsXiangQingOpen() && page->DangQianItem()) {
+    const ItemPtr item = page->DangQianItem();  // the page forgets it while it fills again
+    page->SetXinXi(item, page->ZhuanHuanID(), page->IsNPCItem());
+  }
+}
+
 void BeiBaoUI::ShuaXinJieMian() {
   engine::Log::Debug("inventory panel redrawn");
   SetBeiBao(dangQianUIID);

@@ -63,7 +63,9 @@ class BeiBaoUI : public engine::Behaviour, public IBeiBaoView, public ILanguageL
   /// Redraws the panel with the view it shows now.
   void ShuaXinJieMian() override;
   /// The NPC tab shows the NPC's name in the language of the moment, not the one it was made in.
-  void SetLanguageTextName() override { SetTabs(); }
+  /// A language switch: an open panel is drawn again (item names, affixes, labels and the
+  /// item page); a shut one only relabels its tabs, the rest is drawn when it opens.
+  void SetLanguageTextName() override;
   void OpenZhuangBeiUI() { SetBeiBao(0); }
   void OpenNPC() { SetBeiBao(npcUIID); }
   void CloseBeiBao();

@@ -57,6 +57,9 @@ void SheZhiUI::Start() {
 
 void SheZhiUI::Opened() {
   waiting.reset();
+  // The start screens' list may have changed it since.
+  if (engine::ui::Dropdown* d = view.language.Get())
+    d->SetValue(LanguageDataManager::Instance().CurrentLanguage(), false);
   ShowPage(0);
   SetUI();
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "data/LanguageDataManager.h"
 #include "creatures/NPC.h"
 #include "creatures/Player.h"
 #include "engine/Object.h"
@@ -30,6 +31,12 @@ using engine::Ref;
 using namespace engine::ui;
 
 namespace {
+
+// A button's word and its price: "Buy (100)", "购买(100)".
+std::string Priced(const char* key, int32_t price) {
+  return BeiBaoText(key) + LanguageDataManager::Instance().WordGap() + "(" + std::to_string(price) +
+         ")";
+}
 constexpr float kBoxWidth = 640.0f;
 constexpr float kRowHeight = 90.0f;
 constexpr float kRowGap = 16.0f;
@@ -132,7 +139,7 @@ void XiangQingUI::SetXinXi(const ItemPtr& item, int32_t id, bool isNPC) {
   item->GetMiaoShu();
   if (isNPC) {
     Show(GouMaiButton, true);
-    SetLabel(GouMaiText, BeiBaoText("Text_Buy") + "(" + std::to_string(item->Buy()) + ")");
+    SetLabel(GouMaiText, Priced("Text_Buy", item->Buy()));
     for (const Ref<Button>* b : {&AnNiuButton, &FangRuButton, &XiuLiButton, &MaiChuButton,
                                  &FenJieButton, &DiuQiButton})
       Show(*b, false);
@@ -185,13 +192,13 @@ void XiangQingUI::SetOwnButtons(const ItemClass& item) {
                       item.NaiJiu() < item.NaiJiuMax() && kind != LeiXing(ItemLeiXing::ChongWu);
   Show(XiuLiButton, repair);
   if (repair)
-    SetLabel(XiuLiText, BeiBaoText("Text_XiuLi") + "(" + std::to_string(item.GetXiuLiJiaGe()) + ")");
+    SetLabel(XiuLiText, Priced("Text_XiuLi", item.GetXiuLiJiaGe()));
   Show(FenJieButton, npc == NPCLeiXing::ZhuBaoShang && item.ItemQualityEnum() >= ItemQuality::Magic &&
                          kind != LeiXing(ItemLeiXing::ChongWu) && kind != LeiXing(ItemLeiXing::ZuoQi));
   const bool sell = BeiBaoFuWuNPC() && item.Price() > 0;
   Show(MaiChuButton, sell);
   if (sell)
-    SetLabel(MaiChuText, BeiBaoText("Text_Price") + "(" + std::to_string(item.GetJiaGe_MaiChu()) + ")");
+    SetLabel(MaiChuText, Priced("Text_Price", item.GetJiaGe_MaiChu()));
   Show(DiuQiButton, !sell);
 }
 
@@ -234,7 +241,8 @@ void XiangQingUI::Done() {
 bool XiangQingUI::NotLocked(const char* what) {
   if (!dangQianItem->ItemIsSuo()) return true;
   if (TiShiManager* t = TiShiManager::Instance())
-    t->SetCuoWuTiShi(BeiBaoText("TS_SuoDing") + "," + BeiBaoText(what));
+    t->SetCuoWuTiShi(BeiBaoText("TS_SuoDing") + LanguageDataManager::Instance().ClauseGap() +
+                     BeiBaoText(what));
   return false;
 }
 

@@ -50,6 +50,8 @@ class XiangQingUI : public engine::Behaviour {
 
   const ItemPtr& DangQianItem() const { return dangQianItem; }
   const ItemPtr& YiZhuangBei() const { return yiZhuangBei; }
+  /// Whether the page shows an item of the NPC's stock.
+  bool IsNPCItem() const { return isNPCItem; }
   int32_t ZhuanHuanID() const { return zhuanHuanID; }
 
  private:

@@ -133,25 +133,23 @@ void ItemClass::SetItem() {
   BuildAffixes(itemsData->AffixesDatas_Q, itemAffixes_Q, *this);
   BuildAffixes(itemsData->AffixesDatas_H, itemAffixes_H, *this);
   BuildAffixes(itemsData->AffixesDatas_JiBen, itemAffixes_JiBen, *this);
-  SetCiZhuiName();
   itemColor = GetColor::GetItemQuaColor(itemsData->XiYouDu);
   GetMiaoShu();
 }
 
-void ItemClass::SetCiZhuiName() {
+std::string ItemClass::CiZhuiName() const {
   const ItemQuality q = ItemQualityEnum();
   if ((q == ItemQuality::Low || q == ItemQuality::Superior) && !itemAffixes_JiBen.empty()) {
-    ciZhuiName = itemtables::Text("AffName_" + std::to_string(itemAffixes_JiBen.front()->AffID()));
-    return;
+    return itemtables::Text("AffName_" + std::to_string(itemAffixes_JiBen.front()->AffID()));
   }
-  ciZhuiName.clear();
+  std::string name;
   if (!itemAffixes_Q.empty()) {
-    ciZhuiName = itemtables::Text("PrefixesName_" + std::to_string(itemAffixes_Q.front()->AffID()));
+    name = itemtables::Text("PrefixesName_" + std::to_string(itemAffixes_Q.front()->AffID()));
   }
   if (!itemAffixes_H.empty()) {
-    ciZhuiName +=
-        itemtables::Text("SuffixesName_" + std::to_string(itemAffixes_H.front()->AffID()));
+    name += itemtables::Text("SuffixesName_" + std::to_string(itemAffixes_H.front()->AffID()));
   }
+  return name;
 }
 
 void ItemClass::GetMiaoShu() {

@@ -104,7 +104,9 @@ class ItemClass {
   const std::vector<AffixesPtr>& ItemAffixes_GaoJi() const { return itemAffixes_GaoJi; }
   const std::vector<AffixesPtr>& ItemAffixes_JiBen() const { return itemAffixes_JiBen; }
   const ::MagicDic& MagicDic() const { return magicDic; }
-  const std::string& CiZhuiName() const { return ciZhuiName; }
+  /// The affix name, looked up when asked, so an item rolled before a language switch is
+  /// named in the new language.
+  std::string CiZhuiName() const;
   const engine::Color& ItemColor() const { return itemColor; }
 
   // Set by the description builder.
@@ -154,7 +156,6 @@ class ItemClass {
   /// The common first step: row `id` and a new record of that quality, count and owner.
   ItemClass(const tables::Items* row, int32_t xiYouDu, int32_t shuLiang, ItemGuiShu owner);
   void RollAffixes();
-  void SetCiZhuiName();
 
   const tables::Items* itemsEData = nullptr;
   ItemsDataPtr itemsData;
@@ -163,7 +164,6 @@ class ItemClass {
   std::vector<AffixesPtr> itemAffixes_GaoJi;
   std::vector<AffixesPtr> itemAffixes_JiBen;
   std::string itemName;
-  std::string ciZhuiName;
   std::vector<std::string> miaoShu;
   ::MagicDic magicDic;
   std::string itemSprite;

@@ -2,6 +2,7 @@
 
 #include "data/ExcelDataManager.h"
 #include "data/LanguageDataManager.h"
+#include "data/TextJoin.h"
 #include "data/rows/Quest.h"
 #include "engine/Log.h"
 #include "quests/QuestEnums.h"
@@ -17,13 +18,22 @@ QuestClass::QuestClass(QuestDataPtr data_)
   ReadRow();
 }
 
-void QuestClass::ReadRow() {
-  const LanguageDataManager& texts = LanguageDataManager::Instance();
-  const std::string number = std::to_string(id);
-  name = texts.GetQuestLanguageText("Quest_Name_" + number);
-  miaoShu = texts.GetQuestLanguageText("Quest_MiaoShu_" + number);
-  muBiaoMiaoShu = texts.GetQuestLanguageText("Quest_MuBiao_" + number);
+std::string QuestClass::Name() const {
+  return LanguageDataManager::Instance().GetQuestLanguageText("Quest_Name_" + std::to_string(id));
+}
 
+std::string QuestClass::MiaoShu() const {
+  return LanguageDataManager::Instance().GetQuestLanguageText("Quest_MiaoShu_" +
+                                                              std::to_string(id));
+}
+
+std::string QuestClass::MuBiaoMiaoShu() const {
+  return LanguageDataManager::Instance().GetQuestLanguageText("Quest_MuBiao_" +
+                                                              std::to_string(id));
+}
+
+void QuestClass::ReadRow() {
+  const std::string number = std::to_string(id);
   const tables::Quest* row = ExcelDataManager::Instance().Get<tables::Quest>(id);
   if (row) {
     questLeiXing = row->LeiXing();
@@ -38,7 +48,6 @@ void QuestClass::ReadRow() {
   }
   // Every rule indexes the counts by objective, so they must line up.
   data->JinDu.resize(questNeiRong.size(), 0);
-  GengXinJinDuMiaoShu();
 }
 
 std::string QuestClass::GetMuBiaoName(int32_t leiXing, int32_t targetID) {
@@ -53,13 +62,20 @@ std::string QuestClass::GetMuBiaoName(int32_t leiXing, int32_t targetID) {
 }
 
 std::string QuestClass::JinDuLine(size_t i) const {
+  const LanguageDataManager& texts = LanguageDataManager::Instance();
+  if (questLeiXing == ToInt(QuestEnum::BaiFang)) {
+    // A visit has nothing to count: it says whom to talk to ("Talk to {0}").
+    return tables::Fill(texts.GetQuestLanguageText("Quest_BaiFang"),
+                        {texts.GetNPCLanguageText("NPCName_" + std::to_string(questNeiRong[i].ID))});
+  }
   return GetMuBiaoName(questLeiXing, questNeiRong[i].ID) + ": " + std::to_string(data->JinDu[i]) +
          "/" + std::to_string(questNeiRong[i].MuBiaoMax);
 }
 
-void QuestClass::GengXinJinDuMiaoShu() {
-  jinDuMiaoShu.clear();
-  for (size_t i = 0; i < questNeiRong.size(); ++i) jinDuMiaoShu.push_back(JinDuLine(i));
+std::vector<std::string> QuestClass::JinDuMiaoShu() const {
+  std::vector<std::string> lines;
+  for (size_t i = 0; i < questNeiRong.size(); ++i) lines.push_back(JinDuLine(i));
+  return lines;
 }
 
 bool QuestClass::IsAllReached() const {
@@ -86,6 +102,5 @@ bool QuestClass::AddJinDu(int32_t leiXing, int32_t targetID, int32_t c) {
   }
   const bool reached = IsAllReached();
   if (reached) zhuangTai = ToInt(QuestZhuangTai::DaCheng);
-  GengXinJinDuMiaoShu();
   return reached;
 }

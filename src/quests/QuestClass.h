@@ -22,7 +22,7 @@ struct QuestJiangLi {
 class QuestClass;
 using QuestPtr = std::shared_ptr<QuestClass>;
 
-/// A quest as the game uses it: its table row, its texts in the current language, and its
+/// A quest as the game uses it: its table row, its texts (looked up when shown), and its
 /// progress record. The record is the very object that sits in the character record, so a
 /// count changed here is what the next save writes.
 class QuestClass {
@@ -42,11 +42,13 @@ class QuestClass {
   QuestClass& operator=(const QuestClass&) = delete;
 
   int32_t ID() const { return id; }
-  const std::string& Name() const { return name; }
-  const std::string& MiaoShu() const { return miaoShu; }
-  const std::string& MuBiaoMiaoShu() const { return muBiaoMiaoShu; }
-  /// One progress line per objective ("<target>: 3/10").
-  const std::vector<std::string>& JinDuMiaoShu() const { return jinDuMiaoShu; }
+  // The texts are looked up each time they are asked for, in the language of that moment, so
+  // a panel drawn after a language switch shows the new one.
+  std::string Name() const;
+  std::string MiaoShu() const;
+  std::string MuBiaoMiaoShu() const;
+  /// One progress line per objective ("<target>: 3/10"; a visit: "talk to <NPC>").
+  std::vector<std::string> JinDuMiaoShu() const;
   /// The objective kind (a QuestEnum value), one for all objectives.
   int32_t QuestLeiXing() const { return questLeiXing; }
   /// 0 for any class, else the class ID plus one.
@@ -69,8 +71,6 @@ class QuestClass {
   bool AddJinDu(int32_t leiXing, int32_t id, int32_t c);
   /// True when every count has reached its target (also for a quest without objectives).
   bool IsAllReached() const;
-  /// Rebuilds the progress lines from the counts.
-  void GengXinJinDuMiaoShu();
 
   /// The display name of an objective target: the kind's word followed directly by the
   /// monster, gatherable or NPC name.
@@ -81,10 +81,6 @@ class QuestClass {
   std::string JinDuLine(size_t i) const;
 
   int32_t id;
-  std::string name;
-  std::string miaoShu;
-  std::string muBiaoMiaoShu;
-  std::vector<std::string> jinDuMiaoShu;
   int32_t questLeiXing = 0;
   int32_t needZhiYeID = 0;
   int32_t needLevel = 0;

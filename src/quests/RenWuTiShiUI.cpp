@@ -23,10 +23,13 @@ constexpr float kButton = 96.0f;
 
 std::string Entry(const QuestClass& quest) {
   std::string entry = "<color=#ffd600>" + quest.Name() + "</color>";
-  if (quest.ZhuangTai() == ToInt(QuestZhuangTai::DaCheng)) {
+  const bool visit = quest.QuestLeiXing() == ToInt(QuestEnum::BaiFang);
+  // Reached as soon as every count is (a visit counts nothing: at once), before the NPCs'
+  // next status computation says so.
+  if (quest.ZhuangTai() == ToInt(QuestZhuangTai::DaCheng) || quest.IsAllReached()) {
     entry += "\n<color=#00ff00>" + LanguageDataManager::Instance().GetLanguageText("TS_YiDaCheng") +
              "</color>";
-    return entry;
+    if (!visit) return entry;
   }
   for (const std::string& line : quest.JinDuMiaoShu()) {
     entry += "\n<color=#ffffff>-" + line + "</color>";

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/LanguageDataManager.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 
@@ -14,8 +15,9 @@ class Button;
 
 /// The quest tracker on the HUD: one rich-text row per current quest with its progress, in a
 /// list that folds open and shut. It registers itself as Instance when created. It keeps no
-/// quest state of its own; every refresh rebuilds the rows from the quest manager.
-class RenWuTiShiUI : public engine::Behaviour {
+/// quest state of its own; every refresh rebuilds the rows from the quest manager, and so does
+/// a language switch.
+class RenWuTiShiUI : public engine::Behaviour, public ILanguageLabel {
  public:
   /// Font size of a tracker line.
   static constexpr int32_t kLineSize = 25;
@@ -40,6 +42,8 @@ class RenWuTiShiUI : public engine::Behaviour {
 
   /// Rebuilds the lines from the current quests, in their order.
   void GengXinNeiRong();
+  /// A language switch: the rows again, in the new language.
+  void SetLanguageTextName() override { GengXinNeiRong(); }
   /// Opens the list when at least one quest is current.
   void TanChuRenWuTiShi();
   /// The fold button: shuts an open list, or opens it and rebuilds the lines.

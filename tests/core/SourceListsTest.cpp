@@ -115,6 +115,7 @@ const Lookup kLookups[] = {
     {"", "BeiBaoCuoWu", TextSheet::Text, false},
     {"", "BeiBaoTiShi", TextSheet::Text, false},
     {"src/hud/XiangQingUI.cpp", "NotLocked", TextSheet::Text, false},
+    {"src/hud/XiangQingUI.cpp", "Priced", TextSheet::Text, false},
     {"src/core/GameManager.cpp", "Text", TextSheet::Text, false},
     {"", "panelparts::YuYanText", TextSheet::Text, false},
     {"", "panelparts::YuYanButton", TextSheet::Text, false},

@@ -94,7 +94,8 @@ TEST_F(NPCTest, NameGreetingAndTheBlacksmithsStock) {
   NPC& smith = Place(2, {500, 0});
   rt.Advance(0.04, 0.02f);
   EXPECT_EQ(elder.NameText->Text(), NPCText("NPCName_1"));
-  EXPECT_EQ(smith.NameText->Text(), NPCText("NPCName_2") + "(" + NPCText("LeiXing_1") + ")");
+  EXPECT_EQ(smith.NameText->Text(), NPCText("NPCName_2") + LanguageDataManager::Instance().WordGap() + "(" +
+                                            NPCText("LeiXing_1") + ")");
   EXPECT_TRUE(smith.IsGongNeng());
   EXPECT_FALSE(elder.IsGongNeng());
   EXPECT_TRUE(elder.XieDaiItemsList().empty());

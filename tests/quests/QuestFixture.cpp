@@ -45,6 +45,7 @@ const std::string kQuestTexts =
     "RenWuLeiXing_0,,,Defeat ,,\n"
     "RenWuLeiXing_1,,,Gather ,,\n"
     "RenWuLeiXing_2,,,Visit ,,\n"
+    "Quest_BaiFang,,,Talk to {0},,\n"
     "Quest_Name_1,,,Slime Trouble,,\n"
     "Quest_Name_2,,,Archers on the Heath,,\n"
     "Quest_MiaoShu_1,,,The slimes keep multiplying.,,\n"

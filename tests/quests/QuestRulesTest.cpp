@@ -197,7 +197,7 @@ TEST_F(QuestRules, AVisitQuestIsReachedOnAcceptAndNamesItsNpc) {
   EXPECT_EQ(visit->ZhuangTai(), S(QuestZhuangTai::WeiDaCheng));
   EXPECT_TRUE(Quests().IsDaCheng(4));
   EXPECT_EQ(Quests().GetQuestZhuangTai(*visit), S(QuestZhuangTai::DaCheng));
-  EXPECT_EQ(visit->JinDuMiaoShu(), std::vector<std::string>{"Visit Brun the Smith: 0/0"});
+  EXPECT_EQ(visit->JinDuMiaoShu(), std::vector<std::string>{"Talk to Brun the Smith"}) << "no count to show";
   Quests().AddGuaiWu(2, 1);
   EXPECT_EQ(visit->Data()->JinDu, std::vector<int32_t>{0});
 }

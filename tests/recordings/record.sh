@@ -13,6 +13,8 @@ rm -rf "$SHOTS" && mkdir -p "$SHOTS"
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$@"
 fi
+# The steps begin in Chinese: a machine speaking none of the game's languages would be asked.
+export LANG=zh_CN.UTF-8 LANGUAGE=zh_CN
 export SDL_AUDIODRIVER=dummy LSAN_OPTIONS="suppressions=$here/../lsan.supp"
 "$game" --data-dir "$SHOTS/data" --record "$here/$name.vrec" --window-size 1280x720 \
   --content "$here/../../content" > "$SHOTS/game.log" 2>&1 &

@@ -288,7 +288,7 @@ TEST_F(BeiBaoUITest, ALockedItemIsNeitherSoldNorDroppedNorDecomposed) {
         Case{&XiangQingUI::FenJieItem, "TS_NoFenJie"}}) {
     bag->OpenXiangQiangUI(sword, false);
     (Page().*c.action)();
-    EXPECT_EQ(Error(), locked + "," + BeiBaoText(c.key)) << c.key;
+    EXPECT_EQ(Error(), locked + "，" + BeiBaoText(c.key)) << c.key;
     EXPECT_TRUE(bag->IsXiangQingOpen()) << c.key;
     ASSERT_EQ(PM().InventoryList().size(), 1u) << c.key;
   }

@@ -15,7 +15,12 @@
 #include "core/GameManager.h"
 #include "core/KaiShiUI.h"
 #include "core/XuanZeJiaoSeUI.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "core/XuanZeYuYanUI.h"
+#include "data/LanguageDataManager.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/InputField.h"
 #include "player/PlayerManager.h"
 #include "engine/Log.h"
@@ -144,6 +149,46 @@ TEST_F(KaiShiUITest, APasswordIsNeverShownAsTyped) {
     EXPECT_EQ(field->Value(), "hunter2");
     ui.EndEditing();
   }
+}
+
+// A first start whose system speaks none of the five languages asks before the login; a tap
+// answers, and the corner list changes the language on every start screen afterwards.
+TEST_F(KaiShiUITest, AFirstStartInAnotherLanguageAsksAndATapAnswers) {
+  engine::Input::ResetInstance();
+  config.askLanguage = true;  // what the first run's locale check tells main
+  Start();
+  engine::ui::AttachUiInput(Runtime());
+  ASSERT_TRUE(Open(screens->XuanZeYuYanUI()));
+  EXPECT_FALSE(Open(screens->DengLuUI())) << "the login waits for the answer";
+  engine::ui::Button& korean = *screens->XuanZeYuYanUI()->YuYanButtons[4];
+  EXPECT_EQ(korean.GetObject().FindChild("Text")->GetComponent<engine::ui::Text>()->Value(),
+            "한국어");
+  engine::ui::UiSystem& ui = engine::ui::UiSystem::Of(Runtime());
+  const engine::ui::Rect r = engine::ui::RectOf(korean.GetObject()).WorldRect();
+  const engine::Vec2 size = ui.WindowSize();
+  SDL_Event finger{};
+  finger.tfinger.x = (r.x + r.w * 0.5f) / size.x;
+  finger.tfinger.y = 1.0f - (r.y + r.h * 0.5f) / size.y;
+  engine::Input::Instance().SetViewSize(static_cast<int>(size.x), static_cast<int>(size.y));
+  for (Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
+    finger.type = type;
+    engine::Input::Instance().HandleEvent(finger);
+    StepFrames(Runtime(), 1);
+    engine::Input::Instance().BeginFrame();
+  }
+  EXPECT_EQ(LanguageDataManager::Instance().CurrentLanguage(), 4);
+  EXPECT_EQ(engine::Prefs::Instance().GetInt(LanguageDataManager::kPreferenceKey), 4);
+  EXPECT_FALSE(Open(screens->XuanZeYuYanUI()));
+  ASSERT_TRUE(Open(screens->DengLuUI()));
+  engine::ui::Dropdown* list = screens->YuYanDropdown();
+  ASSERT_TRUE(list && list->GetObject().ActiveInHierarchy());
+  EXPECT_EQ(list->Value(), 4);
+  const std::vector<std::string> names{"简体中文", "繁體中文", "English", "日本語", "한국어"};
+  EXPECT_EQ(list->Options(), names) << "each language in its own script";
+  list->SetValue(2);
+  EXPECT_EQ(LanguageDataManager::Instance().CurrentLanguage(), 2);
+  EXPECT_EQ(list->Options(), names);
+  engine::Input::ResetInstance();
 }
 
 // Letters that are bound keys ("o" opens the settings) are text while a field is edited, and

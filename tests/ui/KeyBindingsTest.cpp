@@ -61,7 +61,10 @@ TEST(FirstRunLanguage, TheSystemsLocaleWhenItIsOneOfTheFive) {
   }
   testsupport::TempDir dir;
   engine::Prefs prefs(dir.Path() / "prefs.json");
-  LanguageDataManager::ChooseFirstRunLanguage(prefs, {"en_US"});
+  EXPECT_TRUE(LanguageDataManager::ChooseFirstRunLanguage(prefs, {"fr_FR", "de"}))
+      << "none of ours: the player is asked";
+  EXPECT_FALSE(prefs.HasKey(LanguageDataManager::kPreferenceKey)) << "and nothing is guessed";
+  EXPECT_FALSE(LanguageDataManager::ChooseFirstRunLanguage(prefs, {"en_US"}));
   EXPECT_EQ(prefs.GetInt(LanguageDataManager::kPreferenceKey), 2);
   LanguageDataManager::ChooseFirstRunLanguage(prefs, {"ko_KR"});  // the player's choice stays
   EXPECT_EQ(prefs.GetInt(LanguageDataManager::kPreferenceKey), 2);

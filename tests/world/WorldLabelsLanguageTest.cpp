@@ -103,7 +103,7 @@ TEST_F(WorldLabelsLanguageTest, InTheFieldMonstersGatherablesDropsAndTheMapName)
   ExpectFollowed({
       {"monster", [&] { return monster->NameText->Text(); },
        [&] {
-         return Text().GetLanguageText("Level") + std::to_string(monster->Level()) + " " +
+         return Text().GetLanguageText("Level") + " " + std::to_string(monster->Level()) + " " +
                 Text().GetLanguageText("GName_" + std::to_string(monster->GuaiWuID()));
        }},
       {"gatherable", [&] { return spot->NameText->Text(); },
@@ -134,7 +134,7 @@ TEST_F(WorldLabelsLanguageTest, InTownTheNPCsNameAndType) {
   };
   ExpectFollowed({
       {"NPC label", [&] { return npc->NameText->Text(); },
-       [&] { return name() + "(" + kind() + ")"; }},
+       [&] { return name() + " (" + kind() + ")"; }},
       {"NPC data", [&] { return npc->NPCClass()->NPCName; }, name},
   });
 }
