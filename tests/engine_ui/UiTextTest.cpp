@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "UiFixture.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
@@ -44,6 +47,27 @@ TEST(UiTextLayout, WrapsLatinAtSpacesCjkBetweenCharactersAndKeepsNewlines) {
   p.maxWidth = 0;  // no wrapping: one line, as wide as it is
   r = LayoutText(ParseMarkup("one two three", Color::White()), m, p);
   EXPECT_EQ(r.lines, 1);
+}
+
+// Each language breaks as it is written: Korean between words, Chinese and Japanese never with
+// a closing mark or a stop at the start of a line (nor an opening one at its end).
+TEST(UiTextLayout, LinesBreakAsEachLanguageDoes) {
+  ApproxTextMetrics m;
+  TextLayoutParams p;
+  p.pixels = 20;
+  auto lines = [&](const char* text, float width) {
+    p.maxWidth = width;
+    const TextLayoutResult r = LayoutText(ParseMarkup(text, Color::White()), m, p);
+    std::vector<std::string> out(static_cast<size_t>(r.lines));
+    for (const PlacedRun& run : r.runs) out[static_cast<size_t>(run.line)] += run.text;
+    return out;
+  };
+  using L = std::vector<std::string>;
+  EXPECT_EQ(lines("이끼 슬라임 처치", 110), (L{"이끼 슬라임", "처치"})) << "never inside a word";
+  EXPECT_EQ(lines("一二三。", 60), (L{"一二", "三。"})) << "the stop stays with its word";
+  EXPECT_EQ(lines("一二、三四", 60), (L{"一二、", "三四"}));
+  EXPECT_EQ(lines("ハーガン", 50), (L{"ハー", "ガン"})) << "nor a long vowel mark";
+  EXPECT_EQ(lines("一二「三」", 60), (L{"一二", "「三」"})) << "an opening mark goes with what it opens";
 }
 
 TEST(UiTextLayout, AlignsEachLineInItsBox) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "engine/ui/TextMetrics.h"
 
@@ -130,9 +131,47 @@ struct Token {
   float w;
 };
 
+// Hangul is written in words with spaces between them: a line breaks at the spaces, never
+// inside a word. Chinese and Japanese break between any two characters.
+bool IsHangul(char32_t c) {
+  return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) ||
+         (c >= 0xAC00 && c <= 0xD7AF);
+}
+
+bool BreaksAround(char32_t c) {
+  return IsWide(c) && !IsHangul(c);
+}
+
+// Marks that never start a line (closing brackets and quotes, stops, commas, the long vowel
+// and small kana) and marks that never end one (opening brackets and quotes).
+bool NeverStartsLine(char32_t c) {
+  static constexpr std::u32string_view kMarks =
+      U"。、，．・：；！？）」』】》〉〕］｝”’…‥ー〜ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ"
+      U"),.!?:;]}%";
+  return kMarks.find(c) != std::u32string_view::npos;
+}
+
+bool NeverEndsLine(char32_t c) {
+  static constexpr std::u32string_view kMarks = U"（「『【《〈〔［｛“‘([{";
+  return kMarks.find(c) != std::u32string_view::npos;
+}
+
+char32_t FirstCodePoint(const std::string& s) {
+  size_t i = 0;
+  return s.empty() ? 0 : NextCodePoint(s, i);
+}
+
+char32_t LastCodePoint(const std::string& s) {
+  size_t i = s.size();
+  while (i > 0 && (static_cast<unsigned char>(s[i - 1]) & 0xC0) == 0x80) --i;
+  if (i > 0) --i;
+  return NextCodePoint(s, i);
+}
+
 void Tokenise(const TextSpan& span, float pixels, TextMetrics& m, std::vector<Token>& out) {
   const std::string& s = span.text;
   size_t i = 0;
+  const size_t first = out.size();
   while (i < s.size()) {
     const size_t start = i;
     const char32_t c = NextCodePoint(s, i);
@@ -142,16 +181,26 @@ void Tokenise(const TextSpan& span, float pixels, TextMetrics& m, std::vector<To
     } else if (c == U' ') {
       t.kind = Token::Kind::Space;
       while (i < s.size() && s[i] == ' ') ++i;
-    } else if (!IsWide(c)) {
-      // A word runs to the next space, newline or wide character.
+    } else if (!BreaksAround(c)) {
+      // A word runs to the next space, newline or character a line may break around.
       for (size_t j = i; j < s.size();) {
         size_t k = j;
         const char32_t n = NextCodePoint(s, k);
-        if (n == U' ' || n == U'\n' || IsWide(n)) break;
+        if (n == U' ' || n == U'\n' || BreaksAround(n)) break;
         j = i = k;
       }
     }
     t.text = s.substr(start, i - start);
+    // A closing mark stays with what it closes, an opening mark with what it opens.
+    const bool glue = t.kind == Token::Kind::Word && out.size() > first &&
+                      out.back().kind == Token::Kind::Word &&
+                      (NeverStartsLine(FirstCodePoint(t.text)) ||
+                       NeverEndsLine(LastCodePoint(out.back().text)));
+    if (glue) {
+      out.back().text += t.text;
+      out.back().w = m.Width(out.back().text, pixels);
+      continue;
+    }
     if (t.kind != Token::Kind::Newline) t.w = m.Width(t.text, pixels);
     out.push_back(std::move(t));
   }
