@@ -280,10 +280,16 @@ std::unique_ptr<engine::InputRecorder> KeepSession(engine::Runtime& runtime,
 
 int Play(engine::Runtime& runtime, const CommandLine& options, bool drawing) {
   if (options.autoplay) {
+    AutoPlayProfile profile = AutoPlayProfile::Default;
+    if (!ParseAutoPlayProfile(options.autoplayProfile, profile)) {
+      std::cerr << "velmorra: no auto-play profile \"" << options.autoplayProfile << "\"\n";
+      return 2;
+    }
     std::ofstream record;
     if (options.autoplayRecord) record.open(*options.autoplayRecord);
     return RunAutoPlay(runtime, options.simSeconds.value_or(3600.0), ExitCode,
-                       [] { return stopRequested.load(); }, record.is_open() ? &record : nullptr);
+                       [] { return stopRequested.load(); }, record.is_open() ? &record : nullptr,
+                       profile);
   }
   if (options.simSeconds) return RunSimulated(runtime, *options.simSeconds);
   const int code = RunRealTime(runtime, drawing);

@@ -48,8 +48,15 @@ TEST(BalanceReport, ReadsItsOptionsAndRefusesNonsense) {
   EXPECT_EQ(o.seeds, 3);
   EXPECT_DOUBLE_EQ(o.hours, 0.5);
   EXPECT_EQ(o.outDir, "x");
+  EXPECT_EQ(o.profile, "default");
+  // The newcomer's figures go beside the seasoned player's, unless told otherwise.
+  BalanceReportOptions n;
+  ASSERT_TRUE(ParseBalanceReportOptions({"--profile", "newcomer"}, n, error));
+  EXPECT_EQ(n.profile, "newcomer");
+  EXPECT_EQ(n.outDir, std::filesystem::path("docs/balance") / "newcomer");
   for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
-           {"--seeds", "0"}, {"--hours", "-1"}, {"--seeds"}, {"--colour", "red"}}) {
+           {"--seeds", "0"}, {"--hours", "-1"}, {"--seeds"}, {"--colour", "red"},
+           {"--profile", "expert"}}) {
     BalanceReportOptions p;
     EXPECT_FALSE(ParseBalanceReportOptions(bad, p, error)) << bad.front();
     EXPECT_FALSE(error.empty());

@@ -52,6 +52,7 @@ constexpr double kOutfitPeriod = 2.0;
 constexpr double kTownTripGap = 180.0;  // at most one walk home in this many seconds
 constexpr int32_t kPotionsCarried = 15;
 constexpr float kDrinkBelow = 0.65f;  // life fraction below which a potion is drunk
+constexpr float kNewcomerDrinksBelow = 0.30f;  // ...by someone who has not learnt that yet
 constexpr int32_t kHerbsWanted = 15;     // fewer herbs than this: pick the ones nearby
 constexpr float kHerbDetour = 500.0f;    // ...if they grow within this distance
 constexpr int32_t kHerbIDs = 31;         // herbs are the items 3101 to 3199
@@ -92,6 +93,17 @@ engine::Vec2 PlayerPosition(const Player& p) {
 }
 
 }  // namespace
+
+bool ParseAutoPlayProfile(const std::string& name, AutoPlayProfile& profile) {
+  if (name == "default") {
+    profile = AutoPlayProfile::Default;
+  } else if (name == "newcomer") {
+    profile = AutoPlayProfile::Newcomer;
+  } else {
+    return false;
+  }
+  return true;
+}
 
 // ---- queries ---------------------------------------------------------------------------------
 
@@ -147,7 +159,7 @@ void AutoPlay::Update(float dt) {
     o << "autoplay: entering the game at level " << Level() << '\n';
     // As a careful player sets it in the settings panel: drink while a second hit still leaves
     // room, not at half life when a strong blow kills before the next check.
-    PlayerManager::Instance().SetHeYao(0, kDrinkBelow);
+    PlayerManager::Instance().SetHeYao(0, Newcomer() ? kNewcomerDrinksBelow : kDrinkBelow);
     game->JinRuGame();
     entered = true;
     return;
@@ -212,6 +224,7 @@ void AutoPlay::Update(float dt) {
 
 void AutoPlay::SetHunting(bool on) {
   Player* p = Player::Instance();
+  if (Newcomer()) on = false;  // fights by hand only
   if (!p || p->IsZiDongDaGuai() == on) return;
   // Through the HUD's switch, as a player's press goes, so its indicator follows.
   if (PlayerUIXinXi* hud = PlayerUIXinXi::Instance()) {
@@ -276,6 +289,10 @@ void AutoPlay::ChooseGathering() {
   const ItemPtr& weapon = PlayerManager::Instance().ZhuangBei_Shou_L();
   const bool unarmed = !weapon || weapon->IsNaiJiu();
   CaiJiWuClass* current = gatherTarget.Get();
+  if (!unarmed && Newcomer()) {
+    HuntByHand();
+    return;
+  }
   if (!unarmed) {
     if (prey.Get()) {
       prey.Reset();
@@ -337,6 +354,37 @@ void AutoPlay::ChooseGathering() {
   gatherStarted = now;
   SetHunting(false);
   wayKey = nullptr;
+}
+
+// Without auto-fight: the nearest monster is walked up to, and in reach the states strike.
+void AutoPlay::HuntByHand() {
+  const double now = GetRuntime().Time();
+  gatherTarget.Reset();
+  GuaiWu* hunted = prey.Get();
+  const bool alive = hunted && hunted->GetObject().ActiveInHierarchy() && !hunted->IsDead();
+  if (alive && now - preyStarted < kGatherGiveUp) return;
+  prey.Reset();
+  if (GuaiWu* next = NearestFoe()) {
+    prey = engine::Ref<GuaiWu>(next);
+    preyStarted = now;
+    wayKey = nullptr;
+  }
+}
+
+GuaiWu* AutoPlay::NearestFoe() const {
+  ChangJingManager* map = ChangJingManager::Instance();
+  const engine::Vec2 at = PlayerPosition(*Player::Instance());
+  GuaiWu* best = nullptr;
+  float bestDistance = 1e30f;
+  for (GuaiWu* g : map->GuaiFuJi().GetComponentsInChildren<GuaiWu>()) {
+    if (g->IsDead() || g == prey.Get()) continue;  // the one that took too long
+    const float d = engine::Vec2::Distance(at, g->GetObject().Position());
+    if (d < bestDistance) {
+      best = g;
+      bestDistance = d;
+    }
+  }
+  return best;
 }
 
 // A spot a gathering quest asks for is worth any walk on its field; and potions are brewed
@@ -428,7 +476,7 @@ bool AutoPlay::ChooseTeleport() {
   const bool wrongField = unarmed && map->ChangJingLevel() > 1;
   // Nothing killed for minutes: held up somewhere; a walk home and back starts afresh.
   const bool stalled = now - lastKillAt > kStalledAfter;
-  if (hereMonsters && now - lastTownTrip > kTownTripGap &&
+  if (hereMonsters && !Newcomer() && now - lastTownTrip > kTownTripGap &&
       (wrongField || stalled || autoplay::WantsTown())) {
     if (ChuanSongDian* home = pointTo("Map0")) {
       lastTownTrip = now;
@@ -441,6 +489,8 @@ bool AutoPlay::ChooseTeleport() {
     if (ChuanSongDian* point = pointTo(errand)) return Travel(point);
     if (!hereMonsters) {
       errandPausedUntil[errand] = now + kBlockedFor;  // the portal refuses: not yet
+    } else if (Newcomer()) {
+      // never back to town of its own accord
     } else if (ChuanSongDian* home = pointTo("Map0")) {
       return Travel(home);
     }
@@ -622,6 +672,7 @@ void AutoPlay::Errands() {
   const int64_t paid = ledger.repairSpent + ledger.potionSpent + ledger.boughtSpent;
   Quests();
   Outfit();  // the rewards first: what is worn is not sold
+  if (Newcomer()) return;  // sells, repairs, brews and buys nothing
   autoplay::SellJunk(ledger);
   autoplay::RepairAll(ledger);
   autoplay::BrewPotions(ledger, kPotionsCarried);
@@ -858,9 +909,11 @@ int AutoPlay::Finish(double wallSeconds) {
 }
 
 int RunAutoPlay(engine::Runtime& runtime, double simSeconds, const std::function<int()>& exitCode,
-                const std::function<bool()>& stopRequested, std::ostream* record) {
+                const std::function<bool()>& stopRequested, std::ostream* record,
+                AutoPlayProfile profile) {
   engine::Object& o = runtime.StartScene().CreateObject("AutoPlay");
   engine::Ref<AutoPlay> play(o.AddComponent<AutoPlay>());
+  play->SetProfile(profile);
   if (record) play->SetRecord(*record);
   const auto wallStart = std::chrono::steady_clock::now();
   double done = 0.0;

@@ -21,6 +21,15 @@ namespace engine {
 class Runtime;
 }
 
+/// How the auto-player plays. `Default` is the seasoned player the balance targets are set for;
+/// `Newcomer` plays as someone on a first evening: auto-fight stays off and it walks up to the
+/// nearest monster and fights it by hand, drinks only from the belt and only below 30 % life,
+/// never walks home from the field and buys nothing (no repairs, no brewing, no shopping).
+enum class AutoPlayProfile { Default, Newcomer };
+
+/// "default" or "newcomer"; false for anything else.
+bool ParseAutoPlayProfile(const std::string& name, AutoPlayProfile& profile);
+
 /// The auto-play simulator: a thumb on the joystick that enters the game, switches auto-fight
 /// on and plays. It goes to the field of the lowest unfinished quest it carries (gathering the
 /// spots a gathering quest asks for), else leaves a map through a teleport point when the
@@ -47,6 +56,7 @@ class AutoPlay : public engine::Behaviour {
 
   /// Where the progress lines go (stdout by default).
   void SetOut(std::ostream& o) { out = &o; }
+  void SetProfile(AutoPlayProfile p) { profile = p; }
   /// Writes the end of the run: the save, the figures, and whether the world kept its shape.
   /// Returns the exit code: 0, or 3 when a map's monster population changed.
   int Finish(double wallSeconds);
@@ -94,10 +104,14 @@ class AutoPlay : public engine::Behaviour {
   CaiJiWuClass* HerbNearby() const;
   CaiJiWuClass* QuestSpot() const;
   void SetHunting(bool on);
+  void HuntByHand();
+  GuaiWu* NearestFoe() const;
+  bool Newcomer() const { return profile == AutoPlayProfile::Newcomer; }
   void RequestPath(engine::Vec2 to, float radius);
   DiaoLuoItem* NearestLoot();
   std::string MapName() const;
 
+  AutoPlayProfile profile = AutoPlayProfile::Default;
   std::ostream* out = nullptr;
   std::ostream* record = nullptr;
   autoplay::Ledger ledger;
@@ -160,4 +174,5 @@ class AutoPlay : public engine::Behaviour {
 /// writes its summary. Stops early when the game's start fails (its exit code) or when asked.
 /// With `record`, a CSV line per simulated minute goes there (AutoPlay::RecordHeader).
 int RunAutoPlay(engine::Runtime& runtime, double simSeconds, const std::function<int()>& exitCode,
-                const std::function<bool()>& stopRequested, std::ostream* record = nullptr);
+                const std::function<bool()>& stopRequested, std::ostream* record = nullptr,
+                AutoPlayProfile profile = AutoPlayProfile::Default);

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/autoplay/AutoPlay.h"
 #include "engine/FloatChars.h"
 
 extern char** environ;
@@ -121,6 +122,8 @@ pid_t Spawn(const BalanceReportOptions& o, int seed, const fs::path& dir) {
                                    data.string(),
                                    "--content",
                                    o.contentDir.string(),
+                                   "--autoplay-profile",
+                                   o.profile,
                                    "--autoplay-record",
                                    (dir / ("seed_" + std::to_string(seed) + ".csv")).string()};
   std::vector<char*> argv;
@@ -142,6 +145,7 @@ pid_t Spawn(const BalanceReportOptions& o, int seed, const fs::path& dir) {
 
 bool ParseBalanceReportOptions(const std::vector<std::string>& args, BalanceReportOptions& o,
                                std::string& error) {
+  bool outGiven = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (i + 1 >= args.size()) {
@@ -158,6 +162,11 @@ bool ParseBalanceReportOptions(const std::vector<std::string>& args, BalanceRepo
       ok = ParseInt(v, o.jobs) && o.jobs >= 0;
     } else if (a == "--out") {
       o.outDir = v;
+      outGiven = true;
+    } else if (a == "--profile") {
+      AutoPlayProfile profile;
+      ok = ParseAutoPlayProfile(v, profile);
+      if (ok) o.profile = v;
     } else {
       error = "unknown option \"" + a + "\"";
       return false;
@@ -167,6 +176,8 @@ bool ParseBalanceReportOptions(const std::vector<std::string>& args, BalanceRepo
       return false;
     }
   }
+  // Beside the seasoned player's figures, never over them.
+  if (!outGiven && o.profile != "default") o.outDir /= o.profile;
   return true;
 }
 

@@ -11,12 +11,14 @@ struct BalanceReportOptions {
   int seeds = 8;
   double hours = 12.0;
   int jobs = 0;  ///< processes at once; 0: one per core
-  std::filesystem::path outDir = "docs/balance";
+  std::filesystem::path outDir = "docs/balance";  ///< the newcomer's: its newcomer/ subfolder
+  std::string profile = "default";  ///< the auto-player's profile (AutoPlayProfile)
   std::filesystem::path contentDir;
   std::filesystem::path self;  ///< this program, run once per seed
 };
 
-/// Reads `--seeds N`, `--hours H`, `--jobs J` and `--out DIR`; false with `error` otherwise.
+/// Reads `--seeds N`, `--hours H`, `--jobs J`, `--out DIR` and `--profile P`; false with
+/// `error` otherwise.
 bool ParseBalanceReportOptions(const std::vector<std::string>& args, BalanceReportOptions& o,
                                std::string& error);
 

@@ -64,6 +64,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--autoplay-record") {
       if (!value(v)) break;
       o.autoplayRecord = v;
+    } else if (a == "--autoplay-profile") {
+      if (!value(v)) break;
+      o.autoplayProfile = v;
     } else if (a == "--record") {
       if (!value(v)) break;
       o.record = v;
@@ -164,6 +167,8 @@ std::string UsageText() {
                        levels, printing a line every simulated minute and a summary at the
                        end (with --sim-seconds N, default 3600; fixed with --seed)
   --autoplay-record F  with --autoplay: write a CSV line per simulated minute into F
+  --autoplay-profile P with --autoplay: "default" (the seasoned player) or "newcomer" (fights
+                       by hand, drinks below 30 %, never walks home, buys nothing)
   --record FILE        keep the session's input and frame steps in FILE as it goes (also with
                        --headless, --sim-seconds and --autoplay); see docs/recording.md
   --replay FILE        play a recorded session back on a copy of the saves it started from,
@@ -175,8 +180,9 @@ std::string UsageText() {
   --balance-report ... run the auto-player on several seeds in parallel and sum it up per
                        hour (levels, kills, deaths, gold, best quality, time per map) as a
                        table, CSV and an SVG chart; takes the rest of the line: [--seeds N]
-                       [--hours H] [--jobs J] [--out DIR] (defaults 8, 12, one per core,
-                       docs/balance)
+                       [--hours H] [--jobs J] [--out DIR] [--profile P] (defaults 8, 12, one
+                       per core, docs/balance, default; the newcomer writes into
+                       docs/balance/newcomer)
   --check-content      load and validate all content, print the row count of every sheet,
                        and warn of content the game never reaches (dead content)
   --strict             with --check-content: dead content counts as errors

@@ -30,6 +30,7 @@ struct CommandLine {
   bool lootReport = false;
   std::vector<std::string> lootReportArgs;  ///< everything after --loot-report
   std::optional<std::filesystem::path> autoplayRecord;  ///< a CSV line per simulated minute
+  std::string autoplayProfile = "default";  ///< how the auto-player plays (AutoPlayProfile)
   std::optional<std::filesystem::path> record;  ///< keep the session's input in this file
   std::optional<std::filesystem::path> replay;  ///< play a recorded session back
   bool saveDigest = false;  ///< print the digest of the data folder's save records
