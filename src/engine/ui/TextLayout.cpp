@@ -142,11 +142,13 @@ bool BreaksAround(char32_t c) {
   return IsWide(c) && !IsHangul(c);
 }
 
-// Marks that never start a line (closing brackets and quotes, stops, commas, the long vowel
-// and small kana) and marks that never end one (opening brackets and quotes).
+// Marks that never start a line (closing brackets and quotes, stops, commas, the long vowel,
+// the wave dash and small kana) and marks that never end one (opening brackets and quotes).
+// The wave dash is written as its code point: the bundled font has no glyph for it, and the web
+// build cuts the font down to the characters written out in the sources.
 bool NeverStartsLine(char32_t c) {
   static constexpr std::u32string_view kMarks =
-      U"。、，．・：；！？）」』】》〉〕］｝”’…‥ー〜ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ"
+      U"。、，．・：；！？）」』】》〉〕］｝”’…‥ー\u301Cぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ"
       U"),.!?:;]}%";
   return kMarks.find(c) != std::u32string_view::npos;
 }
