@@ -115,7 +115,7 @@ test('a session played in the browser replays on the desktop to the same digest'
     await page.keyboard.press('F12');
     await page.waitForTimeout(800);
     const download = page.waitForEvent('download', { timeout: 10000 });
-    await page.mouse.move(866, 161);
+    await page.mouse.move(866, 181);  // "save recording", under the frame time and the worst frame
     await page.mouse.down();
     await page.waitForTimeout(200);
     await page.mouse.up();
