@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 
 #include "core/GameManager.h"
 #include "core/LoadSceneManager.h"
@@ -371,20 +372,35 @@ void AutoPlay::HuntByHand() {
   }
 }
 
-GuaiWu* AutoPlay::NearestFoe() const {
+namespace {
+
+constexpr float kSkip = std::numeric_limits<float>::infinity();
+
+/// The living monster of the map with the lowest `score(monster, distance)`; kSkip passes one
+/// over. Null when every one is dead or passed over.
+template <typename Score>
+GuaiWu* LowestScoringMonster(Score score) {
   ChangJingManager* map = ChangJingManager::Instance();
   const engine::Vec2 at = PlayerPosition(*Player::Instance());
   GuaiWu* best = nullptr;
-  float bestDistance = 1e30f;
+  float bestScore = kSkip;
   for (GuaiWu* g : map->GuaiFuJi().GetComponentsInChildren<GuaiWu>()) {
-    if (g->IsDead() || g == prey.Get()) continue;  // the one that took too long
-    const float d = engine::Vec2::Distance(at, g->GetObject().Position());
-    if (d < bestDistance) {
+    if (g->IsDead()) continue;
+    const float s = score(*g, engine::Vec2::Distance(at, g->GetObject().Position()));
+    if (s < bestScore) {
       best = g;
-      bestDistance = d;
+      bestScore = s;
     }
   }
   return best;
+}
+
+}  // namespace
+
+GuaiWu* AutoPlay::NearestFoe() const {
+  return LowestScoringMonster([this](GuaiWu& g, float distance) {
+    return &g == prey.Get() ? kSkip : distance;  // the one that took too long
+  });
 }
 
 // A spot a gathering quest asks for is worth any walk on its field; and potions are brewed
@@ -437,20 +453,10 @@ CaiJiWuClass* AutoPlay::QuestSpot() const {
 // The monster a bare-handed character can beat: peaceful (it only answers attacks), without
 // damage resistance (a single point would be resisted away), the least life, the nearest.
 GuaiWu* AutoPlay::WeakestPrey() const {
-  ChangJingManager* map = ChangJingManager::Instance();
-  const engine::Vec2 at = PlayerPosition(*Player::Instance());
-  GuaiWu* best = nullptr;
-  float bestScore = 1e30f;
-  for (GuaiWu* g : map->GuaiFuJi().GetComponentsInChildren<GuaiWu>()) {
-    if (g->IsDead() || g->IsZhuDong() || g->DamageRes() > 0) continue;
-    const float score = static_cast<float>(g->HPMax()) +
-                        engine::Vec2::Distance(at, g->GetObject().Position()) / 20.0f;
-    if (score < bestScore) {
-      best = g;
-      bestScore = score;
-    }
-  }
-  return best;
+  return LowestScoringMonster([](GuaiWu& g, float distance) {
+    if (g.IsZhuDong() || g.DamageRes() > 0) return kSkip;
+    return static_cast<float>(g.HPMax()) + distance / 20.0f;
+  });
 }
 
 bool AutoPlay::ChooseTeleport() {
